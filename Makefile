@@ -1,0 +1,37 @@
+# The two commands a new user needs:
+#   make run    builds everything and starts kestrel
+#   make test   builds and runs every test, once plainly and once under
+#               AddressSanitizer and UndefinedBehaviorSanitizer
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE ?= cmake
+
+.PHONY: all run test check check-sanitize bench fuzz clean
+
+all:
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CMAKE) --build build -j $(JOBS)
+
+run: all
+	./build/bin/kestrel
+
+test: check check-sanitize
+
+check: all
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+check-sanitize:
+	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON
+	$(CMAKE) --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench:
+	$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHALCYON_BENCH=ON
+	$(CMAKE) --build build-bench -j $(JOBS) --target sweep_bench
+	./build-bench/bin/sweep_bench
+
+fuzz:
+	./fuzz/run_all.sh $(or $(SECONDS),60)
+
+clean:
+	rm -rf build build-sanitize build-bench build-fuzz

@@ -1,0 +1,8 @@
+#pragma once
+// The console layer in one include.
+#include "console/fault.h"
+#include "console/input.h"
+#include "console/number_text.h"
+#include "console/output.h"
+#include "console/picture.h"
+#include "console/text_file.h"

@@ -1,0 +1,42 @@
+#pragma once
+// The routines that the command menu and the device entry start. Each
+// works on the one program state and returns to its caller.
+#include "kestrel/state.h"
+
+namespace kestrel {
+
+// Start-up and menu.
+void StartUp(State& s);
+void CommandMenu(State& s);
+void DeviceEntry(State& s);  // ParameterForm, DerivedQuantities, SourceEntry, LoadEntry
+void DerivedQuantities(State& s);
+
+// Hand entry and terminations.
+void ParameterForm(State& s);
+void SourceEntry(State& s);
+void LoadEntry(State& s);
+
+// Impedances and gains.
+void ZIReport(State& s);
+void ZOReport(State& s);
+void VGReport(State& s);
+void PGReport(State& s);
+void AGReport(State& s);
+void TGReport(State& s);
+void TerminalDialogue(State& s);
+
+// Device file, display, Touchstone and sweep.
+void SaveDialogue(State& s);
+void ReadDeviceFile(State& s);   // reads the file named by FILENAME
+void SPDisplay(State& s);
+void TouchstoneEntry(State& s);  // asks for the transistor type, then scans
+void TouchstoneScan(State& s);   // the TOU menu command: a new scan of FILENAME
+void ImpedanceSweep(State& s);
+
+// Circles.
+void GCReport(State& s);
+void SCReport(State& s);
+void NFReport(State& s);
+void NUReport(State& s);
+
+}  // namespace kestrel

@@ -1,0 +1,10 @@
+#include "console/fault.h"
+#include "kestrel/commands.h"
+
+int main() {
+    return console::run_program("kestrel", [] {
+        kestrel::State state;
+        kestrel::StartUp(state);
+        kestrel::CommandMenu(state);
+    });
+}

@@ -1,0 +1,5 @@
+#include "console/fault.h"
+
+int main() {
+    return console::run_program("heron", [] {});
+}
