@@ -4,7 +4,6 @@
 int main() {
     return console::run_program("kestrel", [] {
         kestrel::State state;
-        kestrel::StartUp(state);
-        kestrel::CommandMenu(state);
+        (void)state;  // start-up and the command menu come here
     });
 }
