@@ -18,7 +18,7 @@ constexpr float PI = 3.1415927f;
 
 // Shown in place of the solutions while the frequency is 0: every element
 // value would divide by the angular frequency.
-constexpr std::string_view NO_FREQUENCY = "ENTER A FREQUENCY: FREQUENCY IS 0";
+constexpr std::string_view NO_FREQUENCY = "FREQUENCY IS 0: ENTER THE FREQUENCY IN HZ";
 
 struct Field {
     std::string_view label;

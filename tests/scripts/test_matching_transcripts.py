@@ -163,14 +163,18 @@ def check_case(program, case_dir, failures):
             xs.append(x)
             halves.append(half)
             value, value_half = reading(value_text)
-            if x < 0:
-                wanted, unit_wanted = -1e12 / (x * omega), "pF"
+            negative = text.replace("%", "").lstrip().startswith("-")
+            unit_wanted = "pF" if negative else "uH"
+            failures.check(unit == unit_wanted, where, f"{label} = {text} has unit {unit!r}")
+            if abs(x) >= half:
+                wanted = -1e12 / (x * omega) if negative else x * 1e6 / omega
+                spread = abs(wanted) * half / (abs(x) - half) if abs(x) > half else math.inf
+                failures.check(abs(value - wanted) <= value_half + 1.01 * spread + 1e-9 * abs(wanted), where,
+                               f"{label} = {x}: value {value}, wanted {wanted}")
+            elif negative:  # a reactance that prints as -0.00: at least this capacitance
+                failures.check(value >= 0.99e12 / (half * omega), where, f"{label} = {text}: value {value}")
             else:
-                wanted, unit_wanted = x * 1e6 / omega, "uH"
-            spread = abs(wanted) * half / abs(x) if x else half * 1e6 / omega
-            failures.check(unit == unit_wanted, where, f"{label} = {x} has unit {unit!r}")
-            failures.check(abs(value - wanted) <= value_half + 1.01 * spread + 1e-9 * abs(wanted), where,
-                           f"{label} = {x}: value {value}, wanted {wanted}")
+                failures.check(value <= half * 1e6 / omega + value_half, where, f"{label} = {text}: value {value}")
         circuit = CIRCUITS[(program, heading if program == "wren" else None)]
         load = complex(values["Ro"], values["Xo"])
         seen = circuit(load, xs)
