@@ -32,6 +32,9 @@ class Screen:
         if at < 0:
             raise AssertionError(f"did not see {wanted!r} in {self.data[self.pos:]!r}")
         self.pos = at + len(wanted)
+        # The line editor sets the terminal up after the prompt is shown;
+        # keys typed before that are read by the terminal's own rules.
+        time.sleep(0.3)
 
 
 def has_line_editing(bin_dir):
