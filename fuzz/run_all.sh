@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for the given number of seconds (default 60):
+#   fuzz/run_all.sh [SECONDS] [TARGET...]
+# Builds build-fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# first. Each target starts from its seeds in fuzz/corpus/<target>/ and grows
+# its working corpus in build-fuzz/corpus/<target>/; an input that fails
+# lands in build-fuzz/artifacts/<target>/. FUZZ_JOBS=n runs n targets at once.
+set -u
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+jobs=${FUZZ_JOBS:-1}
+build=build-fuzz
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHALCYON_FUZZ=ON -DHALCYON_SANITIZE=ON >/dev/null || exit 1
+fi
+cmake --build "$build" -j 4 >/dev/null || exit 1
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+fi
+
+run_one() {
+  local target=$1
+  local corpus=$build/corpus/$target artifacts=$build/artifacts/$target
+  mkdir -p "$corpus" "$artifacts"
+  cp -n fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix="$artifacts/" -print_final_stats=1 \
+    >"$build/fuzz-$target.log" 2>&1
+  local status=$?
+  local runs
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$target.log" | grep -o '[0-9]*$')
+  if [ $status -eq 0 ]; then
+    echo "$target: clean, ${runs:-?} executions in ${seconds} s"
+  else
+    echo "$target: FAILED (status $status), see $build/fuzz-$target.log and $artifacts/"
+  fi
+  return $status
+}
+
+failed=0
+running=0
+pids=()
+for target in "${targets[@]}"; do
+  run_one "$target" &
+  pids+=($!)
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait "${pids[0]}" || failed=1
+    pids=("${pids[@]:1}")
+    running=$((running - 1))
+  fi
+done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit $failed
