@@ -220,7 +220,7 @@ TouchstoneRead read_touchstone(std::string_view text) {
         }
     }
     if (count > 0) return fail("Fewer than 9 numbers in the last data point", point_line);
-    if (result.data.points.empty()) return fail("No data points", line);
+    if (result.data.points.empty()) return fail("No data points", line > 0 ? line : 1);
     result.data.FUNIT = options.unit;
     result.data.R = static_cast<float>(options.r);
     result.data.renormalised = options.r != 50;
