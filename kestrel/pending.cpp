@@ -4,12 +4,6 @@
 
 namespace kestrel {
 
-void SaveDialogue(State&) {}
-void ReadDeviceFile(State&) {}
-void SPDisplay(State&) {}
-void TouchstoneEntry(State&) {}
-void TouchstoneScan(State&) {}
-void ImpedanceSweep(State&) {}
 void GCReport(State&) {}
 void SCReport(State&) {}
 void NFReport(State&) {}
