@@ -15,6 +15,7 @@ using namespace circle_math;
 // Products and squares here are plain multiplications, and the angles are
 // converted to radians in two different ways, as the command always did.
 BilateralCircle bilateral_circle(const PolarDevice& d, float gain_db, float PI, float DEG_PER_RAD) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     const float m11 = d.M[1][1], m12 = d.M[1][2], m21 = d.M[2][1], m22 = d.M[2][2];
     const float a11 = d.A[1][1], a12 = d.A[1][2], a21 = d.A[2][1], a22 = d.A[2][2];
     BilateralCircle c;

@@ -45,6 +45,7 @@ void circle(float G, float GMAX, float m, float& GN, float& D, float& R) {
 }  // namespace
 
 GainFactors gain_factors(const State& s) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     const TwoPortData& S = s.S;
     GainFactors f;
     f.G0 = single(sq(S.SM[2][1]));
@@ -63,6 +64,7 @@ GainFactors gain_factors(const State& s) {
 }
 
 GainCircles gain_circles(const TwoPortData& S, float GS, float GL, float GSMAX, float GLMAX) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     GainCircles c;
     circle(GS, GSMAX, S.SM[1][1], c.GSN, c.DGS, c.RGS);
     circle(GL, GLMAX, S.SM[2][2], c.GLN, c.DGL, c.RGL);

@@ -11,6 +11,7 @@ using console::single;
 using namespace circle_math;
 
 NoiseCircle noise_circle(const NoiseParameters& p, float nf_db) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     NoiseCircle c;
     c.FI = ratio_of_db(nf_db);
     if (c.FI < p.FMIN) {

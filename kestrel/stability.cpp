@@ -48,6 +48,7 @@ Complex one_minus_product(float a_re, float a_im, float b_re, float b_im) {
 }  // namespace
 
 StabilityFactor stability_factor(const TwoPortData& S) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     StabilityFactor k;
     X numerator = ((sq(delta_mag(S)) - sq(S.SM[1][1])) - sq(S.SM[2][2])) + 1;
     X denominator = X(CMAG(S.S12S21.re, S.S12S21.im)) * 2;
@@ -65,6 +66,7 @@ StabilityFactor stability_factor(const TwoPortData& S) {
 }
 
 ConjugateMatch conjugate_match(const TwoPortData& S, float Z0) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     ConjugateMatch m;
     X d2 = sq(delta_mag(S));
     float B1 = single(((sq(S.SM[1][1]) - sq(S.SM[2][2])) - d2) + 1);
@@ -76,6 +78,7 @@ ConjugateMatch conjugate_match(const TwoPortData& S, float Z0) {
 }
 
 MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     MatchGain m;
     const MatchSide& gs = match.source;
     const MatchSide& gl = match.load;
@@ -94,6 +97,7 @@ MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
 }
 
 StabilityCircles stability_circles(const TwoPortData& S) {
+    console::clear_faults();  // each result reports the faults of its own formulas
     StabilityCircles c;
     X delta2 = sq(delta_mag(S));
     X load_denominator = sq(S.SM[2][2]) - delta2;

@@ -69,7 +69,6 @@ struct State {
     int CZMODE = 0;
 
     ScanState scan;
-    // GC, SC, NF and NU keep their working values within one run of theirs.
 };
 
 }  // namespace kestrel
