@@ -19,7 +19,11 @@ inline float power_db(float x) {
 }
 
 // The power ratio of a value in dB: 10 raised to (dB / 10), the quotient first.
-inline float ratio_of_db(float db) { return console::single(std::pow(X(10), X(db) / 10)); }
+// It follows a typed value, so it starts with clear flags.
+inline float ratio_of_db(float db) {
+    console::clear_faults();
+    return console::single(std::pow(X(10), X(db) / 10));
+}
 
 // A radicand that is negative only through the rounding of single precision
 // (a few units in the last place of `scale`) stands for an exact 0.
