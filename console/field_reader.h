@@ -1,6 +1,6 @@
 #pragma once
 // Reading fields and lines from the bytes of a text file; the pure core of
-// the file input operations.
+// the file input operations. A line ends at CR, CR LF or LF alone.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,6 +24,7 @@ public:
     struct BadNumber {};
 
 private:
+    void skip_line_end();
     std::string bytes_;
     std::size_t pos_ = 0;
     int line_ = 1;

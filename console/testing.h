@@ -1,5 +1,6 @@
 #pragma once
 // A console on strings, for tests of the layer and of single commands.
+#include <memory>
 #include <string>
 
 namespace console {
@@ -15,6 +16,10 @@ public:
     ScriptedSession& operator=(const ScriptedSession&) = delete;
     // Everything written to the screen so far.
     std::string screen() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace console

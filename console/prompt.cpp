@@ -1,0 +1,60 @@
+// The prompt loop: show the prompt, read a line, and on bad typing say so
+// and ask again with the same prompt.
+#include <vector>
+
+#include "console/detail/session.h"
+#include "console/fault.h"
+#include "console/input.h"
+
+namespace console {
+
+namespace detail {
+
+std::string typed_line() {
+    Session& s = session();
+    ScreenSink& screen = *s.screen;
+    screen.flush();
+    std::optional<std::string> line = s.keyboard->read_line(LONGEST_ANSWER + 1, screen.line_text());
+    if (!line) run_time_error("Input past end of file", "prompt_input");
+    if (s.keyboard->echoes()) {
+        screen.typed_line_ended();
+    } else {
+        // A scripted line shows where the typing would have appeared.
+        screen.put_chars(*line);
+        screen.line_end();
+    }
+    return *line;
+}
+
+}  // namespace detail
+
+std::vector<Value> prompt_input(std::string_view prompt, std::initializer_list<Kind> kinds) {
+    std::vector<Kind> list(kinds);
+    for (;;) {
+        detail::ScreenSink& screen = *detail::session().screen;
+        // The prompt is never moved to a new line; it wraps at column 80.
+        screen.put_chars(prompt);
+        screen.put_chars("? ");
+        std::string line = detail::typed_line();
+        ParsedLine parsed;
+        if (line.size() <= LONGEST_ANSWER) parsed = parse_typed_line(line, list);
+        if (parsed.outcome == ParsedLine::good) return parsed.values;
+        screen.line_end();
+        if (parsed.outcome == ParsedLine::overflow) {
+            screen.put_chars("Overflow");
+            screen.line_end();
+        }
+        screen.put_chars("Redo from start");
+        screen.line_end();
+    }
+}
+
+float input_number(std::string_view prompt) {
+    return std::get<float>(prompt_input(prompt, {Kind::number})[0]);
+}
+
+std::string input_text(std::string_view prompt) {
+    return std::get<std::string>(prompt_input(prompt, {Kind::text})[0]);
+}
+
+}  // namespace console
