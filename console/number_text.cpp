@@ -8,8 +8,8 @@
 namespace console {
 
 std::string number_text(float value) {
-    std::string sign = value < 0 ? "-" : " ";
     if (std::isnan(value)) return " nan";
+    std::string sign = value < 0 ? "-" : " ";
     if (std::isinf(value)) return sign + "inf";
     detail::Decimal d = detail::round_significant(detail::exact_decimal(value), 7);
     const std::string& D = d.digits;

@@ -41,18 +41,34 @@ OutputFile::OutputFile(std::string name) : Sink(false), name_(std::move(name)) {
     if (base.empty() || base == "." || base == ".." || name_.find('\0') != std::string::npos)
         run_time_error("Bad file name", name_);
     if (base.size() > NAME_MAX) run_time_error("Bad file name", name_);
+    path_ = name_;
     mode_t mode = new_file_mode();
     struct stat st{};
-    if (::stat(name_.c_str(), &st) == 0) {
+    if (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // A link stays a link: the file it names is the one replaced.
+        if (char* real = ::realpath(name_.c_str(), nullptr)) {
+            path_ = real;
+            std::free(real);
+        }
+    }
+    if (::stat(path_.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) run_time_error("Permission denied", name_);
         // Renaming would get round a file that may not be written.
-        if (::access(name_.c_str(), W_OK) != 0) run_time_error("Permission denied", name_);
+        if (::access(path_.c_str(), W_OK) != 0) run_time_error("Permission denied", name_);
+        if (!S_ISREG(st.st_mode)) {
+            // A device is written in place; there is no old file to keep.
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            if (fd_ < 0) run_time_error(file_error_message(errno, Mode::writing), name_);
+            ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+            return;
+        }
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
         run_time_error(file_error_message(errno, Mode::writing), name_);
     }
-    std::string dir = directory_of(name_);
-    std::string stem = base.size() + 9 <= NAME_MAX ? base : std::string("halcyon");
+    std::string dir = directory_of(path_);
+    std::string stem = base_of(path_);
+    if (stem.size() + 9 > NAME_MAX) stem = "halcyon";
     temp_ = (dir == "/" ? "" : dir) + "/." + stem + ".XXXXXX";
     fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -88,14 +104,15 @@ void OutputFile::commit() {
     if (fd_ < 0) return;
     pending_ += '\x1a';
     write_out();
-    if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
+    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) fail(errno);
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) fail(errno);
-    if (::rename(temp_.c_str(), name_.c_str()) != 0) fail(errno);
+    if (temp_.empty()) return;  // a device written in place
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) fail(errno);
     temp_.clear();
     // The new name itself should survive a crash as well.
-    int dir = ::open(directory_of(name_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(directory_of(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

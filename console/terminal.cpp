@@ -67,6 +67,12 @@ private:
         // already shows as its prompt, starting over at the line's start.
         std::fputs("\r", stdout);
         std::fflush(stdout);
+        static bool ready = false;
+        if (!ready) {
+            ready = true;
+            // A tab is typed like any other character, not a file-name completion.
+            rl_bind_key('\t', rl_insert);
+        }
         std::string prompt(shown);
         char* typed = ::readline(prompt.c_str());
         if (!typed) return std::nullopt;

@@ -29,8 +29,13 @@ void TerminalDialogue(State& s);
 void SaveDialogue(State& s);
 void ReadDeviceFile(State& s);   // reads the file named by FILENAME
 void SPDisplay(State& s);
+// The two Touchstone entries only fill the TwoPortData: their callers (the
+// parameter form, the TOU menu command) run DerivedQuantities, SourceEntry
+// and LoadEntry after them.
 void TouchstoneEntry(State& s);  // asks for the transistor type, then scans
 void TouchstoneScan(State& s);   // the TOU menu command: a new scan of FILENAME
+// OPT of the terminal dialogue. A finished sweep ends with TGReport; the
+// dialogue then asks its question again.
 void ImpedanceSweep(State& s);
 
 // Circles.

@@ -4,6 +4,7 @@
 int main() {
     return console::run_program("kestrel", [] {
         kestrel::State state;
-        (void)state;  // start-up and the command menu come here
+        kestrel::StartUp(state);
+        kestrel::CommandMenu(state);
     });
 }

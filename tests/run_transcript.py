@@ -73,6 +73,8 @@ def main():
             if run.returncode != 0:
                 with open(os.path.join(case, "status"), "w") as f:
                     f.write(f"{run.returncode}\n")
+            elif os.path.exists(os.path.join(case, "status")):
+                os.remove(os.path.join(case, "status"))
             print(f"updated {case}")
             return 0
         ok = compare("screen", read(os.path.join(case, "screen"), b""), run.stdout)

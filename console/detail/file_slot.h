@@ -28,7 +28,9 @@ protected:
 private:
     void write_out();
     [[noreturn]] void fail(int error);
-    std::string name_, temp_;
+    std::string name_;  // as the program gave it, for the reports
+    std::string path_;  // the file replaced at commit
+    std::string temp_;
     int fd_ = -1;
     std::string pending_;
 };

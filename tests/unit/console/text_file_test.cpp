@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/fault.h"
 #include "console/number_text.h"
+#include "console/detail/file_slot.h"
 #include "console/testing.h"
 #include "temp_dir.h"
 
@@ -229,6 +231,59 @@ TEST(TextFile, ReadOnlyFileIsPermissionDenied) {
     std::string screen = run_time_error_of([] { open_text_file(2, "DEV.S", Mode::writing); });
     EXPECT_EQ(screen, report("Permission denied", "DEV.S"));
     EXPECT_EQ(dir.read("DEV.S"), "old\r\n");
+}
+
+
+TEST(TextFile, DeviceIsWrittenInPlace) {
+    TempDir dir;
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    std::string screen = run_time_error_of([] {
+        open_text_file(2, "/dev/full", Mode::writing);
+        write_record(2, {1.0f});
+        close_text_file(2);
+    });
+    EXPECT_EQ(screen, report("Disk full", "/dev/full"));
+    struct stat st{};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));  // still the device, not a file put in its place
+    ScriptedSession s("");
+    open_text_file(2, "/dev/null", Mode::writing);
+    write_record(2, {1.0f});
+    close_text_file(2);
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST(TextFile, LinkStaysALink) {
+    TempDir dir;
+    dir.make_directory("real");
+    dir.write("real/DEV.S", "old\r\n");
+    std::filesystem::create_symlink("real/DEV.S", dir.path() / "DEV.S");
+    ScriptedSession s("");
+    open_text_file(2, "DEV.S", Mode::writing);
+    write_record(2, {std::string("new")});
+    close_text_file(2);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "DEV.S"));
+    EXPECT_EQ(dir.read("real/DEV.S"), "\"new\"\r\n\x1a");
+    EXPECT_EQ(dir.names(), "DEV.S real ");
+}
+
+TEST(TextFile, ErrorMessages) {
+    using console::detail::file_error_message;
+    struct Case {
+        int error;
+        Mode mode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ENOENT, Mode::reading, "File not found"},   {ENOENT, Mode::writing, "Path not found"},
+        {ENOTDIR, Mode::reading, "Path not found"},  {ENAMETOOLONG, Mode::writing, "Bad file name"},
+        {EACCES, Mode::writing, "Permission denied"}, {EPERM, Mode::reading, "Permission denied"},
+        {EROFS, Mode::writing, "Permission denied"}, {ENOSPC, Mode::writing, "Disk full"},
+        {EDQUOT, Mode::writing, "Disk full"},        {EIO, Mode::writing, "Device I/O error"},
+        {EIO, Mode::reading, "Device I/O error"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(file_error_message(c.error, c.mode), c.message) << c.error;
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The command menu: shown in full at every cycle, one command per code.
+#include "kestrel/menu.h"
+
+#include <array>
+#include <string>
+
+#include "console/fault.h"
+#include "console/input.h"
+#include "console/output.h"
+#include "kestrel/commands.h"
+#include "kestrel/startup.h"
+
+namespace kestrel {
+
+using console::SCREEN;
+
+namespace {
+
+void run_tg(State& s) {
+    TGReport(s);
+    TerminalDialogue(s);
+}
+
+// A new scan of the Touchstone file is a new device: its derived quantities
+// and terminations follow as after any device entry.
+void run_tou(State& s) {
+    TouchstoneScan(s);
+    DerivedQuantities(s);
+    SourceEntry(s);
+    LoadEntry(s);
+}
+
+void run_new(State& s) { NewDevice(s); }
+
+[[noreturn]] void run_end(State&) { console::end_program(); }
+
+constexpr std::array<MenuCommand, 16> COMMANDS{{
+    {"ZI", "     CALCULATE Z INPUT ---------------- ZI", ZIReport},
+    {"ZO", "     CALCULATE Z OUT ------------------ ZO", ZOReport},
+    {"VG", "     CALCULATE VOLTAGE GAIN ----------- VG", VGReport},
+    {"PG", "     CALCULATE POWER GAIN ------------- PG", PGReport},
+    {"AG", "     CALCULATE AVAIL PWR GAIN --------- AG", AGReport},
+    {"TG", "     CALCULATE TRANDUCER PWR GAIN ----- TG", run_tg},
+    {"GC", "     CALCULATE CONSTANT GAIN CIRCLES -- GC", GCReport},
+    {"SC", "     CALCULATE STABILITY CIRCLES ------ SC", SCReport},
+    {"NF", "     CALCULATE CONSTANT NF CIRCLES ---- NF", NFReport},
+    {"CZ", "     CHANGE TERMINAL Z ---------------- CZ", TerminalDialogue},
+    {"SP", "     DISPLAY DEVICE S PARAMETERS ------ SP", SPDisplay},
+    {"SAVE", "     SAVE DEVICE PARAMETERS ----------- SAVE", SaveDialogue},
+    {"NEW", "     ENTER NEW DEVICE PARAMETERS ------ NEW", run_new},
+    {"TOU", "     GET TOUCHSTONE DATA AT NEW FREQ.-- TOU", run_tou},
+    {"NU", "     NON-UNILATERAL CASE--------------- NU", NUReport},
+    {"END", "     END------------------------        END", run_end},
+}};
+
+}  // namespace
+
+std::span<const MenuCommand> menu_commands() { return COMMANDS; }
+
+const MenuCommand* find_command(std::string_view code) {
+    for (const MenuCommand& c : COMMANDS)
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+void CommandMenu(State& s) {
+    for (;;) {
+        console::new_line(SCREEN);
+        console::put_line(SCREEN, " WANT TO :");
+        for (const MenuCommand& c : COMMANDS) console::put_line(SCREEN, c.line);
+        console::new_line(SCREEN);
+        std::string code = console::input_text("ENTER CODE");
+        // An unknown code shows the menu again, without a message. A fault
+        // in a command shows its message and comes back here, all else kept.
+        if (const MenuCommand* c = find_command(code)) console::guarded([&] { c->run(s); });
+    }
+}
+
+}  // namespace kestrel

@@ -1,0 +1,112 @@
+// The device entry's first step: how the S-parameters are given.
+#include <string>
+
+#include "console/input.h"
+#include "console/output.h"
+#include "console/text_file.h"
+#include "kestrel/commands.h"
+#include "kestrel/complex.h"
+#include "kestrel/report_lines.h"
+#include "kestrel/precision.h"
+
+namespace kestrel {
+
+using console::SCREEN;
+using console::Sep;
+
+namespace {
+
+// Hand entry takes S11, S21, S12, S22: the second index outside.
+template <class Element>
+void each_element(const Element& element) {
+    for (int j = 1; j <= 2; ++j)
+        for (int i = 1; i <= 2; ++i) element(i, j);
+}
+
+float read_element(const char* label, int i, int j) {
+    put_element_label(SCREEN, label, i, j);
+    return console::input_number();
+}
+
+void show_element(const char* label, int i, int j, float value) {
+    put_element_label(SCREEN, label, i, j);
+    console::put_number(SCREEN, value, Sep::line_end);
+}
+
+void polar_entry(TwoPortData& S) {
+    each_element([&](int i, int j) {
+        S.SM[i][j] = read_element("MAG OF S(", i, j);
+        S.SA[i][j] = read_element("ANG OF S(", i, j);
+        S.SR[i][j] = POLRE(S.SM[i][j], S.SA[i][j]);
+        show_element("REAL S(", i, j, S.SR[i][j]);
+        S.SI[i][j] = POLIM(S.SM[i][j], S.SA[i][j]);
+        show_element("IMAG. S(", i, j, S.SI[i][j]);
+        console::new_line(SCREEN);
+    });
+}
+
+void rectangular_entry(TwoPortData& S) {
+    each_element([&](int i, int j) {
+        S.SR[i][j] = read_element("REAL OF S(", i, j);
+        S.SI[i][j] = typed_imaginary(read_element("IMG OF S(", i, j));
+        S.SM[i][j] = CMAG(S.SR[i][j], S.SI[i][j]);
+        show_element("MAG S(", i, j, S.SM[i][j]);
+        S.SA[i][j] = CANG(S.SR[i][j], S.SI[i][j]);
+        show_element("ANGLE S(", i, j, S.SA[i][j]);
+        console::new_line(SCREEN);
+    });
+}
+
+void save_question(State& s) {
+    if (is_yes(console::input_text("WANT TO SAVE FILE (Y/N)"))) SaveDialogue(s);
+}
+
+// The typed name goes straight into FILENAME, FILES and QUIT included.
+// Returns false on QUIT, true once the device file has been read.
+bool file_dialogue(State& s) {
+    for (;;) {
+        console::new_line(SCREEN);
+        s.FILENAME = console::input_text("PARAMETER FILE NAME OR FILES OR QUIT");
+        console::new_line(SCREEN);
+        if (s.FILENAME == "FILES") {
+            console::list_files("*.S");
+            console::new_line(SCREEN);
+            continue;
+        }
+        if (s.FILENAME == "QUIT") return false;
+        s.FILENAME += ".S";
+        ReadDeviceFile(s);
+        return true;
+    }
+}
+
+}  // namespace
+
+void ParameterForm(State& s) {
+    for (;;) {
+        console::new_line(SCREEN);
+        std::string answer =
+            console::input_text("PARAMETER FORM = ('POL' OR 'RECT' OR 'FILE' OR 'TOUchstone file' )");
+        console::new_line(SCREEN);
+        if (answer == "POL") {
+            polar_entry(s.S);
+            save_question(s);
+            return;
+        }
+        if (answer == "RECT") {
+            rectangular_entry(s.S);
+            save_question(s);
+            return;
+        }
+        if (answer == "FILE") {
+            if (file_dialogue(s)) return;
+            continue;
+        }
+        if (answer == "TOU") {
+            TouchstoneEntry(s);
+            return;
+        }
+    }
+}
+
+}  // namespace kestrel

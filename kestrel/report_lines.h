@@ -1,0 +1,24 @@
+#pragma once
+// Pieces that kestrel's dialogues and reports share.
+#include <string>
+#include <string_view>
+
+#include "console/output.h"
+
+namespace kestrel {
+
+// label, number, label, number, line end: the common shape of a report line.
+void put_pair(console::Target target, std::string_view label1, float value1, std::string_view label2,
+              float value2);
+
+// An S-parameter label such as MAG OF S( 1 , 2 )=: the text, the two
+// indices printed as numbers with "," between them, and ")=".
+void put_element_label(console::Target target, std::string_view text, int i, int j);
+
+// A blank line and "WANT HARDCOPY (Y/N)"; only a capital Y means yes.
+bool wants_hardcopy();
+
+// The one answer that means yes in kestrel.
+inline bool is_yes(const std::string& answer) { return answer == "Y"; }
+
+}  // namespace kestrel

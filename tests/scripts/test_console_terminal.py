@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""The console on a terminal (a pseudo-terminal) and on a pipe, through a
+small program built on the console layer."""
+import os
+import pty
+import select
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class Screen:
+    """What the terminal has shown; each wait looks past the previous match."""
+
+    def __init__(self, fd):
+        self.fd, self.data, self.pos = fd, b"", 0
+
+    def wait_for(self, wanted, seconds=5.0):
+        end = time.time() + seconds
+        while self.data.find(wanted, self.pos) < 0 and time.time() < end:
+            ready, _, _ = select.select([self.fd], [], [], 0.1)
+            if ready:
+                try:
+                    chunk = os.read(self.fd, 4096)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                self.data += chunk
+        at = self.data.find(wanted, self.pos)
+        if at < 0:
+            raise AssertionError(f"did not see {wanted!r} in {self.data[self.pos:]!r}")
+        self.pos = at + len(wanted)
+        # The line editor sets the terminal up after the prompt is shown;
+        # keys typed before that are read by the terminal's own rules.
+        time.sleep(0.3)
+
+
+def has_line_editing(bin_dir):
+    cache = os.path.join(bin_dir, "..", "CMakeCache.txt")
+    try:
+        with open(cache) as f:
+            text = f.read()
+    except OSError:
+        return False
+    for line in text.splitlines():
+        if line.startswith(("READLINE_LIBRARY:", "EDITLINE_LIBRARY:")) and not line.endswith("NOTFOUND"):
+            return True
+    return False
+
+
+def terminal_session(probe, editing):
+    with tempfile.TemporaryDirectory() as work:
+        pid, fd = pty.fork()
+        if pid == 0:
+            os.chdir(work)
+            os.environ["TERM"] = "xterm"
+            os.environ["INPUTRC"] = "/dev/null"
+            os.execv(probe, [probe])
+        screen = Screen(fd)
+        screen.wait_for(b"NUMBER? ")
+        assert screen.data.startswith(b"\x1b[H\x1b[2J"), screen.data  # cleared by escape codes
+        os.write(fd, b"1 2\r")
+        screen.wait_for(b" 12 ")
+        screen.wait_for(b"TEXT? ")
+        if editing:
+            os.write(fd, b"\x1b[A\r")  # the up arrow brings back the earlier answer
+        else:
+            os.write(fd, b"1 2\r")
+        screen.wait_for(b"[1 2]")
+        screen.wait_for(b"MORE? ")
+        os.write(fd, b"DIV\r")
+        screen.wait_for(b"Division by zero")
+        screen.wait_for(b"MORE? ")
+        os.write(fd, b"\x04")  # end of input at a prompt
+        screen.wait_for(b"Hit any key to return to system")
+        time.sleep(0.3)
+        done, status = os.waitpid(pid, os.WNOHANG)
+        assert done == 0, "the report must wait for a key"
+        os.write(fd, b"x")  # one key, no Enter
+        end = time.time() + 5
+        while time.time() < end:
+            done, status = os.waitpid(pid, os.WNOHANG)
+            if done:
+                break
+            try:
+                select.select([fd], [], [], 0.1)
+                os.read(fd, 4096)
+            except OSError:
+                pass
+        assert done == pid, "the program did not end after the key"
+        assert os.WEXITSTATUS(status) == 1, status
+        with open(os.path.join(work, "LPT1"), "rb") as f:
+            assert f.read() == b"PRINTED 1 2\r\n"
+
+
+def piped_session(probe):
+    with tempfile.TemporaryDirectory() as work:
+        run = subprocess.run([probe], input=b"3\r\nabc\r\nEND\r\n", stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, cwd=work, timeout=10)
+        assert run.returncode == 0, run
+        assert run.stdout == b"PROBE\nNUMBER? 3\n 3 \nTEXT? abc\n[abc]\nMORE? END\n", run.stdout
+        # Input that ends at a prompt: the report, no waiting, status 1.
+        run = subprocess.run([probe], input=b"3\n", stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             cwd=work, timeout=10)
+        assert run.returncode == 1, run
+        assert run.stdout.endswith(b"TEXT? \nInput past end of file in module probe at address "
+                                   b"prompt_input\nHit any key to return to system\n"), run.stdout
+        # No standard input at all.
+        run = subprocess.run([probe], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, cwd=work, timeout=10)
+        assert run.returncode == 1, run
+
+
+def main():
+    bin_dir = os.path.abspath(sys.argv[1])
+    probe = os.path.join(bin_dir, "console_probe")
+    piped_session(probe)
+    terminal_session(probe, has_line_editing(bin_dir))
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()

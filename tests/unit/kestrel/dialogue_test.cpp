@@ -1,0 +1,121 @@
+// The terminal dialogue and VG on a scripted console: what they leave in
+// the program state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/testing.h"
+#include "device_fixture.h"
+#include "kestrel/gains.h"
+#include "kestrel/impedance.h"
+#include "kestrel/precision.h"
+
+namespace kestrel {
+namespace {
+
+using testing::device_a;
+using testing::polar_device;
+using testing::terminate;
+
+// Runs in a folder of its own, so the printer file LPT1 lands there.
+class InTempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kestrel-dialogue-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+    bool printed() const { return std::filesystem::exists(dir_ / "LPT1"); }
+
+private:
+    std::filesystem::path old_, dir_;
+};
+
+using TerminalDialogueTest = InTempFolder;
+
+TEST_F(TerminalDialogueTest, ClosingHardcopyShowsTheTerminationsInForce) {
+    State s = device_a();
+    terminate(s, 25, 10, 80, -40);
+    // What SC or another device might have left behind.
+    s.GT = 99, s.GTDB = 19.95635f, s.GTU = 0, s.GUMAX = 0, s.U = 0;
+    {
+        console::ScriptedSession session("NO\nY\n");
+        TerminalDialogue(s);
+    }
+    EXPECT_EQ(s.CZMODE, 0);
+    EXPECT_EQ(s.GT, transducer_gain(s));
+    EXPECT_EQ(s.GTDB, power_db(s.GT));
+    EXPECT_EQ(s.GUMAX, maximum_unilateral_gain(s.S));
+    EXPECT_EQ(s.U, figure_of_merit(s.S).U);
+    EXPECT_TRUE(printed());
+}
+
+TEST_F(TerminalDialogueTest, AnyOtherClosingAnswerPrintsNothing) {
+    State s = device_a();
+    terminate(s, 25, 10, 80, -40);
+    console::ScriptedSession session("OPTIMUM\ny\n");
+    TerminalDialogue(s);
+    EXPECT_EQ(s.CZMODE, 0);
+    EXPECT_EQ(s.GT, 0);  // nothing computed without the hardcopy
+    EXPECT_FALSE(printed());
+}
+
+TEST_F(TerminalDialogueTest, AFaultInAReportEndsTheDialogue) {
+    // |S11| = 1: the maximum unilateral gain has no finite value.
+    State s = polar_device({1, 30}, {2, 0}, {0.1f, 0}, {0.5f, 0});
+    terminate(s, 25, 10, 80, -40);
+    console::ScriptedSession session("ZI\n30\n0\n");
+    EXPECT_THROW(TerminalDialogue(s), console::ArithmeticFault);
+    EXPECT_EQ(s.CZMODE, 0);
+    // The new source stays; the gains before the fault are those of it.
+    EXPECT_FLOAT_EQ(s.T.ZS.re, 0.6f);
+    EXPECT_EQ(s.GT, transducer_gain(s));
+    EXPECT_FALSE(printed());
+}
+
+TEST_F(TerminalDialogueTest, ChangesInTheOrderTheUserReadsThem) {
+    State s = device_a();
+    terminate(s, 25, 10, 80, -40);
+    console::ScriptedSession session("BOTH\n100\n0\n20\n30\nNO\nN\n");
+    TerminalDialogue(s);
+    std::string screen = session.screen();
+    std::size_t source = screen.find("REAL OF SOURCE Z =");
+    std::size_t output = screen.find("OUTPUT REF. COEF.");
+    std::size_t load = screen.find("REAL OF LOAD Z =");
+    std::size_t input = screen.find("INPUT REF. COEF.");
+    std::size_t gains = screen.find("TRANSDUCER POWER GAIN");
+    ASSERT_NE(gains, std::string::npos);
+    EXPECT_LT(source, output);
+    EXPECT_LT(output, load);
+    EXPECT_LT(load, input);
+    EXPECT_LT(input, gains);
+    EXPECT_EQ(screen.find("WANT HARDCOPY"), screen.rfind("WANT HARDCOPY")) << "only the closing one";
+    // The reports of the dialogue leave their values for later commands.
+    EXPECT_EQ(s.GAMMAIN.re, gamma_in(s.S, s.T.GAMMAL).re);
+    EXPECT_EQ(s.GAMMAOUT.re, gamma_out(s.S, s.T.GAMMAS).re);
+}
+
+using VoltageGainTest = InTempFolder;
+
+TEST_F(VoltageGainTest, UsesTheInputCoefficientOfThePresentLoad) {
+    State s = device_a();
+    terminate(s, 25, 10, 80, -40);
+    s.GAMMAIN = Reflection{};  // no ZI has run
+    console::ScriptedSession session("N\n");
+    VGReport(s);
+    // |AV| = 8.4175143 at 79.5794886 degrees, worked independently.
+    EXPECT_NE(session.screen().find("VOLTAGE GAIN = 8.41751"), std::string::npos) << session.screen();
+    EXPECT_NE(session.screen().find("PHASE SHIFT = 79.579"), std::string::npos) << session.screen();
+    EXPECT_EQ(s.GAMMAIN.re, 0) << "VG leaves ZI's values alone";
+}
+
+}  // namespace
+}  // namespace kestrel

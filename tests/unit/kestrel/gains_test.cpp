@@ -1,0 +1,178 @@
+// The gain and impedance formulas against values worked independently
+// (reference_gains.py: the textbook forms, in double-precision complex
+// arithmetic) and against the reductions they must show.
+#include "kestrel/gains.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "device_fixture.h"
+#include "kestrel/impedance.h"
+#include "kestrel/precision.h"
+
+namespace kestrel {
+namespace {
+
+using testing::device_a;
+using testing::fault_of;
+using testing::polar_device;
+using testing::terminate;
+
+// Single-precision results against double-precision references.
+void expect_close(float actual, double expected, const char* what) {
+    EXPECT_NEAR(actual, expected, 2e-5 * std::fabs(expected) + 1e-6) << what;
+}
+
+struct Terminated {
+    float rs, xs, rl, xl;
+    double gin_re, gin_im, gout_re, gout_im;
+    double zin_re, zin_im, zout_re, zout_im;
+    double av_mag, av_phase, av_db;
+    double gt, gtdb, gp, ga, gtu;
+};
+
+const Terminated DEVICE_A_CASES[] = {
+    {25, 10, 80, -40, -0.529674088, -0.164974836, 0.4064304, -0.30468421, 14.6217515, -6.96943417,
+     83.3392825, -68.444162, 8.4175143, 79.5794886, 18.5036773, 11.7727774, 10.7087893, 12.7139422,
+     16.9691842, 12.3123671},
+    {100, 0, 20, 30, -0.61812881, -0.257333372, 0.431228307, -0.212224017, 10.2753532, -9.58567686,
+     104.330947, -57.5850275, 6.1744374, 163.105167, 15.8119478, 3.78104848, 5.77612246, 11.2714965,
+     7.34744505, 3.90394415},
+};
+
+TEST(Gains, DeviceBetweenMismatchedTerminations) {
+    for (const Terminated& c : DEVICE_A_CASES) {
+        State s = device_a();
+        terminate(s, c.rs, c.xs, c.rl, c.xl);
+        Reflection gin = gamma_in(s.S, s.T.GAMMAL);
+        Reflection gout = gamma_out(s.S, s.T.GAMMAS);
+        expect_close(gin.re, c.gin_re, "GAMMAIN re");
+        expect_close(gin.im, c.gin_im, "GAMMAIN im");
+        expect_close(gout.re, c.gout_re, "GAMMAOUT re");
+        expect_close(gout.im, c.gout_im, "GAMMAOUT im");
+        Complex zin = impedance_of(gin, 50), zout = impedance_of(gout, 50);
+        expect_close(zin.re, c.zin_re, "INPUTZ re");
+        expect_close(zin.im, c.zin_im, "INPUTZ im");
+        expect_close(zout.re, c.zout_re, "OUTPUTZ re");
+        expect_close(zout.im, c.zout_im, "OUTPUTZ im");
+        VoltageGain av = voltage_gain(s.S, s.T.GAMMAL, gin);
+        expect_close(av.mag, c.av_mag, "|AV|");
+        expect_close(av.phase, c.av_phase, "AV phase");
+        expect_close(voltage_db(av.mag), c.av_db, "AV dB");
+        float gt = transducer_gain(s);
+        expect_close(gt, c.gt, "GT");
+        expect_close(power_db(gt), c.gtdb, "GTDB");
+        expect_close(power_gain(s.S, s.T.GAMMAL), c.gp, "GP");
+        expect_close(available_gain(s.S, s.T.GAMMAS), c.ga, "GA");
+        expect_close(unilateral_transducer_gain(s.S, s.T.GAMMAS, s.T.GAMMAL), c.gtu, "GTU");
+    }
+}
+
+TEST(Gains, UnilateralFiguresOfTheDevice) {
+    State s = device_a();
+    expect_close(maximum_unilateral_gain(s.S), 18.75, "GUMAX");
+    FigureOfMerit m = figure_of_merit(s.S);
+    expect_close(m.U, 0.084375, "U");
+    expect_close(m.UL, 0.850434768, "UL");
+    expect_close(m.UH, 1.192792, "UH");
+}
+
+TEST(Gains, FigureOfMeritBoundsTheUnilateralError) {
+    // GT / GTU must lie inside the bracket printed after U, for any
+    // terminations; 1 / (1 + U^2) to 1 / (1 - U^2) would not hold it here.
+    for (const Terminated& c : DEVICE_A_CASES) {
+        State s = device_a();
+        terminate(s, c.rs, c.xs, c.rl, c.xl);
+        FigureOfMerit m = figure_of_merit(s.S);
+        float ratio = transducer_gain(s) / unilateral_transducer_gain(s.S, s.T.GAMMAS, s.T.GAMMAL);
+        EXPECT_GT(ratio, m.UL);
+        EXPECT_LT(ratio, m.UH);
+        EXPECT_LT(ratio, 1 / (1 + m.U * m.U));
+    }
+    // U = 0.059: the bracket is about 0.891 to 1.130.
+    State s = polar_device({0.5f, 0}, {1.0f, 0}, {0.1327500f, 0}, {0.5f, 0});
+    FigureOfMerit m = figure_of_merit(s.S);
+    EXPECT_NEAR(m.U, 0.059, 1e-6);
+    EXPECT_NEAR(m.UL, 0.8917, 1e-4);
+    EXPECT_NEAR(m.UH, 1.1293, 1e-4);
+}
+
+TEST(Gains, MatchedTerminationsReduce) {
+    State s = device_a();
+    // Reflection coefficients of exactly 0 on both sides.
+    const Reflection none{};
+    EXPECT_FLOAT_EQ(transducer_gain(s.S, none, none), 9.0f);
+    EXPECT_FLOAT_EQ(unilateral_transducer_gain(s.S, none, none), 9.0f);
+    EXPECT_FLOAT_EQ(power_gain(s.S, none), 9.0f / (1 - 0.36f));
+    EXPECT_FLOAT_EQ(available_gain(s.S, none), 9.0f / (1 - 0.25f));
+    Reflection gin = gamma_in(s.S, none);
+    EXPECT_EQ(gin.re, s.S.SR[1][1]);
+    EXPECT_EQ(gin.im, s.S.SI[1][1]);
+    Reflection gout = gamma_out(s.S, none);
+    EXPECT_EQ(gout.re, s.S.SR[2][2]);
+    EXPECT_EQ(gout.im, s.S.SI[2][2]);
+    // With the load matched the voltage gain is S21 / (1 + S11); with
+    // GAMMAIN = 0 as well it is S21 itself.
+    VoltageGain av0 = voltage_gain(s.S, none, none);
+    EXPECT_FLOAT_EQ(av0.mag, 3.0f);
+    EXPECT_NEAR(av0.phase, 80, 1e-4);
+    VoltageGain av = voltage_gain(s.S, none, gin);
+    double re = 1 + 0.6 * std::cos(-160 * M_PI / 180), im = 0.6 * std::sin(-160 * M_PI / 180);
+    expect_close(av.mag, 3.0 / std::hypot(re, im), "|S21 / (1 + S11)|");
+    expect_close(av.phase, 80 - std::atan2(im, re) * 180 / M_PI, "angle of S21 / (1 + S11)");
+}
+
+TEST(Gains, UnilateralDevice) {
+    State s = polar_device({0.6f, -160}, {3.0f, 80}, {0, 0}, {0.5f, -30});
+    terminate(s, 25, 10, 80, -40);
+    FigureOfMerit m = figure_of_merit(s.S);
+    EXPECT_EQ(m.U, 0);
+    EXPECT_EQ(m.UL, 1);
+    EXPECT_EQ(m.UH, 1);
+    EXPECT_FLOAT_EQ(transducer_gain(s), unilateral_transducer_gain(s.S, s.T.GAMMAS, s.T.GAMMAL));
+}
+
+TEST(Gains, ResultsWithoutAFiniteValueAreFaults) {
+    EXPECT_EQ(fault_of([] { power_db(0); }), "Illegal function call");
+    EXPECT_EQ(fault_of([] { power_db(-2); }), "Illegal function call");
+    EXPECT_EQ(fault_of([] { voltage_db(0); }), "Illegal function call");
+    // |S11| = 1: no maximum unilateral gain, no figure of merit.
+    State lossless = polar_device({1, 30}, {2, 0}, {0.1f, 0}, {0.5f, 0});
+    EXPECT_EQ(fault_of([&] { maximum_unilateral_gain(lossless.S); }), "Division by zero");
+    EXPECT_EQ(fault_of([&] { figure_of_merit(lossless.S); }), "Division by zero");
+    // U = 1 exactly: the upper bound has no finite value.
+    State edge = polar_device({0.5f, 0}, {3, 0}, {0.75f, 0}, {0.5f, 0});
+    EXPECT_EQ(fault_of([&] { figure_of_merit(edge.S); }), "Division by zero");
+    // S21 = 0: no voltage gain in dB.
+    State dead = polar_device({0.5f, 0}, {0, 0}, {0.1f, 0}, {0.5f, 0});
+    EXPECT_EQ(fault_of([&] { voltage_db(voltage_gain(dead.S, {}, {}).mag); }), "Illegal function call");
+}
+
+TEST(DerivedQuantities, DeterminantAndConjugateTerms) {
+    State s = device_a();
+    expect_close(s.S.DELTA.re, -0.281330983, "DELTA re");
+    expect_close(s.S.DELTA.im, -0.0821660026, "DELTA im");
+    expect_close(s.S.C1.re, -0.462537184, "C1 re");
+    expect_close(s.S.C1.im, -0.0993004174, "C1 im");
+    expect_close(s.S.C2.re, 0.257532456, "C2 re");
+    expect_close(s.S.C2.im, -0.238593954, "C2 im");
+    State u = polar_device({0.6f, -160}, {3.0f, 80}, {0, 0}, {0.5f, -30});
+    EXPECT_EQ(u.S.S12S21.re, 0);
+    EXPECT_EQ(u.S.S12S21.im, 0);
+    EXPECT_EQ(u.S.DELTA.re, u.S.S11S22.re);
+    EXPECT_EQ(u.S.DELTA.im, u.S.S11S22.im);
+}
+
+TEST(DerivedQuantities, AProductBeyondSinglePrecisionLeavesTheLastOnes) {
+    State s = device_a();
+    Complex before = s.S.DELTA;
+    s.S.SR[1][1] = 3e30f;
+    s.S.SR[2][2] = 3e30f;
+    EXPECT_EQ(fault_of([&] { DerivedQuantities(s); }), "Overflow");
+    EXPECT_EQ(s.S.DELTA.re, before.re);
+    EXPECT_EQ(s.S.DELTA.im, before.im);
+}
+
+}  // namespace
+}  // namespace kestrel
