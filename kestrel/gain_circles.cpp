@@ -17,7 +17,7 @@ float side_factor(float s_re, float s_im, const Reflection& g) {
     float a_re = single(1 - X(CMULRE(s_re, s_im, g.re, g.im)));
     float a_im = single(-X(CMULIM(s_re, s_im, g.re, g.im)));
     float a_mag = CMAG(a_re, a_im);
-    return single(quotient(1 - sq(g.mag), sq(a_mag)));
+    return single(quotient(1 - square(g.mag), square(a_mag)));
 }
 
 // conj(S) and Z0 (1 + conj S) / (1 - conj S).
@@ -36,10 +36,10 @@ MaxGainTermination max_gain_termination(float s_re, float s_im, float Z0) {
 // for a side whose reflection has magnitude m.
 void circle(float G, float GMAX, float m, float& GN, float& D, float& R) {
     GN = single(quotient(G, GMAX));
-    X denominator = 1 - sq(m) * (1 - X(GN));
+    X denominator = 1 - square(m) * (1 - X(GN));
     D = single(quotient(GN, denominator) * m);
     // At G = GMAX, 1 - GN is 0 and may come out a hair below it.
-    R = single(quotient(root(1 - X(GN), 1) * (1 - sq(m)), denominator));
+    R = single(quotient(root(1 - X(GN), 1) * (1 - square(m)), denominator));
 }
 
 }  // namespace
@@ -48,14 +48,14 @@ GainFactors gain_factors(const State& s) {
     console::clear_faults();  // each result reports the faults of its own formulas
     const TwoPortData& S = s.S;
     GainFactors f;
-    f.G0 = single(sq(S.SM[2][1]));
+    f.G0 = single(square(S.SM[2][1]));
     f.GS = side_factor(S.SR[1][1], S.SI[1][1], s.T.GAMMAS);
     f.GL = side_factor(S.SR[2][2], S.SI[2][2], s.T.GAMMAL);
     f.G0DB = power_db(f.G0);
     f.GSDB = power_db(f.GS);
     f.GLDB = power_db(f.GL);
-    f.GSMAX = single(quotient(1, 1 - sq(S.SM[1][1])));
-    f.GLMAX = single(quotient(1, 1 - sq(S.SM[2][2])));
+    f.GSMAX = single(quotient(1, 1 - square(S.SM[1][1])));
+    f.GLMAX = single(quotient(1, 1 - square(S.SM[2][2])));
     f.GSMAXDB = power_db(f.GSMAX);
     f.GLMAXDB = power_db(f.GLMAX);
     f.source = max_gain_termination(S.SR[1][1], S.SI[1][1], s.Z0);

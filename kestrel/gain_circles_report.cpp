@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "kestrel/circle_math.h"
 #include "kestrel/commands.h"
+#include "kestrel/report_lines.h"
 #include "kestrel/gain_circles.h"
 
 namespace kestrel {
@@ -75,11 +76,6 @@ void print_circles(Target t, const GainCircles& c) {
     put_number(t, c.DGL, Sep::line_end);
     put_text(t, "RADIUS OF LOAD GAIN CIRCLE =");
     put_number(t, c.RGL, Sep::line_end);
-}
-
-bool wants_hardcopy() {
-    new_line(SCREEN);
-    return input_text("WANT HARDCOPY (Y/N)") == "Y";
 }
 
 }  // namespace

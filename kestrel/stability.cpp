@@ -24,8 +24,8 @@ MatchSide match_side(float B, const Complex& C, float Z0, X terms) {
     float c_mag = CMAG(C.re, C.im);
     // B^2 - 4|C|^2 = 4 |S12 S21|^2 (K^2 - 1): at K = 1 it is 0, and rounding
     // may leave it below 0 by a few units of |B| times the terms of B.
-    float q = single(root(sq(B) - sq(c_mag) * 4, 2 * std::fabs(X(B)) * terms));
-    X twice_c2 = sq(c_mag) * 2;
+    float q = single(root(square(B) - square(c_mag) * 4, 2 * std::fabs(X(B)) * terms));
+    X twice_c2 = square(c_mag) * 2;
     float r = B > 0 ? single(quotient(X(B) + q, twice_c2)) : single(quotient(X(B) - q, twice_c2));
     float w_re = single(X(C.re) * r);
     float w_im = single(-X(C.im) * r);
@@ -50,7 +50,7 @@ Complex one_minus_product(float a_re, float a_im, float b_re, float b_im) {
 StabilityFactor stability_factor(const TwoPortData& S) {
     console::clear_faults();  // each result reports the faults of its own formulas
     StabilityFactor k;
-    X numerator = ((sq(delta_mag(S)) - sq(S.SM[1][1])) - sq(S.SM[2][2])) + 1;
+    X numerator = ((square(delta_mag(S)) - square(S.SM[1][1])) - square(S.SM[2][2])) + 1;
     X denominator = X(CMAG(S.S12S21.re, S.S12S21.im)) * 2;
     if (denominator == 0) {
         // Unilateral: K is +-infinite, or 0/0 when the numerator is 0 too.
@@ -68,10 +68,10 @@ StabilityFactor stability_factor(const TwoPortData& S) {
 ConjugateMatch conjugate_match(const TwoPortData& S, float Z0) {
     console::clear_faults();  // each result reports the faults of its own formulas
     ConjugateMatch m;
-    X d2 = sq(delta_mag(S));
-    float B1 = single(((sq(S.SM[1][1]) - sq(S.SM[2][2])) - d2) + 1);
-    float B2 = single(((sq(S.SM[2][2]) - sq(S.SM[1][1])) - d2) + 1);
-    X terms = 1 + sq(S.SM[1][1]) + sq(S.SM[2][2]) + d2;
+    X d2 = square(delta_mag(S));
+    float B1 = single(((square(S.SM[1][1]) - square(S.SM[2][2])) - d2) + 1);
+    float B2 = single(((square(S.SM[2][2]) - square(S.SM[1][1])) - d2) + 1);
+    X terms = 1 + square(S.SM[1][1]) + square(S.SM[2][2]) + d2;
     m.source = match_side(B1, S.C1, Z0, terms);
     m.load = match_side(B2, S.C2, Z0, terms);
     return m;
@@ -82,7 +82,7 @@ MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
     MatchGain m;
     const MatchSide& gs = match.source;
     const MatchSide& gl = match.load;
-    X numerator = (sq(S.SM[2][1]) * (1 - sq(gs.mag))) * (1 - sq(gl.mag));
+    X numerator = (square(S.SM[2][1]) * (1 - square(gs.mag))) * (1 - square(gl.mag));
     Complex A = one_minus_product(S.SR[1][1], S.SI[1][1], gs.re, gs.im);
     Complex B = one_minus_product(S.SR[2][2], S.SI[2][2], gl.re, gl.im);
     float P_re = CMULRE(gs.re, gs.im, gl.re, gl.im);
@@ -91,7 +91,7 @@ MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
                         CMULRE(S.S12S21.re, S.S12S21.im, P_re, P_im));
     float D_im = single(X(CMULIM(A.re, A.im, B.re, B.im)) -
                         CMULIM(S.S12S21.re, S.S12S21.im, P_re, P_im));
-    m.GT = single(quotient(numerator, sq(CMAG(D_re, D_im))));
+    m.GT = single(quotient(numerator, square(CMAG(D_re, D_im))));
     m.GTDB = power_db(m.GT);
     return m;
 }
@@ -99,9 +99,9 @@ MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
 StabilityCircles stability_circles(const TwoPortData& S) {
     console::clear_faults();  // each result reports the faults of its own formulas
     StabilityCircles c;
-    X delta2 = sq(delta_mag(S));
-    X load_denominator = sq(S.SM[2][2]) - delta2;
-    X source_denominator = sq(S.SM[1][1]) - delta2;
+    X delta2 = square(delta_mag(S));
+    X load_denominator = square(S.SM[2][2]) - delta2;
+    X source_denominator = square(S.SM[1][1]) - delta2;
     X transfer = X(S.SM[1][2]) * S.SM[2][1];  // the stored magnitudes, not |S12S21|
 
     c.S11_MAG = S.SM[1][1];

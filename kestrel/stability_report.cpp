@@ -3,6 +3,7 @@
 // stability circles. Leaves GT and GTDB behind on the stable path only.
 #include "console/console.h"
 #include "kestrel/commands.h"
+#include "kestrel/report_lines.h"
 #include "kestrel/stability.h"
 
 namespace kestrel {
@@ -77,11 +78,6 @@ void print_circles(Target t, const StabilityCircles& c) {
     print_circle(t, "LOCUS OF LOAD COEF FOR UNSTABLE CONDITION", c.CL_MAG, c.CL_ANG, c.RL);
     new_line(t);
     print_circle(t, "LOCUS OF SOURCE COEF FOR UNSTABLE CONDITION", c.CS_MAG, c.CS_ANG, c.RS);
-}
-
-bool wants_hardcopy() {
-    new_line(SCREEN);
-    return input_text("WANT HARDCOPY (Y/N)") == "Y";
 }
 
 }  // namespace
