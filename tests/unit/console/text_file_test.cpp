@@ -281,7 +281,7 @@ TEST(TextFile, ErrorMessages) {
         {EACCES, Mode::writing, "Permission denied"}, {EPERM, Mode::reading, "Permission denied"},
         {EROFS, Mode::writing, "Permission denied"}, {ENOSPC, Mode::writing, "Disk full"},
         {EDQUOT, Mode::writing, "Disk full"},        {EIO, Mode::writing, "Device I/O error"},
-        {EIO, Mode::reading, "Device I/O error"},
+        {EIO, Mode::reading, "Device I/O error"},    {ENOMEDIUM, Mode::reading, "Disk not ready"},
     };
     for (const Case& c : cases) EXPECT_STREQ(file_error_message(c.error, c.mode), c.message) << c.error;
 }
