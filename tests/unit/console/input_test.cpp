@@ -145,6 +145,13 @@ TEST(PromptInput, LongestAnswer) {
         EXPECT_EQ(input_text(), longest);
     }
     {
+        // The CR of a CR LF line end is not part of the answer.
+        ScriptedSession s(longest + "\r\n" + longest + "b\r\n7\r\n");
+        EXPECT_EQ(input_text(), longest);
+        EXPECT_EQ(input_number(), 7.0f);  // one character more is a bad answer
+        EXPECT_NE(s.screen().find("\n\nRedo from start\n? 7\n"), std::string::npos);
+    }
+    {
         // A megabyte on one line is a bad answer; the next line is read.
         ScriptedSession s(std::string(1 << 20, '7') + "\n8\n");
         EXPECT_EQ(input_number(), 8.0f);
