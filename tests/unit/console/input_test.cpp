@@ -146,10 +146,10 @@ TEST(PromptInput, LongestAnswer) {
     }
     {
         // The CR of a CR LF line end is not part of the answer.
-        ScriptedSession s(longest + "\r\n" + longest + "b\r\n7\r\n");
+        ScriptedSession s(longest + "\r\n" + longest + "b\r\nz\r\n");
         EXPECT_EQ(input_text(), longest);
-        EXPECT_EQ(input_number(), 7.0f);  // one character more is a bad answer
-        EXPECT_NE(s.screen().find("\n\nRedo from start\n? 7\n"), std::string::npos);
+        EXPECT_EQ(input_text(), "z");  // one character more is a bad answer
+        EXPECT_NE(s.screen().find("\n\nRedo from start\n? z\n"), std::string::npos);
     }
     {
         // A megabyte on one line is a bad answer; the next line is read.
