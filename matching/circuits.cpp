@@ -12,7 +12,6 @@ namespace matching {
 namespace {
 
 using console::SCREEN;
-using console::Sep;
 using X = long double;
 
 constexpr std::string_view REACTANCE_PICTURE = "####.##";

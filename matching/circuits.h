@@ -24,13 +24,11 @@ public:
     Circuits(const FrameTable& table, float OMEGA);
     // Prints the next solution; its elements in the order of the labels.
     void print(std::initializer_list<Element> elements);
-    // The number the next solution gets.
-    int CIRCUIT_NO() const { return CIRCUIT_NO_; }
 
 private:
     const FrameTable& table_;
     float OMEGA_;
-    int CIRCUIT_NO_;
+    int CIRCUIT_NO_;  // the number the next solution gets
 };
 
 // A line of the solver's own at column 7 ("N O  S O L U T I O N").

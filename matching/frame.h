@@ -4,7 +4,6 @@
 // and the closing question. Everything in which the programs differ is data
 // in a FrameTable.
 #include <array>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
