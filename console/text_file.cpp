@@ -151,7 +151,7 @@ std::string read_line(int slot) {
 void write_record(int slot, std::initializer_list<Item> items) {
     std::string record;
     for (const Item& item : items) {
-        if (!record.empty() || &item != items.begin()) record += ',';
+        if (&item != items.begin()) record += ',';
         if (auto* text = std::get_if<std::string>(&item)) {
             record += '"' + *text + '"';
         } else {
