@@ -10,9 +10,5 @@ void SPDisplay(State&) {}
 void TouchstoneEntry(State&) {}
 void TouchstoneScan(State&) {}
 void ImpedanceSweep(State&) {}
-void GCReport(State&) {}
-void SCReport(State&) {}
-void NFReport(State&) {}
-void NUReport(State&) {}
 
 }  // namespace kestrel
