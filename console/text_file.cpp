@@ -92,6 +92,8 @@ auto read_from(int slot, Read read) {
         return read(*file.reader);
     } catch (const FieldReader::PastEnd&) {
         run_time_error("Input past end of file", file.name);
+    } catch (const FieldReader::TooLarge&) {
+        run_time_error("Overflow", file.name);
     } catch (const FieldReader::BadNumber&) {
         run_time_error("Device I/O error", file.name);
     }
