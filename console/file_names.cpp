@@ -28,6 +28,8 @@ const char* file_error_message(int error, Mode mode) {
     case ETXTBSY:
     case EEXIST:
         return "Permission denied";
+    case ENOMEDIUM:
+        return "Disk not ready";
     case ENOSPC:
     case EDQUOT:
     case EFBIG:

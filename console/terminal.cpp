@@ -49,7 +49,8 @@ public:
         termios saved{};
         if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
         termios raw = saved;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        // Any key counts, Ctrl-C too, so the terminal is never left without echo.
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
         tcflush(STDIN_FILENO, TCIFLUSH);  // keys typed ahead do not count

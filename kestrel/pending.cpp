@@ -4,9 +4,5 @@
 
 namespace kestrel {
 
-void GCReport(State&) {}
-void SCReport(State&) {}
-void NFReport(State&) {}
-void NUReport(State&) {}
 
 }  // namespace kestrel

@@ -1,5 +1,6 @@
 #include "console/fault.h"
+#include "matching/programs.h"
 
 int main() {
-    return console::run_program("heron", [] {});
+    return console::run_program("heron", [] { matching::run_frame(matching::HERON); });
 }

@@ -1,5 +1,6 @@
 #include "console/fault.h"
+#include "matching/programs.h"
 
 int main() {
-    return console::run_program("plover", [] {});
+    return console::run_program("plover", [] { matching::run_frame(matching::PLOVER); });
 }

@@ -1,5 +1,6 @@
 #include "console/fault.h"
+#include "matching/programs.h"
 
 int main() {
-    return console::run_program("wren", [] {});
+    return console::run_program("wren", [] { matching::run_frame(matching::WREN); });
 }

@@ -52,7 +52,11 @@ def has_line_editing(bin_dir):
 
 def terminal_session(probe, editing):
     with tempfile.TemporaryDirectory() as work:
-        pid, fd = pty.fork()
+        try:
+            pid, fd = pty.fork()
+        except OSError as e:
+            print(f"no pseudo-terminal here ({e}): terminal part skipped")
+            return
         if pid == 0:
             os.chdir(work)
             os.environ["TERM"] = "xterm"

@@ -140,6 +140,12 @@ TEST(TextFile, OpeningFailures) {
                   read_number(1);
               }),
               report("Device I/O error", "BAD.S"));
+    dir.write("BIG.S", "1E40\r\n");
+    EXPECT_EQ(run_time_error_of([] {
+                  open_text_file(1, "BIG.S", Mode::reading);
+                  read_number(1);
+              }),
+              report("Overflow", "BIG.S"));
 }
 
 TEST(TextFile, WritingReplacesOnlyAtClose) {
@@ -281,7 +287,7 @@ TEST(TextFile, ErrorMessages) {
         {EACCES, Mode::writing, "Permission denied"}, {EPERM, Mode::reading, "Permission denied"},
         {EROFS, Mode::writing, "Permission denied"}, {ENOSPC, Mode::writing, "Disk full"},
         {EDQUOT, Mode::writing, "Disk full"},        {EIO, Mode::writing, "Device I/O error"},
-        {EIO, Mode::reading, "Device I/O error"},
+        {EIO, Mode::reading, "Device I/O error"},    {ENOMEDIUM, Mode::reading, "Disk not ready"},
     };
     for (const Case& c : cases) EXPECT_STREQ(file_error_message(c.error, c.mode), c.message) << c.error;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference values for gains_test.cpp, from the textbook forms of the gain
-formulas in double-precision complex arithmetic (Gonzalez, Microwave
-Transistor Amplifiers, ch. 2 and 3). These forms go through Gamma_in and
+formulas in double-precision complex arithmetic, as amplifier design
+textbooks give them. These forms go through Gamma_in and
 Gamma_out where kestrel's use the device determinant, so they check the
 program's arithmetic rather than restate it.
 

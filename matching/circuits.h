@@ -1,0 +1,37 @@
+#pragma once
+// The solution blocks of one pass: three lines per solution (the reactances
+// with their labels, the element values with their units, an empty line),
+// each numbered by CIRCUIT_NO.
+#include <initializer_list>
+#include <string_view>
+
+#include "matching/values.h"
+
+namespace matching {
+
+struct FrameTable;
+
+// The capacitance in pF (reactance below 0) or the inductance in uH of an
+// element, at the angular frequency OMEGA.
+struct ElementValue {
+    float value;
+    const char* unit;
+};
+ElementValue element_value(float X, float OMEGA);
+
+class Circuits {
+public:
+    Circuits(const FrameTable& table, float OMEGA);
+    // Prints the next solution; its elements in the order of the labels.
+    void print(std::initializer_list<Element> elements);
+
+private:
+    const FrameTable& table_;
+    float OMEGA_;
+    int CIRCUIT_NO_;  // the number the next solution gets
+};
+
+// A line of the solver's own at column 7 ("N O  S O L U T I O N").
+void put_notice(std::string_view text);
+
+}  // namespace matching

@@ -1,0 +1,36 @@
+#pragma once
+// The L-section: a shunt reactance Xp and a series reactance Xs that
+// conjugately match the source (Ri + jXi) to the load (Ro + jXo). Two
+// arrangements are tried: the shunt element on the source side, then on the
+// load side; each gives two solutions, differing in the sign of Q.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "matching/values.h"
+
+namespace matching {
+
+struct LSolution {
+    float Q = 0;
+    Element Xp;  // shunt
+    Element Xs;  // series
+};
+
+struct LArrangement {
+    float D = 0;          // the square of the network's Q
+    bool solved = false;  // D above 0: the arrangement has solutions
+    std::vector<LSolution> solutions;  // in the order they are printed
+};
+
+struct LSection {
+    LArrangement at_input;   // "Xp IS AT INPUT": shunt across the source side
+    LArrangement at_output;  // "Xp IS AT OUTPUT": shunt across the load side
+    // The message of a result without a finite value; what was computed
+    // before it stays valid and is printed first.
+    std::optional<std::string> fault;
+};
+
+LSection l_section(float Ri, float Xi, float Ro, float Xo);
+
+}  // namespace matching

@@ -1,0 +1,33 @@
+#pragma once
+// The minimum-Q tee: a series reactance XA on the source side, a shunt
+// reactance XB and a series reactance XC on the load side, conjugately
+// matching the source (Ri + jXi) to the load (Ro + jXo) with the Q of an
+// L-section between the two resistances. The arithmetic works from the side
+// with the larger resistance; the results come back in the order source to
+// load. Two solutions, differing in the sign of Q.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "matching/values.h"
+
+namespace matching {
+
+struct TeeSolution {
+    float Q = 0;
+    Element XA;  // series, source side
+    Element XB;  // shunt
+    Element XC;  // series, load side
+};
+
+struct TeeNetwork {
+    bool exchanged = false;  // the load resistance was the larger one
+    std::vector<TeeSolution> solutions;
+    // The message of a result without a finite value, after the solutions
+    // computed before it.
+    std::optional<std::string> fault;
+};
+
+TeeNetwork tee_network(float Ri, float Xi, float Ro, float Xo);
+
+}  // namespace matching

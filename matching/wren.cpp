@@ -1,0 +1,62 @@
+// wren: the frame with the L-section.
+#include "console/fault.h"
+#include "console/output.h"
+#include "matching/circuits.h"
+#include "matching/l_section.h"
+#include "matching/programs.h"
+
+namespace matching {
+namespace {
+
+void print_arrangement(std::string_view heading, const LArrangement& a, Circuits& circuits) {
+    if (!a.solved) return;
+    console::put_line(console::SCREEN, heading);
+    for (const LSolution& s : a.solutions) circuits.print({s.Xp, s.Xs});
+}
+
+void LSectionSolutions(const Values& v, Circuits& circuits) {
+    LSection result = l_section(v.Ri, v.Xi, v.Ro, v.Xo);
+    print_arrangement("Xp IS AT INPUT", result.at_input, circuits);
+    print_arrangement("Xp IS AT OUTPUT", result.at_output, circuits);
+    if (result.fault) throw console::ArithmeticFault{*result.fault};
+    if (!result.at_input.solved && !result.at_output.solved) put_notice("N O  S O L U T I O N");
+}
+
+}  // namespace
+
+const FrameTable WREN{
+    .title = " CALCULATE L MATCHING CIRCUIT",
+    .credit = " HALCYON PROJECT  12/1988",
+    .order = {Edit::Ri, Edit::Xi, Edit::Ro, Edit::Xo, Edit::FREQUENCY},
+    .edit_column = 25,
+    .network_title = "L - Section Conjugate Match.   HALCYON PROJECT  June 19,1988",
+    .drawing =
+        {
+            "O----- Xi  -----O  O-----  Xs  -----O  O-----  Xo-----O",
+            " |                  |                                |",
+            " |                  |                                |",
+            " Ri                 Xp                              Ro",
+            " |                  |                                |",
+            " |                  |                                |",
+            "Gnd                Gnd                             Gnd",
+        },
+    .second_drawing =
+        {
+            "                  O-----  Xs' -----O",
+            "                                  |",
+            "                                  |",
+            "                                 Xp'",
+            "                                  |",
+            "                                  |",
+            "                                Gnd",
+        },
+    .circuit_values_heading = true,
+    .frequency_label = "            FREQUENCY=",
+    .circuit_no_start = 1,
+    .first_label = "Xp=",
+    .further_labels = {{"\\    \\", {"      ", "   Xs="}}},
+    .value_picture = "       ######.###",
+    .print_solutions = LSectionSolutions,
+};
+
+}  // namespace matching
