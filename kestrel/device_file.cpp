@@ -38,21 +38,47 @@ void read_description(State& s) {
     d.COMMENTS = comments;
 }
 
+// The records keep texts between double quotes, with no way to write one
+// inside: a text holding one would make the file unreadable. Such an answer
+// is taken as bad typing and asked for again.
+bool holds_quote(const std::string& text) { return text.find('"') != std::string::npos; }
+
+void redo_from_start() {
+    console::new_line(SCREEN);
+    console::put_line(SCREEN, "Redo from start");
+}
+
+std::string record_text(const char* prompt) {
+    for (;;) {
+        std::string text = console::input_text(prompt);
+        if (!holds_quote(text)) return text;
+        redo_from_start();
+    }
+}
+
 }  // namespace
 
 void SaveDialogue(State& s) {
     DeviceInfo& d = s.info;
     console::new_line(SCREEN);
-    d.TYPE = console::input_text("TYPE OF TRANSISTOR ");
+    d.TYPE = record_text("TYPE OF TRANSISTOR ");
     console::new_line(SCREEN);
     s.FILENAME = d.TYPE + ".S";
-    std::vector<console::Value> freq = console::prompt_input("ENTER FREQUENCY, {MHZ or GHZ}). ", {Kind::number, Kind::text});
-    d.FREQ = std::get<float>(freq[0]);
-    d.FUNIT = std::get<std::string>(freq[1]);
+    for (;;) {
+        std::vector<console::Value> freq =
+            console::prompt_input("ENTER FREQUENCY, {MHZ or GHZ}). ", {Kind::number, Kind::text});
+        if (holds_quote(std::get<std::string>(freq[1]))) {
+            redo_from_start();
+            continue;
+        }
+        d.FREQ = std::get<float>(freq[0]);
+        d.FUNIT = std::get<std::string>(freq[1]);
+        break;
+    }
     d.VOLTS = console::input_number("ENTER OPERATING VOLTS. ");
     d.CURRENT = console::input_number("ENTER OPERATING CURRENT (MA). ");
     d.NFDB = console::input_number("ENTER NOISE FIGURE (DB). ");
-    d.COMMENTS = console::input_text("ENTER COMMENTS. ");
+    d.COMMENTS = record_text("ENTER COMMENTS. ");
 
     // The console writes under a temporary name and puts the file in place
     // at the close: a write that fails leaves an older file as it was.

@@ -129,5 +129,34 @@ TEST(DeviceFile, TheLastOfSeveralDescriptionsHolds) {
     EXPECT_EQ(s.info.COMMENTS, "two, with a comma");
 }
 
+TEST(DeviceFile, TextsWithDoubleQuotesAreAskedAgain) {
+    // A record cannot hold a double quote inside a text: the file would not
+    // read back. The answer is bad typing, as a bad number is.
+    halcyon_test::TempDir dir;
+    State s;
+    std::string screen;
+    {
+        console::ScriptedSession session("NE\"71\nNE71\n2,G\"HZ\n2,GHZ\n1\n2\n3\n5\" wide\n5 in wide\n");
+        SaveDialogue(s);
+        screen = session.screen();
+    }
+    EXPECT_EQ(s.info.TYPE, "NE71");
+    EXPECT_EQ(s.info.FUNIT, "GHZ");
+    EXPECT_EQ(s.info.COMMENTS, "5 in wide");
+    EXPECT_EQ(screen,
+              "\nTYPE OF TRANSISTOR ? NE\"71\n\nRedo from start\nTYPE OF TRANSISTOR ? NE71\n\n"
+              "ENTER FREQUENCY, {MHZ or GHZ}). ? 2,G\"HZ\n\nRedo from start\n"
+              "ENTER FREQUENCY, {MHZ or GHZ}). ? 2,GHZ\n"
+              "ENTER OPERATING VOLTS. ? 1\nENTER OPERATING CURRENT (MA). ? 2\nENTER NOISE FIGURE (DB). ? 3\n"
+              "ENTER COMMENTS. ? 5\" wide\n\nRedo from start\nENTER COMMENTS. ? 5 in wide\n");
+    State read;
+    read.FILENAME = "NE71.S";
+    {
+        console::ScriptedSession session("");
+        ReadDeviceFile(read);
+    }
+    EXPECT_EQ(read.info.COMMENTS, "5 in wide");
+}
+
 }  // namespace
 }  // namespace kestrel
