@@ -1,5 +1,5 @@
 // The Touchstone reader on real files, as instruments and device makers
-// publish them (the collection beside the repository, described in its
+// publish them (the collection in tests/fixtures/touchstone, described in its
 // SOURCES.md). Each file is read at one frequency inside its range; the
 // expected values are worked out by hand from the file's own numbers, as
 // each case's comment says.
@@ -18,9 +18,7 @@ namespace kestrel {
 namespace {
 
 std::filesystem::path collection() {
-    const std::filesystem::path beside = std::filesystem::path(HALCYON_SOURCE_DIR) / ".." / "shared" / "touchstone";
-    if (std::filesystem::exists(beside)) return beside;
-    return "/work/shared/touchstone";
+    return std::filesystem::path(HALCYON_SOURCE_DIR) / "tests" / "fixtures" / "touchstone";
 }
 
 std::string bytes_of(const std::string& name) {
