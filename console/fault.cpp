@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <csignal>
+#include <new>
 
 #include "console/detail/session.h"
 #include "console/output.h"
@@ -22,6 +23,8 @@ int run_program(std::string_view name, const std::function<void()>& body) {
             end_program();
         } catch (const ArithmeticFault& fault) {
             run_time_error(fault.message, "main");
+        } catch (const std::bad_alloc&) {
+            run_time_error("Out of memory", "main");
         }
     } catch (const ProgramExit& exit) {
         detail::finish_output();

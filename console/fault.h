@@ -14,7 +14,8 @@ struct ProgramExit {
 };
 
 // Runs a program's body with the console set up on standard input and
-// output; returns its exit status. `name` is shown in run-time error reports.
+// output (or on the scripted session in force); returns its exit status.
+// `name` is shown in run-time error reports.
 int run_program(std::string_view name, const std::function<void()>& body);
 
 // Ends the program normally (status 0): closes the files, prints nothing.

@@ -37,6 +37,7 @@ float FieldReader::read_number() {
         skip_line_end();
     }
     detail::NumberField field = detail::read_number_text(text);
+    if (field.outcome == detail::NumberField::overflow) throw TooLarge{};
     if (field.outcome != detail::NumberField::good) throw BadNumber{};
     return field.value;
 }

@@ -22,6 +22,8 @@ public:
     struct PastEnd {};
     // A number field holding something that is not a number.
     struct BadNumber {};
+    // A number field beyond single precision (a BadNumber too).
+    struct TooLarge : BadNumber {};
 
 private:
     void skip_line_end();

@@ -92,6 +92,8 @@ auto read_from(int slot, Read read) {
         return read(*file.reader);
     } catch (const FieldReader::PastEnd&) {
         run_time_error("Input past end of file", file.name);
+    } catch (const FieldReader::TooLarge&) {
+        run_time_error("Overflow", file.name);
     } catch (const FieldReader::BadNumber&) {
         run_time_error("Device I/O error", file.name);
     }
@@ -151,7 +153,7 @@ std::string read_line(int slot) {
 void write_record(int slot, std::initializer_list<Item> items) {
     std::string record;
     for (const Item& item : items) {
-        if (!record.empty() || &item != items.begin()) record += ',';
+        if (&item != items.begin()) record += ',';
         if (auto* text = std::get_if<std::string>(&item)) {
             record += '"' + *text + '"';
         } else {

@@ -48,15 +48,6 @@ struct ScanState {
     float SMI[3][3] = {}, SAI[3][3] = {};
 };
 
-// What the gain and noise circle commands keep from one run of theirs to the next.
-struct CircleState {
-    bool gain_circles_shown = false;  // GC shows its first block once per run
-    bool noise_parameters_known = false;  // NF asks for them once per run
-    float GSDB = 0, GLDB = 0;
-    float FMIN = 0, F50 = 0;
-    float GOPT_MAG = 0, GOPT_ANG = 0;
-};
-
 struct State {
     // Constants, set at start-up.
     float PI = 0, DEG_PER_RAD = 0, Z0 = 0;
@@ -78,7 +69,6 @@ struct State {
     int CZMODE = 0;
 
     ScanState scan;
-    CircleState circles;
 };
 
 }  // namespace kestrel

@@ -21,12 +21,14 @@ const FrameTable HERON{
     .order = {Edit::Ri, Edit::Xi, Edit::Ro, Edit::Xo, Edit::FREQUENCY},
     .edit_column = 21,
     .network_title = "PI - Conjugate matching network.      HALCYON PROJECT  June 20,1988 ",
+    // The series element is Xb and the shunt across the load Xc, as the
+    // solver computes them; the drawing names them so.
     .drawing =
         {
-            "O-----  Xi  -----O  O------  Xc  ------O  O------O",
+            "O-----  Xi  -----O  O------  Xb  ------O  O------O",
             " |                   |                |         |",
             " |                   |                |         |",
-            " Ri                 Xa               Xb        Ro",
+            " Ri                 Xa               Xc        Ro",
             " |                   |                |         |",
             " |                   |                |         |",
             "Gnd                 Gnd              Gnd       Gnd",

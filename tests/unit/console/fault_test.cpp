@@ -115,6 +115,12 @@ TEST(Fault, RunProgramStatuses) {
         EXPECT_EQ(s.screen(), "\nDivision by zero in module plover at address main\n"
                               "Hit any key to return to system\n");
     }
+    {
+        ScriptedSession s("");
+        EXPECT_EQ(run_program("plover", [] { throw std::bad_alloc(); }), 1);
+        EXPECT_EQ(s.screen(), "\nOut of memory in module plover at address main\n"
+                              "Hit any key to return to system\n");
+    }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(FieldReader, NumberSyntaxOfTypedInput) {
     EXPECT_EQ(r.read_number(), 0.5f);
     EXPECT_THROW(r.read_number(), FieldReader::BadNumber);
     EXPECT_THROW(r.read_number(), FieldReader::BadNumber);
-    EXPECT_THROW(r.read_number(), FieldReader::BadNumber);
+    EXPECT_THROW(r.read_number(), FieldReader::TooLarge);
     EXPECT_TRUE(r.at_end());
 }
 

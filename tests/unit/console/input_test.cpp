@@ -145,6 +145,13 @@ TEST(PromptInput, LongestAnswer) {
         EXPECT_EQ(input_text(), longest);
     }
     {
+        // The CR of a CR LF line end is not part of the answer.
+        ScriptedSession s(longest + "\r\n" + longest + "b\r\nz\r\n");
+        EXPECT_EQ(input_text(), longest);
+        EXPECT_EQ(input_text(), "z");  // one character more is a bad answer
+        EXPECT_NE(s.screen().find("\n\nRedo from start\n? z\n"), std::string::npos);
+    }
+    {
         // A megabyte on one line is a bad answer; the next line is read.
         ScriptedSession s(std::string(1 << 20, '7') + "\n8\n");
         EXPECT_EQ(input_number(), 8.0f);

@@ -140,6 +140,12 @@ TEST(TextFile, OpeningFailures) {
                   read_number(1);
               }),
               report("Device I/O error", "BAD.S"));
+    dir.write("BIG.S", "1E40\r\n");
+    EXPECT_EQ(run_time_error_of([] {
+                  open_text_file(1, "BIG.S", Mode::reading);
+                  read_number(1);
+              }),
+              report("Overflow", "BIG.S"));
 }
 
 TEST(TextFile, WritingReplacesOnlyAtClose) {

@@ -1,0 +1,26 @@
+#pragma once
+// Non-unilateral constant-gain circles (NU): the circle of load reflection
+// coefficients on which the operating power gain of the bilateral two-port
+// equals a given gain. Worked from the polar S-parameters alone.
+namespace kestrel {
+
+// The magnitudes and angles (degrees) that NU copies from the device at the
+// start of each pass; M[i][j] and A[i][j] for S(i,j), index 0 unused.
+struct PolarDevice {
+    float M[3][3] = {}, A[3][3] = {};
+};
+
+struct BilateralCircle {
+    float G = 0, g = 0;  // the gain, linear, and normalised by |S21|^2
+    float DELTA_RE = 0, DELTA_IM = 0, DELTA_MAG = 0, DELTA_ANG = 0;
+    float D2 = 0;
+    float C2_RE = 0, C2_IM = 0, C2_MAG = 0, C2_ANG = 0;
+    float DENOMINATOR = 0;  // D2 g + 1; its sign carries into distance and radius
+    // A gain above what the device can deliver has no circle.
+    bool reachable = true;
+    float DISTANCE = 0, ANGLE = 0, RADIUS = 0;
+};
+
+BilateralCircle bilateral_circle(const PolarDevice& d, float gain_db, float PI, float DEG_PER_RAD);
+
+}  // namespace kestrel

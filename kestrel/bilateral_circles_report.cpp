@@ -1,0 +1,101 @@
+// NU: the constant-gain circle of the bilateral two-port on the load plane
+// for a typed gain, one pass per gain, each on a cleared screen.
+#include "console/console.h"
+#include "kestrel/bilateral_circles.h"
+#include "kestrel/commands.h"
+#include "kestrel/complex.h"
+
+namespace kestrel {
+
+using console::input_number;
+using console::input_text;
+using console::new_line;
+using console::put_line;
+using console::put_number;
+using console::put_text;
+using console::SCREEN;
+using console::PRINTER;
+using console::Sep;
+using console::Target;
+
+namespace {
+
+// In place of the centre and radius when the gain has no circle.
+constexpr const char* UNREACHABLE = "THE DESIRED GAIN CANNOT BE REACHED WITH THIS DEVICE";
+
+constexpr const char* EXPLANATION[] = {
+    " This program calculates constant gain circles for the non-unilateral",
+    "                                   case. ",
+    "      Please enter desired gain value in dB. The program will",
+    " then return the location of the constant gain circles center and",
+    "               its radius on the Smith Chart. ",
+};
+
+void print_gain(Target t, float gain_db) {
+    put_text(t, "THE DESIRED GAIN IS ");
+    put_number(t, gain_db);
+    put_text(t, " DB", Sep::line_end);
+}
+
+void print_hardcopy(const PolarDevice& d, float gain_db, const BilateralCircle& c) {
+    struct Row {
+        const char *mag, *ang;
+        int i, j;
+    };
+    for (const Row& r : {Row{"S11 MAG. = ", " S11 ANGLE = ", 1, 1}, Row{"S12 MAG. = ", " S12 ANGLE = ", 1, 2},
+                         Row{"S21 MAG. = ", " S21 ANGLE = ", 2, 1}, Row{"S22 MAG. = ", " S22 ANGLE = ", 2, 2}}) {
+        put_text(PRINTER, "", Sep::zone);
+        put_text(PRINTER, r.mag);
+        put_number(PRINTER, d.M[r.i][r.j]);
+        put_text(PRINTER, r.ang);
+        put_number(PRINTER, d.A[r.i][r.j], Sep::line_end);
+    }
+    for (int i = 0; i < 3; ++i) new_line(PRINTER);
+    print_gain(PRINTER, gain_db);
+    if (c.reachable) {
+        put_text(PRINTER, "THE CIRCLE CENTER IS LOCATED AT: ");
+        put_number(PRINTER, c.DISTANCE);
+        put_text(PRINTER, " ANGLE ");
+        put_number(PRINTER, c.ANGLE, Sep::line_end);
+        put_text(PRINTER, "THE CIRCLE RADIUS IS: ");
+        put_number(PRINTER, c.RADIUS, Sep::line_end);
+    } else {
+        put_line(PRINTER, UNREACHABLE);
+    }
+    for (int i = 0; i < 3; ++i) new_line(PRINTER);
+}
+
+}  // namespace
+
+void NUReport(State& s) {
+    do {
+        console::clear_screen();
+        s.PI = pi_constant();
+        s.DEG_PER_RAD = deg_per_rad_constant();
+        PolarDevice d;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j) {
+                d.M[i][j] = s.S.SM[i][j];
+                d.A[i][j] = s.S.SA[i][j];
+            }
+        for (const char* line : EXPLANATION) put_line(SCREEN, line);
+        for (int i = 0; i < 4; ++i) new_line(SCREEN);
+        const float gain_db = input_number("ENTER IN THE DESIRED GAIN");
+        print_gain(SCREEN, gain_db);
+        new_line(SCREEN);
+        const BilateralCircle c = bilateral_circle(d, gain_db, s.PI, s.DEG_PER_RAD);
+        if (c.reachable) {
+            put_text(SCREEN, " THE CENTER OF THE DESIRED GAIN CIRCLE IS LOCATED AT: ");
+            put_number(SCREEN, c.DISTANCE);
+            put_text(SCREEN, " ANGLE ");
+            put_number(SCREEN, c.ANGLE, Sep::line_end);
+            put_text(SCREEN, "THE CIRCLE RADIUS IS:");
+            put_number(SCREEN, c.RADIUS, Sep::line_end);
+        } else {
+            put_line(SCREEN, UNREACHABLE);
+        }
+        if (input_text("WOULD YOU LIKE A HARD COPY? (Y OR N)") == "Y") print_hardcopy(d, gain_db, c);
+    } while (input_text("WOULD YOU LIKE TO GO AGAIN? (Y OR N)") == "Y");
+}
+
+}  // namespace kestrel

@@ -1,0 +1,74 @@
+#include "kestrel/gain_circles.h"
+
+#include "kestrel/circle_math.h"
+#include "kestrel/complex.h"
+
+namespace kestrel {
+
+using console::quotient;
+using console::root;
+using console::single;
+using namespace circle_math;
+
+namespace {
+
+// (1 - |G|^2) / |1 - S G|^2: the factor of one side for the termination G.
+float side_factor(float s_re, float s_im, const Reflection& g) {
+    float a_re = single(1 - X(CMULRE(s_re, s_im, g.re, g.im)));
+    float a_im = single(-X(CMULIM(s_re, s_im, g.re, g.im)));
+    float a_mag = CMAG(a_re, a_im);
+    return single(quotient(1 - square(g.mag), square(a_mag)));
+}
+
+// conj(S) and Z0 (1 + conj S) / (1 - conj S).
+MaxGainTermination max_gain_termination(float s_re, float s_im, float Z0) {
+    MaxGainTermination t;
+    t.mag = CMAG(s_re, -s_im);
+    t.ang = CANG(s_re, -s_im);
+    float n_re = single(1 + X(s_re)), n_im = -s_im;
+    float d_re = single(1 - X(s_re)), d_im = s_im;
+    t.Z.re = single(X(CDIVRE(n_re, n_im, d_re, d_im)) * Z0);
+    t.Z.im = single(X(CDIVIM(n_re, n_im, d_re, d_im)) * Z0);
+    return t;
+}
+
+// Centre distance and radius of the circle of the factor G against GMAX,
+// for a side whose reflection has magnitude m.
+void circle(float G, float GMAX, float m, float& GN, float& D, float& R) {
+    GN = single(quotient(G, GMAX));
+    X denominator = 1 - square(m) * (1 - X(GN));
+    D = single(quotient(GN, denominator) * m);
+    // At G = GMAX, 1 - GN is 0 and may come out a hair below it.
+    R = single(quotient(root(1 - X(GN), 1) * (1 - square(m)), denominator));
+}
+
+}  // namespace
+
+GainFactors gain_factors(const State& s) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    const TwoPortData& S = s.S;
+    GainFactors f;
+    f.G0 = single(square(S.SM[2][1]));
+    f.GS = side_factor(S.SR[1][1], S.SI[1][1], s.T.GAMMAS);
+    f.GL = side_factor(S.SR[2][2], S.SI[2][2], s.T.GAMMAL);
+    f.G0DB = power_db(f.G0);
+    f.GSDB = power_db(f.GS);
+    f.GLDB = power_db(f.GL);
+    f.GSMAX = single(quotient(1, 1 - square(S.SM[1][1])));
+    f.GLMAX = single(quotient(1, 1 - square(S.SM[2][2])));
+    f.GSMAXDB = power_db(f.GSMAX);
+    f.GLMAXDB = power_db(f.GLMAX);
+    f.source = max_gain_termination(S.SR[1][1], S.SI[1][1], s.Z0);
+    f.load = max_gain_termination(S.SR[2][2], S.SI[2][2], s.Z0);
+    return f;
+}
+
+GainCircles gain_circles(const TwoPortData& S, float GS, float GL, float GSMAX, float GLMAX) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    GainCircles c;
+    circle(GS, GSMAX, S.SM[1][1], c.GSN, c.DGS, c.RGS);
+    circle(GL, GLMAX, S.SM[2][2], c.GLN, c.DGL, c.RGL);
+    return c;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,35 @@
+#include "kestrel/noise_circles.h"
+
+#include "kestrel/circle_math.h"
+#include "kestrel/complex.h"
+
+namespace kestrel {
+
+using console::quotient;
+using console::root;
+using console::single;
+using namespace circle_math;
+
+NoiseCircle noise_circle(const NoiseParameters& p, float nf_db) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    NoiseCircle c;
+    c.FI = ratio_of_db(nf_db);
+    if (c.FI < p.FMIN) {
+        c.below_minimum = true;
+        return c;
+    }
+    float gopt_re = POLRE(p.GOPT_MAG, p.GOPT_ANG);
+    float gopt_im = POLIM(p.GOPT_MAG, p.GOPT_ANG);
+    c.Q = single(square(CMAG(single(1 + X(gopt_re)), gopt_im)));
+    // 4 Rn / Z0 from the noise figure at GAMMAS = 0, where F is F50.
+    c.RN4 = single(quotient(X(p.F50) - p.FMIN, square(p.GOPT_MAG)) * c.Q);
+    c.N = single(quotient((X(c.FI) - p.FMIN) * c.Q, c.RN4));
+    X one_plus_n = 1 + X(c.N);
+    c.CENTER_MAG = single(quotient(p.GOPT_MAG, one_plus_n));
+    X n2 = square(c.N), linear = (1 - square(p.GOPT_MAG)) * c.N;
+    X radicand = n2 + linear;
+    c.RADIUS = single(quotient(root(radicand, n2 + std::fabs(linear)), one_plus_n));
+    return c;
+}
+
+}  // namespace kestrel

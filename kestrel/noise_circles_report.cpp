@@ -1,0 +1,66 @@
+// NF: the noise parameters once per run, then one noise-figure circle for
+// each noise figure the user types.
+#include "console/console.h"
+#include "kestrel/circle_math.h"
+#include "kestrel/commands.h"
+#include "kestrel/noise_circles.h"
+
+namespace kestrel {
+
+using console::input_number;
+using console::input_text;
+using console::new_line;
+using console::put_line;
+using console::put_number;
+using console::put_text;
+using console::SCREEN;
+using console::PRINTER;
+using console::Sep;
+using console::Target;
+
+namespace {
+
+// In place of the circle when the typed noise figure is below the minimum.
+constexpr const char* BELOW_MINIMUM = "NF IS BELOW THE MINIMUM NF: NO CIRCLE";
+
+void print_circle(Target t, const NoiseCircle& c, float gopt_ang) {
+    put_text(t, "CENTER OF CONST. NF COEF CIR AT MAG =");
+    put_number(t, c.CENTER_MAG, Sep::zone);
+    put_text(t, "ANGLE =");
+    put_number(t, gopt_ang, Sep::line_end);
+    put_text(t, "RADIUS OF CIRCLE =");
+    put_number(t, c.RADIUS, Sep::line_end);
+}
+
+}  // namespace
+
+void NFReport(State&) {
+    new_line(SCREEN);
+    NoiseParameters p;
+    p.FMIN = circle_math::ratio_of_db(input_number("MIN. NF IN DB ="));
+    p.GOPT_MAG = input_number("MAG OF SOURCE COEF FOR MIN NF =");
+    p.GOPT_ANG = input_number("ANGLE OF COEF FOR MIN NF =");
+    p.F50 = circle_math::ratio_of_db(input_number("NF FOR Z0 SOURCE ="));
+    do {
+        new_line(SCREEN);
+        const float nf_db = input_number("NF IN DB FOR COEF CALC =");
+        new_line(SCREEN);
+        const NoiseCircle c = noise_circle(p, nf_db);
+        if (c.below_minimum)
+            put_line(SCREEN, BELOW_MINIMUM);
+        else
+            print_circle(SCREEN, c, p.GOPT_ANG);
+        new_line(SCREEN);
+        // Below the minimum there is no circle to put on paper.
+        if (input_text("WANT HARDCOPY (Y/N)") == "Y" && !c.below_minimum) {
+            new_line(PRINTER);
+            put_text(PRINTER, "", Sep::zone);
+            put_text(PRINTER, "NF COEF =");
+            put_number(PRINTER, nf_db, Sep::line_end);
+            print_circle(PRINTER, c, p.GOPT_ANG);
+        }
+        new_line(SCREEN);
+    } while (input_text("WANT TO TRY ANOTHER COEF (Y/N)") == "Y");
+}
+
+}  // namespace kestrel

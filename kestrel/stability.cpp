@@ -1,0 +1,134 @@
+#include "kestrel/stability.h"
+
+#include "kestrel/circle_math.h"
+#include "kestrel/complex.h"
+
+namespace kestrel {
+
+using console::quotient;
+using console::root;
+using console::single;
+using namespace circle_math;
+
+namespace {
+
+float delta_mag(const TwoPortData& S) { return CMAG(S.DELTA.re, S.DELTA.im); }
+
+// The optimum coefficient of one side from B (B1 or B2) and C (C1 or C2):
+// the smaller root of the quadratic, as the reciprocal of the larger one.
+// `terms` is the size of the squares that B is formed from, which bounds
+// the rounding of B and C.
+MatchSide match_side(float B, const Complex& C, float Z0, X terms) {
+    MatchSide m;
+    m.B = B;
+    float c_mag = CMAG(C.re, C.im);
+    // B^2 - 4|C|^2 = 4 |S12 S21|^2 (K^2 - 1): at K = 1 it is 0, and rounding
+    // may leave it below 0 by a few units of |B| times the terms of B.
+    float q = single(root(square(B) - square(c_mag) * 4, 2 * std::fabs(X(B)) * terms));
+    X twice_c2 = square(c_mag) * 2;
+    float r = B > 0 ? single(quotient(X(B) + q, twice_c2)) : single(quotient(X(B) - q, twice_c2));
+    float w_re = single(X(C.re) * r);
+    float w_im = single(-X(C.im) * r);
+    m.mag = single(quotient(1, CMAG(w_re, w_im)));
+    m.ang = CANG(w_re, w_im);
+    m.re = POLRE(m.mag, m.ang);
+    m.im = POLIM(m.mag, m.ang);
+    float n_re = single(1 + X(m.re)), d_re = single(1 - X(m.re)), d_im = -m.im;
+    m.R = single(X(Z0) * CDIVRE(n_re, m.im, d_re, d_im));
+    m.X = single(X(Z0) * CDIVIM(n_re, m.im, d_re, d_im));
+    return m;
+}
+
+// 1 - a b for complex a and b, each part a single.
+Complex one_minus_product(float a_re, float a_im, float b_re, float b_im) {
+    return Complex{single(1 - X(CMULRE(a_re, a_im, b_re, b_im))),
+                   single(-X(CMULIM(a_re, a_im, b_re, b_im)))};
+}
+
+}  // namespace
+
+StabilityFactor stability_factor(const TwoPortData& S) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    StabilityFactor k;
+    X numerator = ((square(delta_mag(S)) - square(S.SM[1][1])) - square(S.SM[2][2])) + 1;
+    X denominator = X(CMAG(S.S12S21.re, S.S12S21.im)) * 2;
+    if (denominator == 0) {
+        // Unilateral: K is +-infinite, or 0/0 when the numerator is 0 too.
+        k.kind = numerator > 0   ? StabilityFactor::infinite
+                 : numerator < 0 ? StabilityFactor::minus_infinite
+                                 : StabilityFactor::undefined;
+        k.stable = k.kind == StabilityFactor::infinite;
+        return k;
+    }
+    k.K = single(numerator / denominator);
+    k.stable = k.K >= 1;
+    return k;
+}
+
+ConjugateMatch conjugate_match(const TwoPortData& S, float Z0) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    ConjugateMatch m;
+    X d2 = square(delta_mag(S));
+    float B1 = single(((square(S.SM[1][1]) - square(S.SM[2][2])) - d2) + 1);
+    float B2 = single(((square(S.SM[2][2]) - square(S.SM[1][1])) - d2) + 1);
+    X terms = 1 + square(S.SM[1][1]) + square(S.SM[2][2]) + d2;
+    m.source = match_side(B1, S.C1, Z0, terms);
+    m.load = match_side(B2, S.C2, Z0, terms);
+    return m;
+}
+
+MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    MatchGain m;
+    const MatchSide& gs = match.source;
+    const MatchSide& gl = match.load;
+    X numerator = (square(S.SM[2][1]) * (1 - square(gs.mag))) * (1 - square(gl.mag));
+    Complex A = one_minus_product(S.SR[1][1], S.SI[1][1], gs.re, gs.im);
+    Complex B = one_minus_product(S.SR[2][2], S.SI[2][2], gl.re, gl.im);
+    float P_re = CMULRE(gs.re, gs.im, gl.re, gl.im);
+    float P_im = CMULIM(gs.re, gs.im, gl.re, gl.im);
+    float D_re = single(X(CMULRE(A.re, A.im, B.re, B.im)) -
+                        CMULRE(S.S12S21.re, S.S12S21.im, P_re, P_im));
+    float D_im = single(X(CMULIM(A.re, A.im, B.re, B.im)) -
+                        CMULIM(S.S12S21.re, S.S12S21.im, P_re, P_im));
+    m.GT = single(quotient(numerator, square(CMAG(D_re, D_im))));
+    m.GTDB = power_db(m.GT);
+    return m;
+}
+
+StabilityCircles stability_circles(const TwoPortData& S) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    StabilityCircles c;
+    X delta2 = square(delta_mag(S));
+    X load_denominator = square(S.SM[2][2]) - delta2;
+    X source_denominator = square(S.SM[1][1]) - delta2;
+    X transfer = X(S.SM[1][2]) * S.SM[2][1];  // the stored magnitudes, not |S12S21|
+
+    c.S11_MAG = S.SM[1][1];
+    c.S22_MAG = S.SM[2][2];
+    c.LOAD_VALUE = single(std::fabs(quotient(transfer - CMAG(S.C2.re, S.C2.im), load_denominator)));
+    c.SOURCE_VALUE = single(std::fabs(quotient(transfer - CMAG(S.C1.re, S.C1.im), source_denominator)));
+
+    c.RL = single(std::fabs(quotient(S.SM[1][2], load_denominator) * S.SM[2][1]));
+    c.RS = single(std::fabs(quotient(S.SM[1][2], source_denominator) * S.SM[2][1]));
+
+    // The centres are conj(C2) and conj(C1) over their denominators, with C2
+    // and C1 formed afresh from DELTA.
+    const Complex& D = S.DELTA;
+    float l_re = single(X(S.SR[2][2]) - CMULRE(D.re, D.im, S.SR[1][1], -S.SI[1][1]));
+    float l_im = single(X(S.SI[2][2]) - CMULIM(D.re, D.im, S.SR[1][1], -S.SI[1][1]));
+    float CL_re = single(quotient(l_re, load_denominator));
+    float CL_im = single(quotient(-X(l_im), load_denominator));
+    c.CL_MAG = CMAG(CL_re, CL_im);
+    c.CL_ANG = CANG(CL_re, CL_im);
+
+    float s_re = single(X(S.SR[1][1]) - CMULRE(D.re, D.im, S.SR[2][2], -S.SI[2][2]));
+    float s_im = single(X(S.SI[1][1]) - CMULIM(D.re, D.im, S.SR[2][2], -S.SI[2][2]));
+    float CS_re = single(quotient(s_re, source_denominator));
+    float CS_im = single(quotient(-X(s_im), source_denominator));
+    c.CS_MAG = CMAG(CS_re, CS_im);
+    c.CS_ANG = CANG(CS_re, CS_im);
+    return c;
+}
+
+}  // namespace kestrel

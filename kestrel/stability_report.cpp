@@ -1,0 +1,132 @@
+// SC: the stability factor, the simultaneous conjugate match when the
+// device is stable, the conditions for unconditional stability and the two
+// stability circles. Leaves GT and GTDB behind on the stable path only.
+#include "console/console.h"
+#include "kestrel/commands.h"
+#include "kestrel/report_lines.h"
+#include "kestrel/stability.h"
+
+namespace kestrel {
+
+using console::input_text;
+using console::new_line;
+using console::put_line;
+using console::put_number;
+using console::put_text;
+using console::SCREEN;
+using console::PRINTER;
+using console::Sep;
+using console::Target;
+
+namespace {
+
+// K in the place of a number: a unilateral device has no finite K, and the
+// word keeps the sign position and trailing blank that a number has.
+void put_stability_factor(Target t, const StabilityFactor& k) {
+    switch (k.kind) {
+        case StabilityFactor::finite: put_number(t, k.K, Sep::line_end); break;
+        case StabilityFactor::infinite: put_text(t, " INFINITE ", Sep::line_end); break;
+        case StabilityFactor::minus_infinite: put_text(t, "-INFINITE ", Sep::line_end); break;
+        case StabilityFactor::undefined: put_text(t, " UNDEFINED ", Sep::line_end); break;
+    }
+}
+
+void put_labelled(Target t, const char* label, float value) {
+    put_text(t, label);
+    put_number(t, value, Sep::line_end);
+}
+
+void print_source(Target t, const MatchSide& m) {
+    put_labelled(t, "OPT. SOURCE REF COEF MAG =", m.mag);
+    put_labelled(t, "OPT. SOURCE REF COEF ANG =", m.ang);
+    put_labelled(t, "OPT. REAL OF SOURCE Z =", m.R);
+    put_labelled(t, "OPT. IMG OF SOURCE Z =", m.X);
+}
+
+void print_load(Target t, const MatchSide& m) {
+    put_labelled(t, "OPT. LOAD REF COEF MAG =", m.mag);
+    put_labelled(t, "OPT. LOAD REF COEF ANG =", m.ang);
+    put_labelled(t, "OPT. REAL OF LOAD Z =", m.R);
+    put_labelled(t, "OPT. IMG OF LOAD Z =", m.X);
+}
+
+void print_gain(Target t, const MatchGain& g) {
+    put_labelled(t, "OPT. MATCH AVAILABLE PWR GAIN =", g.GT);
+    put_labelled(t, "TRANSDUCER GAIN IN DB =", g.GTDB);
+}
+
+// The conditions; on paper two labels read differently.
+void print_conditions(Target t, const StabilityCircles& c) {
+    const bool paper = t.kind == Target::printer;
+    put_line(t, "AMPLIFIER WILL BE UNCONDITIONALLY STABLE IF:");
+    put_labelled(t, "1. SM(1,1)<1: SM(1,1) =", c.S11_MAG);
+    put_labelled(t, paper ? "2.  SM(2,2)<1: SM(2,2) =" : "2. SM(2,2)<1: SM(2,2) =", c.S22_MAG);
+    put_labelled(t, paper ? "3. CL-RL>1: GL-RL =" : "3. CL-RL>1: CL-RL =", c.LOAD_VALUE);
+    put_labelled(t, "4. CS-RS>1: CS-RS =", c.SOURCE_VALUE);
+}
+
+void print_circle(Target t, const char* title, float mag, float ang, float radius) {
+    put_line(t, title);
+    put_text(t, "CIRCLE CENTER: MAG =");
+    put_number(t, mag, Sep::zone);
+    put_text(t, "ANGLE =");
+    put_number(t, ang, Sep::line_end);
+    put_labelled(t, "CIRCLE RADIUS =", radius);
+}
+
+void print_circles(Target t, const StabilityCircles& c) {
+    print_circle(t, "LOCUS OF LOAD COEF FOR UNSTABLE CONDITION", c.CL_MAG, c.CL_ANG, c.RL);
+    new_line(t);
+    print_circle(t, "LOCUS OF SOURCE COEF FOR UNSTABLE CONDITION", c.CS_MAG, c.CS_ANG, c.RS);
+}
+
+}  // namespace
+
+void SCReport(State& s) {
+    new_line(SCREEN);
+    const StabilityFactor k = stability_factor(s.S);
+    put_text(SCREEN, "AMPLIFIER WILL BE STABLE WITH CONJUGATE MATCHED SOURCE AND LOAD IF K>1: K =");
+    put_stability_factor(SCREEN, k);
+    if (!k.stable) {
+        new_line(SCREEN);
+        put_line(SCREEN, "UNSTABLE");
+        new_line(SCREEN);
+    } else {
+        const ConjugateMatch m = conjugate_match(s.S, s.Z0);
+        new_line(SCREEN);
+        print_source(SCREEN, m.source);
+        new_line(SCREEN);
+        print_load(SCREEN, m.load);
+        const MatchGain g = match_gain(s.S, m);
+        s.GT = g.GT;
+        s.GTDB = g.GTDB;
+        new_line(SCREEN);
+        print_gain(SCREEN, g);
+        if (wants_hardcopy()) {
+            new_line(PRINTER);
+            put_text(PRINTER, "STABILITY CONSTANT K = ");
+            put_stability_factor(PRINTER, k);
+            print_gain(PRINTER, g);
+            new_line(PRINTER);
+            print_source(PRINTER, m.source);
+            new_line(PRINTER);
+            print_load(PRINTER, m.load);
+            new_line(PRINTER);
+        }
+    }
+
+    const StabilityCircles c = stability_circles(s.S);
+    new_line(SCREEN);
+    print_conditions(SCREEN, c);
+    new_line(SCREEN);
+    print_circles(SCREEN, c);
+    if (wants_hardcopy()) {
+        new_line(PRINTER);
+        print_conditions(PRINTER, c);
+        new_line(PRINTER);
+        print_circles(PRINTER, c);
+        new_line(PRINTER);
+    }
+}
+
+}  // namespace kestrel

@@ -1,0 +1,20 @@
+#pragma once
+// The S-parameters of a Touchstone table at one frequency: a data point's
+// own values, or values interpolated linearly in frequency between the two
+// points around it. Pure.
+#include "kestrel/state.h"
+#include "kestrel/touchstone_reader.h"
+
+namespace kestrel {
+
+enum class Lookup { exact, interpolated, out_of_range };
+
+// On exact and interpolated, SM and SA receive the values and `scan` the
+// scan state (the point at or above FREQ in TFREQ, SMP/SAP the point below,
+// TFRAC, and SMI/SAI the interpolated values); on out_of_range nothing is
+// written. Magnitudes are interpolated as they are, angles along the
+// shorter way round.
+Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][3],
+                         float (&SA)[3][3], ScanState& scan);
+
+}  // namespace kestrel

@@ -1,0 +1,86 @@
+#pragma once
+// Devices and textbook two-port formulas in double precision, for checking
+// the circle commands against an independent computation.
+#include <cmath>
+#include <complex>
+
+#include "kestrel/state.h"
+
+namespace circle_test {
+
+using cd = std::complex<double>;
+inline constexpr double kPi = 3.14159265358979323846;
+
+inline cd polar(double mag, double deg) { return std::polar(mag, deg * kPi / 180); }
+inline double deg(cd z) { return std::arg(z) * 180 / kPi; }
+
+// S-parameters as typed in polar form.
+struct Device {
+    double m11, a11, m21, a21, m12, a12, m22, a22;
+    cd s11() const { return polar(m11, a11); }
+    cd s21() const { return polar(m21, a21); }
+    cd s12() const { return polar(m12, a12); }
+    cd s22() const { return polar(m22, a22); }
+    cd delta() const { return s11() * s22() - s12() * s21(); }
+    double K() const {
+        double d = std::abs(delta());
+        return (1 - m11 * m11 - m22 * m22 + d * d) / (2 * std::abs(s12() * s21()));
+    }
+    cd C1() const { return s11() - delta() * std::conj(s22()); }
+    cd C2() const { return s22() - delta() * std::conj(s11()); }
+    // Reflection looking into the input for a load GL, and into the output
+    // for a source GS.
+    cd gamma_in(cd GL) const { return s11() + s12() * s21() * GL / (1.0 - s22() * GL); }
+    cd gamma_out(cd GS) const { return s22() + s12() * s21() * GS / (1.0 - s11() * GS); }
+    // Transducer gain for source GS and load GL.
+    double GT(cd GS, cd GL) const {
+        cd d = (1.0 - s11() * GS) * (1.0 - s22() * GL) - s12() * s21() * GS * GL;
+        return std::norm(s21()) * (1 - std::norm(GS)) * (1 - std::norm(GL)) / std::norm(d);
+    }
+    // Operating power gain for the load GL.
+    double GP(cd GL) const {
+        return std::norm(s21()) * (1 - std::norm(GL)) /
+               ((1 - std::norm(gamma_in(GL))) * std::norm(1.0 - s22() * GL));
+    }
+};
+
+inline constexpr Device STABLE{0.641, -171.3, 2.058, 28.5, 0.057, 16.3, 0.572, -95.7};       // K about 1.50
+inline constexpr Device UNSTABLE{0.65, -95, 5, 115, 0.035, 40, 0.8, -35};                   // K about 0.55
+inline constexpr Device LARGE_DELTA{0.35, -169.8, 1.537, -24.2, 1.42, -179.2, 0.913, 79.8};  // K 1.25, |DELTA| 2.3
+inline constexpr Device UNILATERAL{0.6, -160, 4, 50, 0, 0, 0.5, -20};
+
+// The two-port state as the polar entry and the derived quantities leave it.
+inline kestrel::TwoPortData two_port(const Device& d) {
+    kestrel::TwoPortData S;
+    const double m[3][3] = {{}, {0, d.m11, d.m12}, {0, d.m21, d.m22}};
+    const double a[3][3] = {{}, {0, d.a11, d.a12}, {0, d.a21, d.a22}};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            S.SM[i][j] = float(m[i][j]);
+            S.SA[i][j] = float(a[i][j]);
+            cd z = polar(m[i][j], a[i][j]);
+            S.SR[i][j] = float(z.real());
+            S.SI[i][j] = float(z.imag());
+        }
+    auto put = [](kestrel::Complex& c, cd z) { c = {float(z.real()), float(z.imag())}; };
+    put(S.S12S21, d.s12() * d.s21());
+    put(S.S11S22, d.s11() * d.s22());
+    put(S.DELTA, d.delta());
+    put(S.C1, d.C1());
+    put(S.C2, d.C2());
+    return S;
+}
+
+// A reflection coefficient as the terminations hold it.
+inline kestrel::Reflection reflection(cd g) {
+    return {float(g.real()), float(g.imag()), float(std::abs(g)), float(deg(g))};
+}
+
+inline double db(double ratio) { return 10 * std::log10(ratio); }
+
+// Relative closeness for values printed to seven digits but computed in singles.
+inline bool close(double actual, double expected, double rel = 2e-5, double abs_tol = 2e-6) {
+    return std::fabs(actual - expected) <= rel * std::fabs(expected) + abs_tol;
+}
+
+}  // namespace circle_test

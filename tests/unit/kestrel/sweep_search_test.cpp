@@ -1,0 +1,227 @@
+// The impedance sweep's grid search against a plain, point-by-point search
+// written straight from the formulas with the program's checked helpers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "console/fault.h"
+#include "kestrel/complex.h"
+#include "kestrel/sweep_search.h"
+
+namespace kestrel {
+namespace {
+
+using X = long double;
+using console::single;
+
+X sq(float x) { return std::pow(X(x), 2.0L); }
+
+Reflection reflection(float zr, float zi) {
+    Reflection g;
+    g.re = CDIVRE(single(X(zr) + (-1)), zi, single(X(zr) + 1), zi);
+    g.im = CDIVIM(single(X(zr) + (-1)), zi, single(X(zr) + 1), zi);
+    g.mag = CMAG(g.re, g.im);
+    g.ang = CANG(g.re, g.im);
+    return g;
+}
+
+// GT: numerator (|S21|^2 (1 - |GS|^2)) (1 - |GL|^2), A = 1 - S11 GS,
+// B = 1 - S22 GL, P = GS GL, D = A B - S12S21 P, GT = numerator / |D|^2.
+float reference_gain(const State& s, const Reflection& GS, const Reflection& GL) {
+    const TwoPortData& S = s.S;
+    X numerator = (sq(S.SM[2][1]) * (1 - sq(GS.mag))) * (1 - sq(GL.mag));
+    Complex A{single(1 - X(CMULRE(S.SR[1][1], S.SI[1][1], GS.re, GS.im))),
+              single(-X(CMULIM(S.SR[1][1], S.SI[1][1], GS.re, GS.im)))};
+    Complex B{single(1 - X(CMULRE(S.SR[2][2], S.SI[2][2], GL.re, GL.im))),
+              single(-X(CMULIM(S.SR[2][2], S.SI[2][2], GL.re, GL.im)))};
+    Complex P{CMULRE(GS.re, GS.im, GL.re, GL.im), CMULIM(GS.re, GS.im, GL.re, GL.im)};
+    float d_re = single(X(CMULRE(A.re, A.im, B.re, B.im)) - CMULRE(S.S12S21.re, S.S12S21.im, P.re, P.im));
+    float d_im = single(X(CMULIM(A.re, A.im, B.re, B.im)) - CMULIM(S.S12S21.re, S.S12S21.im, P.re, P.im));
+    return single(console::quotient(numerator, sq(CMAG(d_re, d_im))));
+}
+
+// The dB value, or false where the formula has none.
+bool reference_db(const State& s, const Reflection& GS, const Reflection& GL, float& db) {
+    try {
+        console::clear_faults();
+        float gain = reference_gain(s, GS, GL);
+        db = single(console::ln(gain) / console::ln(10.0L) * 10);
+        return true;
+    } catch (const console::ArithmeticFault&) {
+        return false;
+    }
+}
+
+// The sweep as the dialogue describes it: every grid point in order, the
+// point taken when its dB value is strictly above the running threshold.
+SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g) {
+    SweepOutcome out;
+    float threshold = 0;
+    bool has_threshold = reference_db(s, s.T.GAMMAS, s.T.GAMMAL, threshold);
+    float step_r = g.N == 0 ? 0 : single((X(g.end_r) - g.start_r) / g.N);
+    float step_x = g.N == 0 ? 0 : single((X(g.end_x) - g.start_x) / g.N);
+    for (long long k = 0; k <= g.N; ++k) {
+        for (long long j = 0; j <= g.N; ++j) {
+            float r = single(X(k) * step_r + g.start_r);
+            float x = single(X(j) * step_x + g.start_x);
+            if (x == 0) x = 1E-4f;
+            Complex z{single(X(r) / s.Z0), single(X(x) / s.Z0)};
+            Reflection swept;
+            try {
+                swept = reflection(z.re, z.im);
+            } catch (const console::ArithmeticFault&) {
+                continue;
+            }
+            float db;
+            bool ok = side == SweptSide::source ? reference_db(s, swept, s.T.GAMMAL, db)
+                                                : reference_db(s, s.T.GAMMAS, swept, db);
+            if (!ok || (has_threshold && !(db > threshold))) continue;
+            has_threshold = true;
+            threshold = db;
+            out.moved = true;
+            out.z = z;
+            out.db = db;
+        }
+    }
+    return out;
+}
+
+State device(float m11, float a11, float m21, float a21, float m12, float a12, float m22, float a22) {
+    State s;
+    s.Z0 = 50;
+    const float m[3][3] = {{}, {0, m11, m12}, {0, m21, m22}};
+    const float a[3][3] = {{}, {0, a11, a12}, {0, a21, a22}};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            s.S.SM[i][j] = m[i][j];
+            s.S.SA[i][j] = a[i][j];
+            s.S.SR[i][j] = POLRE(m[i][j], a[i][j]);
+            s.S.SI[i][j] = POLIM(m[i][j], a[i][j]);
+        }
+    s.S.S12S21 = {CMULRE(s.S.SR[1][2], s.S.SI[1][2], s.S.SR[2][1], s.S.SI[2][1]),
+                  CMULIM(s.S.SR[1][2], s.S.SI[1][2], s.S.SR[2][1], s.S.SI[2][1])};
+    return s;
+}
+
+void terminate(State& s, float rs, float xs, float rl, float xl) {
+    s.T.ZS = {rs / 50, xs / 50};
+    s.T.ZL = {rl / 50, xl / 50};
+    s.T.GAMMAS = reflection(s.T.ZS.re, s.T.ZS.im);
+    s.T.GAMMAL = reflection(s.T.ZL.re, s.T.ZL.im);
+}
+
+SweepOutcome fast(SweptSide side, const State& s, const SweepGrid& g) {
+    return sweep_search(side, sweep_device(s, side), g, grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL));
+}
+
+void expect_same(const SweepOutcome& fast_one, const SweepOutcome& reference) {
+    EXPECT_EQ(fast_one.moved, reference.moved);
+    if (!reference.moved || !fast_one.moved) return;
+    EXPECT_EQ(fast_one.z.re, reference.z.re);
+    EXPECT_EQ(fast_one.z.im, reference.z.im);
+    EXPECT_EQ(fast_one.db, reference.db);
+}
+
+TEST(SweepSearch, GainOfAPointIsTheFormulasSingle) {
+    std::mt19937 random(20261222);
+    std::uniform_real_distribution<float> unit(0, 1), turn(-180, 180), ohms(-30, 300), react(-300, 300);
+    int compared = 0;
+    for (int d = 0; d < 200; ++d) {
+        State s = device(unit(random), turn(random), 0.5f + 9 * unit(random), turn(random), 0.3f * unit(random),
+                         turn(random), unit(random), turn(random));
+        for (int t = 0; t < 200; ++t) {
+            terminate(s, ohms(random), react(random), ohms(random), react(random));
+            float db = 0;
+            if (!reference_db(s, s.T.GAMMAS, s.T.GAMMAL, db)) {
+                EXPECT_FALSE(gain_has_db(grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL)));
+                continue;
+            }
+            const float gain = grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL);
+            console::clear_faults();
+            ASSERT_EQ(gain, reference_gain(s, s.T.GAMMAS, s.T.GAMMAL));
+            ASSERT_TRUE(gain_has_db(gain));
+            ASSERT_EQ(gain_db(gain), db);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10000);
+}
+
+TEST(SweepSearch, ChoosesTheSamePointAsThePlainSearch) {
+    std::mt19937 random(5202013);
+    std::uniform_real_distribution<float> unit(0, 1), turn(-180, 180), ohms(-20, 150), react(-200, 200);
+    const float steps[] = {0, 1, 2, 5, 12, 25, 4.5f, -1};
+    for (int d = 0; d < 60; ++d) {
+        State s = device(0.2f + 0.75f * unit(random), turn(random), 0.5f + 9 * unit(random), turn(random),
+                         0.2f * unit(random), turn(random), 0.2f + 0.75f * unit(random), turn(random));
+        terminate(s, ohms(random), react(random), 10 + ohms(random), react(random));
+        for (SweptSide side : {SweptSide::source, SweptSide::load}) {
+            SweepGrid g{ohms(random), react(random), ohms(random), react(random), steps[d % 8]};
+            SCOPED_TRACE(d);
+            expect_same(fast(side, s, g), reference_search(side, s, g));
+        }
+    }
+}
+
+TEST(SweepSearch, EdgeCasesOfTheGrid) {
+    State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
+    terminate(s, 50, 0, 20, 30);
+    struct Case {
+        const char* what;
+        SweepGrid grid;
+    } cases[] = {
+        {"N = 0 visits the start point only", {10, 0, 90, 80, 0}},
+        {"a negative N visits no point", {10, 0, 90, 80, -3}},
+        {"equal ends: every point ties, the first is kept", {12, 17, 12, 17, 6}},
+        {"resistance step 0", {5, -50, 5, 50, 8}},
+        {"reactance 0 on the grid becomes 1E-4 ohm", {1, -40, 41, 40, 4}},
+        {"negative resistances have no dB value", {-100, -50, -10, 50, 9}},
+        {"a grid across the whole plane", {-60, -500, 400, 500, 30}},
+        {"a fractional N", {1, 1, 60, 60, 7.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (SweptSide side : {SweptSide::source, SweptSide::load}) expect_same(fast(side, s, c.grid), reference_search(side, s, c.grid));
+    }
+    // N = 0: the start point, 10 + j0 ohms, its zero reactance taken as 1E-4
+    // (it beats a source of 500 ohms).
+    terminate(s, 500, 0, 20, 30);
+    SweepOutcome zero = fast(SweptSide::source, s, {10, 0, 90, 80, 0});
+    EXPECT_EQ(zero.points, 1);
+    ASSERT_TRUE(zero.moved);
+    EXPECT_EQ(zero.z.re, 10.0f / 50);
+    EXPECT_EQ(zero.z.im, 1E-4f / 50);
+    EXPECT_EQ(fast(SweptSide::source, s, {10, 0, 90, 80, -3}).points, 0);
+    EXPECT_FALSE(fast(SweptSide::source, s, {-100, -50, -10, 50, 9}).moved);
+}
+
+TEST(SweepSearch, StartWithoutDbValueIsBeatenByAnyPointWithOne) {
+    // A source of -50 ohms: |GAMMAS| > 1 and a negative gain.
+    State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
+    terminate(s, -80, 10, 50, 0);
+    EXPECT_FALSE(gain_has_db(grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL)));
+    SweepGrid g{-100, 0, -90, 0, 1};
+    EXPECT_FALSE(fast(SweptSide::source, s, g).moved);
+    g = SweepGrid{-100, 0, 100, 0, 1};  // the 100-ohm points have a dB value
+    SweepOutcome out = fast(SweptSide::source, s, g);
+    ASSERT_TRUE(out.moved);
+    EXPECT_EQ(out.z.re, 2.0f);
+    expect_same(out, reference_search(SweptSide::source, s, g));
+}
+
+TEST(SweepSearch, ThresholdIsTheGainOfTheTerminationsInForce) {
+    // A start that is already the best point of the grid: nothing beats it
+    // strictly, so nothing moves.
+    State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
+    terminate(s, 4.4155f, 26.7f, 50, 0);
+    SweepGrid g{1, -100, 100, 100, 60};
+    SweepOutcome first = fast(SweptSide::source, s, g);
+    ASSERT_TRUE(first.moved);
+    s.T.ZS = first.z;
+    s.T.GAMMAS = reflection(first.z.re, first.z.im);
+    EXPECT_FALSE(fast(SweptSide::source, s, g).moved);
+}
+
+}  // namespace
+}  // namespace kestrel
