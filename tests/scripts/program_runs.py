@@ -18,10 +18,12 @@ class Run:
         self.files = files  # name -> bytes, what the run left in its folder
 
 
-def run_program(path, typed, fixtures=None, timeout=10, keep=()):
-    """Runs `path` with `typed` on standard input; `fixtures` maps file names
-    to contents (bytes) or to source paths; `keep` names files to read back."""
-    with tempfile.TemporaryDirectory(prefix="halcyon-run-") as work:
+def run_program(path, typed, fixtures=None, timeout=10, keep=(), folder=None):
+    """Runs `path` with `typed` on standard input in a fresh folder (or in
+    `folder`); `fixtures` maps file names to contents (bytes) or to source
+    paths; `keep` names files to read back."""
+    with tempfile.TemporaryDirectory(prefix="halcyon-run-") as fresh:
+        work = folder or fresh
         for name, content in (fixtures or {}).items():
             if isinstance(content, bytes):
                 with open(os.path.join(work, name), "wb") as f:
@@ -44,10 +46,31 @@ def run_program(path, typed, fixtures=None, timeout=10, keep=()):
         return Run(status, screen, errors, timed_out, files)
 
 
-def report_re(program, message):
-    """The run-time error report at the very end of the screen."""
-    return re.compile(rb"\n" + re.escape(message.encode()) + rb" in module " + program.encode()
-                      + rb" at address [^\n]*\nHit any key to return to system\n\Z")
+HIT_ANY_KEY = b"\nHit any key to return to system\n"
+REPORT = re.compile(rb"(.*) in module (\w+) at address (.*)\Z", re.S)
+
+
+def final_report(screen):
+    """The run-time error report that ends the screen, as (message, program,
+    place), or None. The report's line wraps at column 80 like all output,
+    so the rows before its last one that fill all 80 columns belong to it."""
+    if not screen.endswith(HIT_ANY_KEY):
+        return None
+    rows = screen[:-len(HIT_ANY_KEY)].split(b"\n")
+    line = rows.pop()
+    while rows and len(rows[-1]) == 80:
+        line = rows.pop() + line
+    found = REPORT.match(line)
+    if not found:
+        return None
+    return tuple(part.decode("latin-1") for part in found.groups())
+
+
+def ends_with_report(run, program, message=None):
+    """Status 1 and the report of `program` at the end (with `message`, if given)."""
+    report = final_report(run.screen)
+    return (run.status == 1 and report is not None and report[1] == program
+            and (message is None or report[0] == message))
 
 
 def trouble(run):

@@ -14,7 +14,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_runs import report_re, run_program, tail, trouble  # noqa: E402
+from program_runs import ends_with_report, run_program, tail, trouble  # noqa: E402
 from sessions import SESSIONS  # noqa: E402
 
 PROGRAMS = ("kestrel", "wren", "heron", "plover")
@@ -72,7 +72,7 @@ def main():
         if problem is None and k < n:
             if run.status != 1:
                 problem = f"exit status {run.status}, not 1"
-            elif not report_re(program, "Input past end of file").search(run.screen):
+            elif not ends_with_report(run, program, "Input past end of file"):
                 problem = "no 'Input past end of file' report at the end"
             elif run.errors:
                 problem = "wrote to standard error: " + run.errors[:200].decode("latin-1")

@@ -21,13 +21,12 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_runs import run_program, tail, trouble  # noqa: E402
+from program_runs import final_report, run_program, tail, trouble  # noqa: E402
 from sessions import SESSIONS  # noqa: E402
 
 TIMEOUT = 20
 NUMBER = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\Z")
 FLT_MAX = 3.4028234663852886e38
-REPORT_END = re.compile(rb" in module \w+ at address [^\n]*\nHit any key to return to system\n\Z")
 
 
 def number_field(field):
@@ -118,7 +117,7 @@ def main():
         if problem is None and added_redos is None:
             if run.status not in (0, 1):
                 problem = f"exit status {run.status}"
-            elif run.status == 1 and not REPORT_END.search(run.screen):
+            elif run.status == 1 and final_report(run.screen) is None:
                 problem = "status 1 without a run-time error report"
             if what == "the whole session" and problem is None:
                 if run.status != 0:
