@@ -5,6 +5,7 @@
 # first. Each target starts from its seeds in fuzz/corpus/<target>/ and grows
 # its working corpus in build-fuzz/corpus/<target>/; an input that fails
 # lands in build-fuzz/artifacts/<target>/. FUZZ_JOBS=n runs n targets at once.
+# Inputs are at most 16 KB (longer seeds are cut to that).
 set -u
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -28,9 +29,11 @@ run_one() {
   local corpus=$build/corpus/$target artifacts=$build/artifacts/$target
   mkdir -p "$corpus" "$artifacts"
   cp -n fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null
+  # The Touchstone collection of the tests seeds the Touchstone reader too.
+  if [ "$target" = touchstone ]; then cp -n tests/fixtures/touchstone/*.s2p "$corpus"/ 2>/dev/null; fi
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -artifact_prefix="$artifacts/" -print_final_stats=1 \
+    -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$artifacts/" -print_final_stats=1 \
     >"$build/fuzz-$target.log" 2>&1
   local status=$?
   local runs

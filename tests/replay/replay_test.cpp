@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "fuzz/check.h"
 
@@ -24,7 +25,10 @@ TEST(FuzzReplay, SeedsAndKeptInputs) {
     const fs::path source = HALCYON_SOURCE_DIR;
     for (const auto& [name, target] : fuzz::targets()) {
         std::size_t inputs = 0;
-        for (const fs::path& dir : {source / "fuzz" / "corpus" / name, source / "tests" / "regressions" / name}) {
+        std::vector<fs::path> dirs = {source / "fuzz" / "corpus" / name, source / "tests" / "regressions" / name};
+        // The Touchstone collection of the tests is part of that target's seeds.
+        if (name == "touchstone") dirs.push_back(source / "tests" / "fixtures" / "touchstone");
+        for (const fs::path& dir : dirs) {
             if (!fs::is_directory(dir)) continue;
             for (const auto& entry : fs::directory_iterator(dir)) {
                 if (!entry.is_regular_file()) continue;
