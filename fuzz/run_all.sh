@@ -4,25 +4,16 @@
 # Builds build-fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # first. Each target starts from its seeds in fuzz/corpus/<target>/ and grows
 # its working corpus in build-fuzz/corpus/<target>/; an input that fails
-# lands in build-fuzz/artifacts/<target>/. FUZZ_JOBS=n runs n targets at once.
-# Inputs are at most 16 KB (longer seeds are cut to that).
+# lands in build-fuzz/artifacts/<target>/. Inputs are at most 16 KB (longer
+# seeds are cut to that).
+#   FUZZ_JOBS=n     runs n targets at once (default 1)
+#   FUZZ_BUILD=dir  another build folder, for a second run beside a first
 set -u
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 jobs=${FUZZ_JOBS:-1}
-build=build-fuzz
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHALCYON_FUZZ=ON -DHALCYON_SANITIZE=ON >/dev/null || exit 1
-fi
-cmake --build "$build" -j 4 >/dev/null || exit 1
-
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-  for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
-fi
+build=${FUZZ_BUILD:-build-fuzz}
 
 run_one() {
   local target=$1
@@ -46,18 +37,30 @@ run_one() {
   return $status
 }
 
-failed=0
-running=0
-pids=()
-for target in "${targets[@]}"; do
-  run_one "$target" &
-  pids+=($!)
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
-    wait "${pids[0]}" || failed=1
-    pids=("${pids[@]:1}")
-    running=$((running - 1))
+main() {
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DHALCYON_FUZZ=ON -DHALCYON_SANITIZE=ON >/dev/null || return 1
   fi
-done
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-exit $failed
+  cmake --build "$build" -j 4 >/dev/null || return 1
+
+  local targets=("$@")
+  if [ ${#targets[@]} -eq 0 ]; then
+    for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+  fi
+  local failed=0 pids=()
+  for target in "${targets[@]}"; do
+    run_one "$target" &
+    pids+=($!)
+    if [ ${#pids[@]} -ge "$jobs" ]; then
+      wait "${pids[0]}" || failed=1
+      pids=("${pids[@]:1}")
+    fi
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  return $failed
+}
+
+# Everything runs from main, so the script is read whole before it starts.
+main "$@"
+exit
