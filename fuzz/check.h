@@ -46,6 +46,8 @@ void field_reader(std::string_view bytes);
 void number_format(std::string_view bytes);
 void device_file(std::string_view bytes);
 void touchstone(std::string_view bytes);
+void kestrel_session(std::string_view bytes);
+void matching_session(std::string_view bytes);
 
 }  // namespace fuzz
 

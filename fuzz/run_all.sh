@@ -14,6 +14,8 @@ seconds=${1:-60}
 shift || true
 jobs=${FUZZ_JOBS:-1}
 build=${FUZZ_BUILD:-build-fuzz}
+# Absolute: the whole-run targets work in a folder of their own.
+case $build in /*) ;; *) build=$PWD/$build ;; esac
 
 run_one() {
   local target=$1
@@ -22,8 +24,11 @@ run_one() {
   cp -n fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null
   # The Touchstone collection of the tests seeds the Touchstone reader too.
   if [ "$target" = touchstone ]; then cp -n tests/fixtures/touchstone/*.s2p "$corpus"/ 2>/dev/null; fi
+  # A target's answers to compare exactly, where it has a list of them.
+  local dict=()
+  if [ -f fuzz/"$target".dict ]; then dict=(-dict=fuzz/"$target".dict); fi
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
+    "$build/fuzz/fuzz_$target" "$corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$artifacts/" -print_final_stats=1 \
     >"$build/fuzz-$target.log" 2>&1
   local status=$?

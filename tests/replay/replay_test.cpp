@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -41,6 +42,7 @@ TEST(FuzzReplay, SeedsAndKeptInputs) {
             }
         }
         EXPECT_GT(inputs, 0u) << "no seed inputs for " << name;
+        std::cout << name << ": " << inputs << " inputs\n";
     }
 }
 
