@@ -54,7 +54,9 @@ KESTREL = (
     # NEW by the Touchstone file, then a menu TOU at another frequency.
     + ["NEW", "TOU", "TWO", "1.5"] + SOURCE_AND_LOAD
     + ["TOU", "2"] + SOURCE_AND_LOAD
-    + ["END"]
+    # NEW by rectangular entry, after leaving the file dialogue by QUIT.
+    + ["NEW", "FILE", "QUIT", "RECT", ".3", "-.4", "1", "2", ".05", ".02", ".4", "-.3", "N"] + SOURCE_AND_LOAD
+    + ["TG", "NO", "N", "END"]
 )
 
 # Two passes: the five values, wren's extra key, the closing question.
