@@ -93,7 +93,8 @@ std::optional<TouchstoneError> parse_options(std::string_view rest, int line, Op
             options.format = Format::RI;
         } else if (word == "R" && k + 1 < list.size()) {
             auto value = parse_number(list[++k]);
-            if (!value || !(*value > 0) || !std::isfinite(*value))
+            // The resistance is shown as a single: it must be one, and not 0.
+            if (!value || !std::isfinite(*value) || !(*value <= FLT_MAX) || !(static_cast<float>(*value) > 0))
                 return TouchstoneError{"Bad reference resistance", line};
             options.r = *value;
         } else {

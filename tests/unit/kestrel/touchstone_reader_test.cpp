@@ -182,6 +182,10 @@ TEST(TouchstoneReader, UnreadableFilesNameTheProblemAndLine) {
         {"", "No data points (Touchstone file, line 1)"},
         {"# GHZ S XY R 50\n1 .5 0 1 0 1 0 1 0\n", "Bad option line (Touchstone file, line 1)"},
         {"# GHZ S MA R -5\n1 .5 0 1 0 1 0 1 0\n", "Bad reference resistance (Touchstone file, line 1)"},
+        // Beyond single precision, or too small to be a single above 0: it
+        // could only be shown as inf or 0.
+        {"# GHZ S MA R 1E39\n1 .5 0 1 0 1 0 1 0\n", "Bad reference resistance (Touchstone file, line 1)"},
+        {"# GHZ S MA R 1E-50\n1 .5 0 1 0 1 0 1 0\n", "Bad reference resistance (Touchstone file, line 1)"},
         {"[Version] 2.0\n", "Not a number (Touchstone file, line 1)"},
         {"1 1e39 0 1 0 1 0 1 0\n", "Number too large (Touchstone file, line 1)"},
         {"1 nan 0 1 0 1 0 1 0\n", "Not a number (Touchstone file, line 1)"},
