@@ -8,9 +8,11 @@ prompt of the sessions of sessions.py, with a fixed seed.
   end as if nothing had been typed.
 - Before the answer at any prompt, one line longer than the longest answer
   (300 characters at every prompt, 1 MB at a few): a bad answer too.
-- In place of the answer at a text prompt, a random line: the session goes
-  wherever that leads, but the program never crashes or hangs, and it ends
-  either normally or with a run-time error report.
+- In place of the answer at a text prompt, a random line, and at a number
+  prompt, extreme values (near the ends of single precision, zeros): the
+  session goes wherever that leads, but the program never crashes or hangs,
+  and it ends either normally or with a run-time error report.
+- No run ever shows "inf" or "nan".
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
@@ -27,6 +29,8 @@ from sessions import SESSIONS  # noqa: E402
 TIMEOUT = 20
 NUMBER = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\Z")
 FLT_MAX = 3.4028234663852886e38
+EXTREMES = ["1E38", "-1E38", "3.4E38", "1E-38", "-1E-38", "1E-45", "0", "-0", "1E19", "-1E19"]
+NOT_FINITE = re.compile(rb"(?i)(?<![a-z])(inf|nan)(?![a-z])")
 
 
 def number_field(field):
@@ -98,6 +102,9 @@ def main():
                 garbage = bad_lines(rng, kinds, 3)
                 jobs.append((name, path, lines[:i] + garbage + lines[i:], fixtures, 3,
                              f"bad answers {garbage!r} before line {i + 1} ({answer!r})"))
+                extreme = ",".join(rng.choice(EXTREMES) if k == "n" else f for k, f in zip(kinds, answer.split(",")))
+                jobs.append((name, path, lines[:i] + [extreme] + lines[i + 1:], fixtures, None,
+                             f"{extreme!r} in place of line {i + 1} ({answer!r})"))
             else:
                 garbage = random_line(rng)
                 jobs.append((name, path, lines[:i] + [garbage] + lines[i + 1:], fixtures, None,
@@ -114,7 +121,9 @@ def main():
         typed = "".join(l + "\n" for l in typed_lines).encode()
         run = run_program(path, typed, fixtures, TIMEOUT)
         problem = trouble(run)
-        if problem is None and added_redos is None:
+        if problem is None and NOT_FINITE.search(run.screen) and not NOT_FINITE.search(typed):
+            problem = "inf or nan on the screen"
+        elif problem is None and added_redos is None:
             if run.status not in (0, 1):
                 problem = f"exit status {run.status}"
             elif run.status == 1 and final_report(run.screen) is None:
