@@ -106,7 +106,8 @@ def main():
                 jobs.append((name, path, lines[:i] + [extreme] + lines[i + 1:], fixtures, None,
                              f"{extreme!r} in place of line {i + 1} ({answer!r})"))
             else:
-                garbage = random_line(rng)
+                # Without "/", a typed file name stays in the run's own folder.
+                garbage = random_line(rng).replace("/", "|")
                 jobs.append((name, path, lines[:i] + [garbage] + lines[i + 1:], fixtures, None,
                              f"{garbage!r} in place of line {i + 1} ({answer!r})"))
             size = 1 << 20 if i in huge_at else 300
