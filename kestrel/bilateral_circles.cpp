@@ -42,8 +42,10 @@ BilateralCircle bilateral_circle(const PolarDevice& d, float gain_db, float PI, 
     c.C2_MAG = single(root(X(c.C2_RE) * c.C2_RE + X(c.C2_IM) * c.C2_IM));
     c.C2_ANG = CANG(c.C2_RE, c.C2_IM);
 
-    c.DENOMINATOR = single(X(c.D2) * c.g + 1);
-    c.DISTANCE = single(quotient(c.g, c.DENOMINATOR) * c.C2_MAG);
+    // D2 g + 1 is an intermediate of both formulas, carried unrounded.
+    X denominator = X(c.D2) * c.g + 1;
+    c.DENOMINATOR = single(denominator);
+    c.DISTANCE = single(quotient(c.g, denominator) * c.C2_MAG);
     c.ANGLE = single(-1 * X(c.C2_ANG));
     if (c.ANGLE <= -180) c.ANGLE = single(X(c.ANGLE) + 360);
 
@@ -65,7 +67,7 @@ BilateralCircle bilateral_circle(const PolarDevice& d, float gain_db, float PI, 
         c.reachable = false;
         return c;
     }
-    c.RADIUS = single(quotient(root(std::max(radicand, X(0))), c.DENOMINATOR));
+    c.RADIUS = single(quotient(root(std::max(radicand, X(0))), denominator));
     return c;
 }
 

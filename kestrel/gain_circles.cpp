@@ -44,22 +44,46 @@ void circle(float G, float GMAX, float m, float& GN, float& D, float& R) {
 
 }  // namespace
 
-GainFactors gain_factors(const State& s) {
+void unilateral_factors(const State& s, GainFactors& f) {
     console::clear_faults();  // each result reports the faults of its own formulas
     const TwoPortData& S = s.S;
-    GainFactors f;
     f.G0 = single(square(S.SM[2][1]));
     f.GS = side_factor(S.SR[1][1], S.SI[1][1], s.T.GAMMAS);
     f.GL = side_factor(S.SR[2][2], S.SI[2][2], s.T.GAMMAL);
+}
+
+void factor_decibels(GainFactors& f) {
+    console::clear_faults();
     f.G0DB = power_db(f.G0);
     f.GSDB = power_db(f.GS);
     f.GLDB = power_db(f.GL);
+}
+
+void largest_factors(const TwoPortData& S, GainFactors& f) {
+    console::clear_faults();
     f.GSMAX = single(quotient(1, 1 - square(S.SM[1][1])));
     f.GLMAX = single(quotient(1, 1 - square(S.SM[2][2])));
+}
+
+void largest_factor_decibels(GainFactors& f) {
+    console::clear_faults();
     f.GSMAXDB = power_db(f.GSMAX);
     f.GLMAXDB = power_db(f.GLMAX);
-    f.source = max_gain_termination(S.SR[1][1], S.SI[1][1], s.Z0);
-    f.load = max_gain_termination(S.SR[2][2], S.SI[2][2], s.Z0);
+}
+
+void max_gain_terminations(const State& s, GainFactors& f) {
+    console::clear_faults();
+    f.source = max_gain_termination(s.S.SR[1][1], s.S.SI[1][1], s.Z0);
+    f.load = max_gain_termination(s.S.SR[2][2], s.S.SI[2][2], s.Z0);
+}
+
+GainFactors gain_factors(const State& s) {
+    GainFactors f;
+    unilateral_factors(s, f);
+    factor_decibels(f);
+    largest_factors(s.S, f);
+    largest_factor_decibels(f);
+    max_gain_terminations(s, f);
     return f;
 }
 

@@ -28,6 +28,13 @@ struct GainCircles {
 
 // The factors for the present terminations and the largest factors.
 GainFactors gain_factors(const State& s);
+// The steps of gain_factors in the order of the report's lines, so that a
+// value without a finite result stops the report at the line that needs it.
+void unilateral_factors(const State& s, GainFactors& f);         // G0, GS, GL
+void factor_decibels(GainFactors& f);                             // G0DB, GSDB, GLDB
+void largest_factors(const TwoPortData& S, GainFactors& f);       // GSMAX, GLMAX
+void largest_factor_decibels(GainFactors& f);                     // GSMAXDB, GLMAXDB
+void max_gain_terminations(const State& s, GainFactors& f);       // conj(S11), conj(S22)
 // The circles of the factors GS and GL (linear) against their maxima.
 GainCircles gain_circles(const TwoPortData& S, float GS, float GL, float GSMAX, float GLMAX);
 

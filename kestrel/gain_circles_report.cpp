@@ -21,14 +21,18 @@ using console::Target;
 
 namespace {
 
-// Lines 2 to 11 of the first block, the same on screen and paper.
-void print_factors(Target t, const GainFactors& f) {
+// Lines 2 to 11 of the first block, the same on screen and paper, in the
+// steps that need new values.
+void print_factor_line(Target t, const GainFactors& f) {
     put_text(t, "G0=");
     put_number(t, f.G0, Sep::zone);
     put_text(t, "GS=");
     put_number(t, f.GS, Sep::zone);
     put_text(t, "GL=");
     put_number(t, f.GL, Sep::line_end);
+}
+
+void print_factor_db_line(Target t, const GainFactors& f) {
     put_text(t, "G0=");
     put_number(t, f.G0DB, Sep::zone);
     put_text(t, "GS=");
@@ -36,15 +40,24 @@ void print_factors(Target t, const GainFactors& f) {
     put_text(t, "GL=");
     put_number(t, f.GLDB);
     put_text(t, "  IN DB", Sep::line_end);
+}
+
+void print_largest_line(Target t, const GainFactors& f) {
     put_text(t, "MAX GS=");
     put_number(t, f.GSMAX, Sep::zone);
     put_text(t, "MAX GL=");
     put_number(t, f.GLMAX, Sep::line_end);
+}
+
+void print_largest_db_line(Target t, const GainFactors& f) {
     put_text(t, "MAX GS=");
     put_number(t, f.GSMAXDB, Sep::zone);
     put_text(t, "MAX GL=");
     put_number(t, f.GLMAXDB);
     put_text(t, "  IN DB", Sep::line_end);
+}
+
+void print_terminations(Target t, const GainFactors& f) {
     new_line(t);
     put_text(t, "MAX GAIN WITH SOURCE REFL COEF MAG =");
     put_number(t, f.source.mag);
@@ -65,6 +78,14 @@ void print_factors(Target t, const GainFactors& f) {
     put_number(t, f.load.Z.im, Sep::line_end);
 }
 
+void print_factors(Target t, const GainFactors& f) {
+    print_factor_line(t, f);
+    print_factor_db_line(t, f);
+    print_largest_line(t, f);
+    print_largest_db_line(t, f);
+    print_terminations(t, f);
+}
+
 // The two circles, the same on screen and paper after their first line.
 void print_circles(Target t, const GainCircles& c) {
     put_text(t, "DIST. FROM CENTER S.C. TO CENT. OF SOURCE GAIN CIR. =");
@@ -82,8 +103,19 @@ void print_circles(Target t, const GainCircles& c) {
 
 void GCReport(State& s) {
     new_line(SCREEN);
-    const GainFactors f = gain_factors(s);
-    print_factors(SCREEN, f);
+    // Each line is shown as soon as its values exist: a value without a
+    // finite result stops the report at the line that needs it.
+    GainFactors f;
+    unilateral_factors(s, f);
+    print_factor_line(SCREEN, f);
+    factor_decibels(f);
+    print_factor_db_line(SCREEN, f);
+    largest_factors(s.S, f);
+    print_largest_line(SCREEN, f);
+    largest_factor_decibels(f);
+    print_largest_db_line(SCREEN, f);
+    max_gain_terminations(s, f);
+    print_terminations(SCREEN, f);
     if (wants_hardcopy()) {
         new_line(PRINTER);
         print_factors(PRINTER, f);

@@ -22,10 +22,19 @@ void run_tg(State& s) {
 }
 
 // A new scan of the Touchstone file is a new device: its derived quantities
-// and terminations follow as after any device entry.
+// and terminations follow as after any device entry. A scan whose values
+// have no derived quantities (a product beyond single precision) leaves the
+// device in force as it was, so no later command mixes the new
+// S-parameters with the old device's derived quantities.
 void run_tou(State& s) {
-    TouchstoneScan(s);
-    DerivedQuantities(s);
+    const State before = s;
+    try {
+        TouchstoneScan(s);
+        DerivedQuantities(s);
+    } catch (const console::ArithmeticFault&) {
+        s = before;
+        throw;
+    }
     SourceEntry(s);
     LoadEntry(s);
 }

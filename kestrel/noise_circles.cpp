@@ -10,7 +10,7 @@ using console::root;
 using console::single;
 using namespace circle_math;
 
-NoiseCircle noise_circle(const NoiseParameters& p, float nf_db) {
+NoiseCircle noise_circle_centre(const NoiseParameters& p, float nf_db) {
     console::clear_faults();  // each result reports the faults of its own formulas
     NoiseCircle c;
     c.FI = ratio_of_db(nf_db);
@@ -26,9 +26,21 @@ NoiseCircle noise_circle(const NoiseParameters& p, float nf_db) {
     c.N = single(quotient((X(c.FI) - p.FMIN) * c.Q, c.RN4));
     X one_plus_n = 1 + X(c.N);
     c.CENTER_MAG = single(quotient(p.GOPT_MAG, one_plus_n));
+    return c;
+}
+
+void noise_circle_radius(const NoiseParameters& p, NoiseCircle& c) {
+    console::clear_faults();
+    if (c.below_minimum) return;
+    X one_plus_n = 1 + X(c.N);
     X n2 = square(c.N), linear = (1 - square(p.GOPT_MAG)) * c.N;
     X radicand = n2 + linear;
     c.RADIUS = single(quotient(root(radicand, n2 + std::fabs(linear)), one_plus_n));
+}
+
+NoiseCircle noise_circle(const NoiseParameters& p, float nf_db) {
+    NoiseCircle c = noise_circle_centre(p, nf_db);
+    noise_circle_radius(p, c);
     return c;
 }
 

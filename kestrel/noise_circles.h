@@ -18,5 +18,9 @@ struct NoiseCircle {
 };
 
 NoiseCircle noise_circle(const NoiseParameters& p, float nf_db);
+// The two steps of noise_circle, for the report's two lines: everything up
+// to the centre, then the radius.
+NoiseCircle noise_circle_centre(const NoiseParameters& p, float nf_db);
+void noise_circle_radius(const NoiseParameters& p, NoiseCircle& c);
 
 }  // namespace kestrel

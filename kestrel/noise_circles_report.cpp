@@ -23,11 +23,14 @@ namespace {
 // In place of the circle when the typed noise figure is below the minimum.
 constexpr const char* BELOW_MINIMUM = "NF IS BELOW THE MINIMUM NF: NO CIRCLE";
 
-void print_circle(Target t, const NoiseCircle& c, float gopt_ang) {
+void print_centre(Target t, const NoiseCircle& c, float gopt_ang) {
     put_text(t, "CENTER OF CONST. NF COEF CIR AT MAG =");
     put_number(t, c.CENTER_MAG, Sep::zone);
     put_text(t, "ANGLE =");
     put_number(t, gopt_ang, Sep::line_end);
+}
+
+void print_radius(Target t, const NoiseCircle& c) {
     put_text(t, "RADIUS OF CIRCLE =");
     put_number(t, c.RADIUS, Sep::line_end);
 }
@@ -45,11 +48,16 @@ void NFReport(State&) {
         new_line(SCREEN);
         const float nf_db = input_number("NF IN DB FOR COEF CALC =");
         new_line(SCREEN);
-        const NoiseCircle c = noise_circle(p, nf_db);
-        if (c.below_minimum)
+        // The centre line is shown before the radius is computed, so a
+        // radius without a finite value stops the report after the centre.
+        NoiseCircle c = noise_circle_centre(p, nf_db);
+        if (c.below_minimum) {
             put_line(SCREEN, BELOW_MINIMUM);
-        else
-            print_circle(SCREEN, c, p.GOPT_ANG);
+        } else {
+            print_centre(SCREEN, c, p.GOPT_ANG);
+            noise_circle_radius(p, c);
+            print_radius(SCREEN, c);
+        }
         new_line(SCREEN);
         // Below the minimum there is no circle to put on paper.
         if (input_text("WANT HARDCOPY (Y/N)") == "Y" && !c.below_minimum) {
@@ -57,7 +65,8 @@ void NFReport(State&) {
             put_text(PRINTER, "", Sep::zone);
             put_text(PRINTER, "NF COEF =");
             put_number(PRINTER, nf_db, Sep::line_end);
-            print_circle(PRINTER, c, p.GOPT_ANG);
+            print_centre(PRINTER, c, p.GOPT_ANG);
+            print_radius(PRINTER, c);
         }
         new_line(SCREEN);
     } while (input_text("WANT TO TRY ANOTHER COEF (Y/N)") == "Y");

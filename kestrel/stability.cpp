@@ -65,15 +65,31 @@ StabilityFactor stability_factor(const TwoPortData& S) {
     return k;
 }
 
-ConjugateMatch conjugate_match(const TwoPortData& S, float Z0) {
+namespace {
+
+// The terms that B1 and B2 are formed from, which bound their rounding.
+X match_terms(const TwoPortData& S) {
+    return 1 + square(S.SM[1][1]) + square(S.SM[2][2]) + square(delta_mag(S));
+}
+
+}  // namespace
+
+MatchSide source_match(const TwoPortData& S, float Z0) {
     console::clear_faults();  // each result reports the faults of its own formulas
+    float B1 = single(((square(S.SM[1][1]) - square(S.SM[2][2])) - square(delta_mag(S))) + 1);
+    return match_side(B1, S.C1, Z0, match_terms(S));
+}
+
+MatchSide load_match(const TwoPortData& S, float Z0) {
+    console::clear_faults();
+    float B2 = single(((square(S.SM[2][2]) - square(S.SM[1][1])) - square(delta_mag(S))) + 1);
+    return match_side(B2, S.C2, Z0, match_terms(S));
+}
+
+ConjugateMatch conjugate_match(const TwoPortData& S, float Z0) {
     ConjugateMatch m;
-    X d2 = square(delta_mag(S));
-    float B1 = single(((square(S.SM[1][1]) - square(S.SM[2][2])) - d2) + 1);
-    float B2 = single(((square(S.SM[2][2]) - square(S.SM[1][1])) - d2) + 1);
-    X terms = 1 + square(S.SM[1][1]) + square(S.SM[2][2]) + d2;
-    m.source = match_side(B1, S.C1, Z0, terms);
-    m.load = match_side(B2, S.C2, Z0, terms);
+    m.source = source_match(S, Z0);
+    m.load = load_match(S, Z0);
     return m;
 }
 
@@ -96,38 +112,64 @@ MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
     return m;
 }
 
-StabilityCircles stability_circles(const TwoPortData& S) {
-    console::clear_faults();  // each result reports the faults of its own formulas
-    StabilityCircles c;
-    X delta2 = square(delta_mag(S));
-    X load_denominator = square(S.SM[2][2]) - delta2;
-    X source_denominator = square(S.SM[1][1]) - delta2;
-    X transfer = X(S.SM[1][2]) * S.SM[2][1];  // the stored magnitudes, not |S12S21|
+namespace {
 
+X load_denominator(const TwoPortData& S) { return square(S.SM[2][2]) - square(delta_mag(S)); }
+X source_denominator(const TwoPortData& S) { return square(S.SM[1][1]) - square(delta_mag(S)); }
+X transfer(const TwoPortData& S) { return X(S.SM[1][2]) * S.SM[2][1]; }  // the stored magnitudes, not |S12S21|
+
+}  // namespace
+
+void stability_conditions(const TwoPortData& S, StabilityCircles& c) {
     c.S11_MAG = S.SM[1][1];
     c.S22_MAG = S.SM[2][2];
-    c.LOAD_VALUE = single(std::fabs(quotient(transfer - CMAG(S.C2.re, S.C2.im), load_denominator)));
-    c.SOURCE_VALUE = single(std::fabs(quotient(transfer - CMAG(S.C1.re, S.C1.im), source_denominator)));
+}
 
-    c.RL = single(std::fabs(quotient(S.SM[1][2], load_denominator) * S.SM[2][1]));
-    c.RS = single(std::fabs(quotient(S.SM[1][2], source_denominator) * S.SM[2][1]));
+void load_condition(const TwoPortData& S, StabilityCircles& c) {
+    console::clear_faults();  // each result reports the faults of its own formulas
+    c.LOAD_VALUE = single(std::fabs(quotient(transfer(S) - CMAG(S.C2.re, S.C2.im), load_denominator(S))));
+}
 
-    // The centres are conj(C2) and conj(C1) over their denominators, with C2
-    // and C1 formed afresh from DELTA.
+void source_condition(const TwoPortData& S, StabilityCircles& c) {
+    console::clear_faults();
+    c.SOURCE_VALUE = single(std::fabs(quotient(transfer(S) - CMAG(S.C1.re, S.C1.im), source_denominator(S))));
+}
+
+// The centres are conj(C2) and conj(C1) over their denominators, with C2
+// and C1 formed afresh from DELTA.
+void load_stability_circle(const TwoPortData& S, StabilityCircles& c) {
+    console::clear_faults();
+    X denominator = load_denominator(S);
+    c.RL = single(std::fabs(quotient(S.SM[1][2], denominator) * S.SM[2][1]));
     const Complex& D = S.DELTA;
     float l_re = single(X(S.SR[2][2]) - CMULRE(D.re, D.im, S.SR[1][1], -S.SI[1][1]));
     float l_im = single(X(S.SI[2][2]) - CMULIM(D.re, D.im, S.SR[1][1], -S.SI[1][1]));
-    float CL_re = single(quotient(l_re, load_denominator));
-    float CL_im = single(quotient(-X(l_im), load_denominator));
+    float CL_re = single(quotient(l_re, denominator));
+    float CL_im = single(quotient(-X(l_im), denominator));
     c.CL_MAG = CMAG(CL_re, CL_im);
     c.CL_ANG = CANG(CL_re, CL_im);
+}
 
+void source_stability_circle(const TwoPortData& S, StabilityCircles& c) {
+    console::clear_faults();
+    X denominator = source_denominator(S);
+    c.RS = single(std::fabs(quotient(S.SM[1][2], denominator) * S.SM[2][1]));
+    const Complex& D = S.DELTA;
     float s_re = single(X(S.SR[1][1]) - CMULRE(D.re, D.im, S.SR[2][2], -S.SI[2][2]));
     float s_im = single(X(S.SI[1][1]) - CMULIM(D.re, D.im, S.SR[2][2], -S.SI[2][2]));
-    float CS_re = single(quotient(s_re, source_denominator));
-    float CS_im = single(quotient(-X(s_im), source_denominator));
+    float CS_re = single(quotient(s_re, denominator));
+    float CS_im = single(quotient(-X(s_im), denominator));
     c.CS_MAG = CMAG(CS_re, CS_im);
     c.CS_ANG = CANG(CS_re, CS_im);
+}
+
+StabilityCircles stability_circles(const TwoPortData& S) {
+    StabilityCircles c;
+    stability_conditions(S, c);
+    load_condition(S, c);
+    source_condition(S, c);
+    load_stability_circle(S, c);
+    source_stability_circle(S, c);
     return c;
 }
 

@@ -39,7 +39,17 @@ struct StabilityCircles {
 
 StabilityFactor stability_factor(const TwoPortData& S);
 ConjugateMatch conjugate_match(const TwoPortData& S, float Z0);
+// The two sides of conjugate_match, each on its own for the report.
+MatchSide source_match(const TwoPortData& S, float Z0);  // GMS from B1 and C1
+MatchSide load_match(const TwoPortData& S, float Z0);    // GML from B2 and C2
 MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& m);
 StabilityCircles stability_circles(const TwoPortData& S);
+// The steps of stability_circles in the order of the report's lines, so
+// that a value without a finite result stops the report at its own line.
+void stability_conditions(const TwoPortData& S, StabilityCircles& c);  // conditions 1 and 2
+void load_condition(const TwoPortData& S, StabilityCircles& c);        // condition 3
+void source_condition(const TwoPortData& S, StabilityCircles& c);      // condition 4
+void load_stability_circle(const TwoPortData& S, StabilityCircles& c);    // CL, RL
+void source_stability_circle(const TwoPortData& S, StabilityCircles& c);  // CS, RS
 
 }  // namespace kestrel

@@ -56,13 +56,26 @@ void print_gain(Target t, const MatchGain& g) {
 }
 
 // The conditions; on paper two labels read differently.
-void print_conditions(Target t, const StabilityCircles& c) {
-    const bool paper = t.kind == Target::printer;
+bool on_paper(Target t) { return t.kind == Target::printer; }
+
+void print_first_conditions(Target t, const StabilityCircles& c) {
     put_line(t, "AMPLIFIER WILL BE UNCONDITIONALLY STABLE IF:");
     put_labelled(t, "1. SM(1,1)<1: SM(1,1) =", c.S11_MAG);
-    put_labelled(t, paper ? "2.  SM(2,2)<1: SM(2,2) =" : "2. SM(2,2)<1: SM(2,2) =", c.S22_MAG);
-    put_labelled(t, paper ? "3. CL-RL>1: GL-RL =" : "3. CL-RL>1: CL-RL =", c.LOAD_VALUE);
+    put_labelled(t, on_paper(t) ? "2.  SM(2,2)<1: SM(2,2) =" : "2. SM(2,2)<1: SM(2,2) =", c.S22_MAG);
+}
+
+void print_load_condition(Target t, const StabilityCircles& c) {
+    put_labelled(t, on_paper(t) ? "3. CL-RL>1: GL-RL =" : "3. CL-RL>1: CL-RL =", c.LOAD_VALUE);
+}
+
+void print_source_condition(Target t, const StabilityCircles& c) {
     put_labelled(t, "4. CS-RS>1: CS-RS =", c.SOURCE_VALUE);
+}
+
+void print_conditions(Target t, const StabilityCircles& c) {
+    print_first_conditions(t, c);
+    print_load_condition(t, c);
+    print_source_condition(t, c);
 }
 
 void print_circle(Target t, const char* title, float mag, float ang, float radius) {
@@ -74,10 +87,18 @@ void print_circle(Target t, const char* title, float mag, float ang, float radiu
     put_labelled(t, "CIRCLE RADIUS =", radius);
 }
 
-void print_circles(Target t, const StabilityCircles& c) {
+void print_load_circle(Target t, const StabilityCircles& c) {
     print_circle(t, "LOCUS OF LOAD COEF FOR UNSTABLE CONDITION", c.CL_MAG, c.CL_ANG, c.RL);
-    new_line(t);
+}
+
+void print_source_circle(Target t, const StabilityCircles& c) {
     print_circle(t, "LOCUS OF SOURCE COEF FOR UNSTABLE CONDITION", c.CS_MAG, c.CS_ANG, c.RS);
+}
+
+void print_circles(Target t, const StabilityCircles& c) {
+    print_load_circle(t, c);
+    new_line(t);
+    print_source_circle(t, c);
 }
 
 }  // namespace
@@ -92,15 +113,19 @@ void SCReport(State& s) {
         put_line(SCREEN, "UNSTABLE");
         new_line(SCREEN);
     } else {
-        const ConjugateMatch m = conjugate_match(s.S, s.Z0);
+        // Each group of lines is shown as soon as its values exist: a value
+        // without a finite result stops the report at the line that needs it.
+        ConjugateMatch m;
         new_line(SCREEN);
+        m.source = source_match(s.S, s.Z0);
         print_source(SCREEN, m.source);
         new_line(SCREEN);
+        m.load = load_match(s.S, s.Z0);
         print_load(SCREEN, m.load);
+        new_line(SCREEN);
         const MatchGain g = match_gain(s.S, m);
         s.GT = g.GT;
         s.GTDB = g.GTDB;
-        new_line(SCREEN);
         print_gain(SCREEN, g);
         if (wants_hardcopy()) {
             new_line(PRINTER);
@@ -115,11 +140,20 @@ void SCReport(State& s) {
         }
     }
 
-    const StabilityCircles c = stability_circles(s.S);
+    StabilityCircles c;
     new_line(SCREEN);
-    print_conditions(SCREEN, c);
+    stability_conditions(s.S, c);
+    print_first_conditions(SCREEN, c);
+    load_condition(s.S, c);
+    print_load_condition(SCREEN, c);
+    source_condition(s.S, c);
+    print_source_condition(SCREEN, c);
     new_line(SCREEN);
-    print_circles(SCREEN, c);
+    load_stability_circle(s.S, c);
+    print_load_circle(SCREEN, c);
+    new_line(SCREEN);
+    source_stability_circle(s.S, c);
+    print_source_circle(SCREEN, c);
     if (wants_hardcopy()) {
         new_line(PRINTER);
         print_conditions(PRINTER, c);
