@@ -55,6 +55,14 @@ void ImpedanceSweep(State& s) {
         return;  // the dialogue asks its question again; nothing has changed
     }
 
+    // A step beyond single precision leaves no grid to search: the sweep
+    // stops with Overflow, nothing changed.
+    if (grid.N != 0) {
+        console::clear_faults();
+        single((X(grid.end_r) - grid.start_r) / grid.N);
+        single((X(grid.end_x) - grid.start_x) / grid.N);
+    }
+
     // The threshold is the gain of the terminations in force now, whatever
     // an earlier command left in GTDB.
     const float start_gain = grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL);

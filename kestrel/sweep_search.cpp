@@ -164,26 +164,47 @@ int block_row(const Fixed& x, float z_re, const float* z_im, int count, float ba
     return block_row_plain<source>(x, z_re, z_im, count, bar, gains);
 }
 
+// The lowest gain whose dB value is `db`, from a gain that has it. The
+// singles of several gains round to one dB value, so a gain below the best
+// one can still tie with it.
+inline float lowest_gain_of(float db, float gain) {
+    for (int n = 0; n < 64; ++n) {
+        const float below = std::nextafter(gain, 0.0f);
+        if (!has_db(below) || power_db(below) != db) break;
+        gain = below;
+    }
+    return gain;
+}
+
 // The running best of the search. Visited in order, a point is taken when
 // its dB value is strictly above the best so far; so the point taken last
 // is the first one in the visiting order (row k, then column j) with the
 // highest dB value, provided that value is above the starting threshold.
+// The columns are visited in blocks, so a point that comes earlier in that
+// order may be met later, with a lower gain of the same dB value: every
+// gain that can reach the best dB value is looked at.
 struct Best {
     bool has_threshold = false;
-    float db = 0;    // the threshold: the best dB value so far
-    float gain = 0;  // its gain; a gain below it has no higher dB value
+    float db = 0;   // the threshold: the best dB value so far
+    float bar = 0;  // the lowest gain of that dB value; a gain below it has a lower one
     bool moved = false;
     long long k = 0, j = 0;
 
+    void start(float g) {
+        has_threshold = true;
+        db = power_db(g);
+        bar = lowest_gain_of(db, g);
+    }
     // Whether a point of this gain could be taken: the logarithm is needed
     // only then.
-    bool may_take(float g) const { return g >= gain && has_db(g); }
+    bool may_take(float g) const { return g >= bar && has_db(g); }
     void offer(float g, long long pk, long long pj) {
         const float value = power_db(g);
         const bool earlier = moved && (pk < k || (pk == k && pj < j));
         if (has_threshold && !(value > db) && !(value == db && earlier)) return;
+        if (!has_threshold || value != db) bar = lowest_gain_of(value, g);
         has_threshold = moved = true;
-        db = value, gain = g, k = pk, j = pj;
+        db = value, k = pk, j = pj;
     }
 };
 
@@ -194,14 +215,14 @@ SweepOutcome search(const SweepDevice& d, const SweepGrid& g, float start_gain) 
     const float step_x = axis_step(g.start_x, g.end_x, g.N);
     const long long points = axis_count(g.N);
     Best best;
-    if (has_db(start_gain)) best.has_threshold = true, best.db = power_db(start_gain), best.gain = start_gain;
+    if (has_db(start_gain)) best.start(start_gain);
     float z_im[BLOCK], gains[BLOCK];
     for (long long j0 = 0; j0 < points; j0 += BLOCK) {
         const int count = static_cast<int>(points - j0 < BLOCK ? points - j0 : BLOCK);
         for (int n = 0; n < count; ++n) z_im[n] = column_z_im(j0 + n, step_x, g.start_x, d.Z0);
         for (long long k = 0; k < points; ++k) {
             const float z_re = f(D(k) * step_r + g.start_r) / d.Z0;
-            if (block_row<source>(x, z_re, z_im, count, best.gain, gains) == 0) continue;
+            if (block_row<source>(x, z_re, z_im, count, best.bar, gains) == 0) continue;
             for (int n = 0; n < count; ++n)
                 if (best.may_take(gains[n])) best.offer(gains[n], k, j0 + n);
         }

@@ -196,6 +196,23 @@ TEST(SweepSearch, EdgeCasesOfTheGrid) {
     EXPECT_FALSE(fast(SweptSide::source, s, {-100, -50, -10, 50, 9}).moved);
 }
 
+TEST(SweepSearch, GridWiderThanABlockKeepsTheFirstPointOfTheBestDbValue) {
+    // Near the top of the gain the singles of several gains round to the
+    // same dB value. Here the first such point (in rows, then columns) lies
+    // in a row before and a column after a point of higher gain with the same
+    // dB value; the grid of 301 columns is searched in blocks of columns, and
+    // the point taken must still be the first one.
+    State s = device(0.798495054f, -141.237274f, 9.22869015f, 148.154388f, 0.162215203f, -91.9267197f,
+                     0.381555676f, -12.3258514f);
+    terminate(s, -400, 300, 50, 1E-4f);  // a start without a dB value
+    const SweepGrid g{33.905529f, 16.7622223f, 33.9039764f, 17.4284458f, 300};
+    const SweepOutcome reference = reference_search(SweptSide::source, s, g);
+    ASSERT_TRUE(reference.moved);
+    // The point the plain search takes: Zin = 33.90399 + j17.33517 ohms.
+    EXPECT_EQ(reference.z.im, 0.3467035f);
+    expect_same(fast(SweptSide::source, s, g), reference);
+}
+
 TEST(SweepSearch, StartWithoutDbValueIsBeatenByAnyPointWithOne) {
     // A source of -50 ohms: |GAMMAS| > 1 and a negative gain.
     State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
