@@ -1,9 +1,9 @@
 // kestrel's device file reader over arbitrary file contents: the bytes are
 // written to a device file, which FILE's reader reads as it reads any.
 // The read ends cleanly, with every value finite, or with the report
-// "Input past end of file" (the file ends inside a record) or
-// "Device I/O error" (a number field holding something else); no other
-// report, no crash. The derived quantities of what was read then either
+// "Input past end of file" (the file ends inside a record),
+// "Device I/O error" (a number field holding something else) or "Overflow"
+// (a number beyond single precision); no other report, no crash. The derived quantities of what was read then either
 // come out or stop with an arithmetic message.
 #include <unistd.h>
 
@@ -89,7 +89,8 @@ void device_file(std::string_view bytes) {
     std::string unwrapped = screen;
     std::erase(unwrapped, '\n');
     const std::string tail = " in module kestrel at address " + name + "Hit any key to return to system";
-    FUZZ_CHECK(ends_with(unwrapped, "Input past end of file" + tail) || ends_with(unwrapped, "Device I/O error" + tail),
+    FUZZ_CHECK(ends_with(unwrapped, "Input past end of file" + tail) || ends_with(unwrapped, "Device I/O error" + tail) ||
+                   ends_with(unwrapped, "Overflow" + tail),
                where + " screen " + shown(screen));
 }
 

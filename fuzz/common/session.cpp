@@ -26,6 +26,12 @@ bool not_finite_shown(const std::string& screen) {
     return false;
 }
 
+bool mentions_not_finite(std::string_view typed) {
+    std::string lower(typed);
+    for (char& c : lower) c = static_cast<char>(c | 0x20);
+    return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+}
+
 }  // namespace
 
 void check_run(const std::string& program, int status, const std::string& screen, std::string_view typed) {
@@ -36,8 +42,9 @@ void check_run(const std::string& program, int status, const std::string& screen
         row = (c == '\n' || c == '\f') ? 0 : row + 1;
         FUZZ_CHECK(row <= 80, where);
     }
-    // The screen echoes the typed lines: a typed "inf" may show as it is.
-    if (!not_finite_shown(std::string(typed)))
+    // The screen echoes the typed lines, wrapped at column 80: a typed
+    // "inf" may show as it is, also as the end of a longer word.
+    if (!mentions_not_finite(typed))
         FUZZ_CHECK(!not_finite_shown(screen), where + " screen " + shown(screen.substr(screen.size() > 400 ? screen.size() - 400 : 0)));
     if (status == 1) {
         std::string unwrapped = screen;
