@@ -135,32 +135,32 @@ void source_condition(const TwoPortData& S, StabilityCircles& c) {
     c.SOURCE_VALUE = single(std::fabs(quotient(transfer(S) - CMAG(S.C1.re, S.C1.im), source_denominator(S))));
 }
 
-// The centres are conj(C2) and conj(C1) over their denominators, with C2
-// and C1 formed afresh from DELTA.
+namespace {
+
+// One stability circle: the centre conj(S(j,j) - DELTA conj(S(i,i))) over
+// the denominator, the radius |S12| |S21| over it; C2 (j = 2) and C1
+// (j = 1) are formed afresh from DELTA.
+void stability_circle(const TwoPortData& S, X denominator, int j, int i, float& MAG, float& ANG, float& R) {
+    R = single(std::fabs(quotient(S.SM[1][2], denominator) * S.SM[2][1]));
+    const Complex& D = S.DELTA;
+    float c_re = single(X(S.SR[j][j]) - CMULRE(D.re, D.im, S.SR[i][i], -S.SI[i][i]));
+    float c_im = single(X(S.SI[j][j]) - CMULIM(D.re, D.im, S.SR[i][i], -S.SI[i][i]));
+    float centre_re = single(quotient(c_re, denominator));
+    float centre_im = single(quotient(-X(c_im), denominator));
+    MAG = CMAG(centre_re, centre_im);
+    ANG = CANG(centre_re, centre_im);
+}
+
+}  // namespace
+
 void load_stability_circle(const TwoPortData& S, StabilityCircles& c) {
     console::clear_faults();
-    X denominator = load_denominator(S);
-    c.RL = single(std::fabs(quotient(S.SM[1][2], denominator) * S.SM[2][1]));
-    const Complex& D = S.DELTA;
-    float l_re = single(X(S.SR[2][2]) - CMULRE(D.re, D.im, S.SR[1][1], -S.SI[1][1]));
-    float l_im = single(X(S.SI[2][2]) - CMULIM(D.re, D.im, S.SR[1][1], -S.SI[1][1]));
-    float CL_re = single(quotient(l_re, denominator));
-    float CL_im = single(quotient(-X(l_im), denominator));
-    c.CL_MAG = CMAG(CL_re, CL_im);
-    c.CL_ANG = CANG(CL_re, CL_im);
+    stability_circle(S, load_denominator(S), 2, 1, c.CL_MAG, c.CL_ANG, c.RL);
 }
 
 void source_stability_circle(const TwoPortData& S, StabilityCircles& c) {
     console::clear_faults();
-    X denominator = source_denominator(S);
-    c.RS = single(std::fabs(quotient(S.SM[1][2], denominator) * S.SM[2][1]));
-    const Complex& D = S.DELTA;
-    float s_re = single(X(S.SR[1][1]) - CMULRE(D.re, D.im, S.SR[2][2], -S.SI[2][2]));
-    float s_im = single(X(S.SI[1][1]) - CMULIM(D.re, D.im, S.SR[2][2], -S.SI[2][2]));
-    float CS_re = single(quotient(s_re, denominator));
-    float CS_im = single(quotient(-X(s_im), denominator));
-    c.CS_MAG = CMAG(CS_re, CS_im);
-    c.CS_ANG = CANG(CS_re, CS_im);
+    stability_circle(S, source_denominator(S), 1, 2, c.CS_MAG, c.CS_ANG, c.RS);
 }
 
 StabilityCircles stability_circles(const TwoPortData& S) {
