@@ -47,7 +47,7 @@ void device_file(std::string_view bytes) {
         std::fclose(f);
     }
     kestrel::State s;
-    s.FILENAME = name;
+    s.device.FILENAME = name;
     std::string screen;
     int status = -1;
     bool derived = false;
@@ -66,17 +66,17 @@ void device_file(std::string_view bytes) {
     if (status == 0) {
         for (int i = 1; i <= 2; ++i) {
             for (int j = 1; j <= 2; ++j) {
-                FUZZ_CHECK(std::isfinite(s.S.SR[i][j]) && std::isfinite(s.S.SI[i][j]), where);
-                FUZZ_CHECK(std::isfinite(s.S.SM[i][j]) && std::isfinite(s.S.SA[i][j]), where);
+                FUZZ_CHECK(std::isfinite(s.device.two_port.S(i, j).re) && std::isfinite(s.device.two_port.S(i, j).im), where);
+                FUZZ_CHECK(std::isfinite(s.device.two_port.S(i, j).mag) && std::isfinite(s.device.two_port.S(i, j).ang), where);
             }
         }
-        FUZZ_CHECK(std::isfinite(s.info.FREQ) && std::isfinite(s.info.VOLTS), where);
-        FUZZ_CHECK(std::isfinite(s.info.CURRENT) && std::isfinite(s.info.NFDB), where);
-        for (const std::string* text : {&s.info.TYPE, &s.info.FUNIT, &s.info.COMMENTS})
+        FUZZ_CHECK(std::isfinite(s.device.info.FREQ) && std::isfinite(s.device.info.VOLTS), where);
+        FUZZ_CHECK(std::isfinite(s.device.info.CURRENT) && std::isfinite(s.device.info.NFDB), where);
+        for (const std::string* text : {&s.device.info.TYPE, &s.device.info.FUNIT, &s.device.info.COMMENTS})
             FUZZ_CHECK(text->find_first_of("\r\n\x1a") == std::string::npos, where);
         if (derived) {
-            FUZZ_CHECK(std::isfinite(s.S.DELTA.re) && std::isfinite(s.S.DELTA.im), where);
-            FUZZ_CHECK(std::isfinite(s.S.C1.re) && std::isfinite(s.S.C2.im), where);
+            FUZZ_CHECK(std::isfinite(s.device.two_port.DELTA.re) && std::isfinite(s.device.two_port.DELTA.im), where);
+            FUZZ_CHECK(std::isfinite(s.device.two_port.C1.re) && std::isfinite(s.device.two_port.C2.im), where);
         } else {
             FUZZ_CHECK(ends_with(screen, "Overflow\n") || ends_with(screen, "Division by zero\n") ||
                            ends_with(screen, "Illegal function call\n"),

@@ -70,20 +70,18 @@ void print_hardcopy(const PolarDevice& d, float gain_db, const BilateralCircle& 
 void NUReport(State& s) {
     do {
         console::clear_screen();
-        s.PI = pi_constant();
-        s.DEG_PER_RAD = deg_per_rad_constant();
         PolarDevice d;
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
-                d.M[i][j] = s.S.SM[i][j];
-                d.A[i][j] = s.S.SA[i][j];
+                d.M[i][j] = s.device.two_port.S(i, j).mag;
+                d.A[i][j] = s.device.two_port.S(i, j).ang;
             }
         for (const char* line : EXPLANATION) put_line(SCREEN, line);
         for (int i = 0; i < 4; ++i) new_line(SCREEN);
         const float gain_db = input_number("ENTER IN THE DESIRED GAIN");
         print_gain(SCREEN, gain_db);
         new_line(SCREEN);
-        const BilateralCircle c = bilateral_circle(d, gain_db, s.PI, s.DEG_PER_RAD);
+        const BilateralCircle c = bilateral_circle(d, gain_db, pi_constant(), deg_per_rad_constant());
         if (c.reachable) {
             put_text(SCREEN, " THE CENTER OF THE DESIRED GAIN CIRCLE IS LOCATED AT: ");
             put_number(SCREEN, c.DISTANCE);

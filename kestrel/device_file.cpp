@@ -28,7 +28,7 @@ void read_description(State& s) {
     std::vector<console::Value> record = console::read_fields(
         READ_SLOT, {Kind::text, Kind::number, Kind::text, Kind::number, Kind::number, Kind::number});
     std::string comments = console::read_text(READ_SLOT);
-    DeviceInfo& d = s.info;
+    DeviceInfo& d = s.device.info;
     d.TYPE = std::get<std::string>(record[0]);
     d.FREQ = std::get<float>(record[1]);
     d.FUNIT = std::get<std::string>(record[2]);
@@ -59,11 +59,11 @@ std::string record_text(const char* prompt) {
 }  // namespace
 
 void SaveDialogue(State& s) {
-    DeviceInfo& d = s.info;
+    DeviceInfo& d = s.device.info;
     console::new_line(SCREEN);
     d.TYPE = record_text("TYPE OF TRANSISTOR ");
     console::new_line(SCREEN);
-    s.FILENAME = d.TYPE + ".S";
+    s.device.FILENAME = d.TYPE + ".S";
     for (;;) {
         std::vector<console::Value> freq =
             console::prompt_input("ENTER FREQUENCY, {MHZ or GHZ}). ", {Kind::number, Kind::text});
@@ -82,13 +82,13 @@ void SaveDialogue(State& s) {
 
     // The console writes under a temporary name and puts the file in place
     // at the close: a write that fails leaves an older file as it was.
-    console::open_text_file(WRITE_SLOT, s.FILENAME, console::Mode::writing);
+    console::open_text_file(WRITE_SLOT, s.device.FILENAME, console::Mode::writing);
     const console::Target file = console::file_target(WRITE_SLOT);
     for (const auto& [i, j] : FILE_ORDER) {
-        console::put_number(file, s.S.SR[i][j], Sep::zone);
-        console::put_number(file, s.S.SI[i][j], Sep::zone);
-        console::put_number(file, s.S.SM[i][j], Sep::zone);
-        console::put_number(file, s.S.SA[i][j], Sep::line_end);
+        console::put_number(file, s.device.two_port.S(i, j).re, Sep::zone);
+        console::put_number(file, s.device.two_port.S(i, j).im, Sep::zone);
+        console::put_number(file, s.device.two_port.S(i, j).mag, Sep::zone);
+        console::put_number(file, s.device.two_port.S(i, j).ang, Sep::line_end);
     }
     console::write_record(WRITE_SLOT, {d.TYPE, d.FREQ, d.FUNIT, d.VOLTS, d.CURRENT, d.NFDB});
     console::write_record(WRITE_SLOT, {d.COMMENTS});
@@ -96,14 +96,14 @@ void SaveDialogue(State& s) {
 }
 
 void ReadDeviceFile(State& s) {
-    console::open_text_file(READ_SLOT, s.FILENAME, console::Mode::reading);
+    console::open_text_file(READ_SLOT, s.device.FILENAME, console::Mode::reading);
     // All four forms of each element exactly as stored; neither is
     // recomputed from the other.
     for (const auto& [i, j] : FILE_ORDER) {
-        s.S.SR[i][j] = console::read_number(READ_SLOT);
-        s.S.SI[i][j] = console::read_number(READ_SLOT);
-        s.S.SM[i][j] = console::read_number(READ_SLOT);
-        s.S.SA[i][j] = console::read_number(READ_SLOT);
+        s.device.two_port.S(i, j).re = console::read_number(READ_SLOT);
+        s.device.two_port.S(i, j).im = console::read_number(READ_SLOT);
+        s.device.two_port.S(i, j).mag = console::read_number(READ_SLOT);
+        s.device.two_port.S(i, j).ang = console::read_number(READ_SLOT);
     }
     // Any number of description records; the last one stays in force, and
     // a file without one leaves the description as it was.

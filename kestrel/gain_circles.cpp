@@ -14,8 +14,8 @@ namespace {
 
 // (1 - |G|^2) / |1 - S G|^2: the factor of one side for the termination G.
 float side_factor(float s_re, float s_im, const Reflection& g) {
-    float a_re = single(1 - X(CMULRE(s_re, s_im, g.re, g.im)));
-    float a_im = single(-X(CMULIM(s_re, s_im, g.re, g.im)));
+    float a_re = single(1 - Wide(CMULRE(s_re, s_im, g.re, g.im)));
+    float a_im = single(-Wide(CMULIM(s_re, s_im, g.re, g.im)));
     float a_mag = CMAG(a_re, a_im);
     return single(quotient(1 - square(g.mag), square(a_mag)));
 }
@@ -25,10 +25,10 @@ MaxGainTermination max_gain_termination(float s_re, float s_im, float Z0) {
     MaxGainTermination t;
     t.mag = CMAG(s_re, -s_im);
     t.ang = CANG(s_re, -s_im);
-    float n_re = single(1 + X(s_re)), n_im = -s_im;
-    float d_re = single(1 - X(s_re)), d_im = s_im;
-    t.Z.re = single(X(CDIVRE(n_re, n_im, d_re, d_im)) * Z0);
-    t.Z.im = single(X(CDIVIM(n_re, n_im, d_re, d_im)) * Z0);
+    float n_re = single(1 + Wide(s_re)), n_im = -s_im;
+    float d_re = single(1 - Wide(s_re)), d_im = s_im;
+    t.Z.re = single(Wide(CDIVRE(n_re, n_im, d_re, d_im)) * Z0);
+    t.Z.im = single(Wide(CDIVIM(n_re, n_im, d_re, d_im)) * Z0);
     return t;
 }
 
@@ -36,20 +36,20 @@ MaxGainTermination max_gain_termination(float s_re, float s_im, float Z0) {
 // for a side whose reflection has magnitude m.
 void circle(float G, float GMAX, float m, float& GN, float& D, float& R) {
     GN = single(quotient(G, GMAX));
-    X denominator = 1 - square(m) * (1 - X(GN));
+    Wide denominator = 1 - square(m) * (1 - Wide(GN));
     D = single(quotient(GN, denominator) * m);
     // At G = GMAX, 1 - GN is 0 and may come out a hair below it.
-    R = single(quotient(root(1 - X(GN), 1) * (1 - square(m)), denominator));
+    R = single(quotient(root(1 - Wide(GN), 1) * (1 - square(m)), denominator));
 }
 
 }  // namespace
 
 void unilateral_factors(const State& s, GainFactors& f) {
     console::clear_faults();  // each result reports the faults of its own formulas
-    const TwoPortData& S = s.S;
-    f.G0 = single(square(S.SM[2][1]));
-    f.GS = side_factor(S.SR[1][1], S.SI[1][1], s.T.GAMMAS);
-    f.GL = side_factor(S.SR[2][2], S.SI[2][2], s.T.GAMMAL);
+    const TwoPortData& S = s.device.two_port;
+    f.G0 = single(square(S.S(2, 1).mag));
+    f.GS = side_factor(S.S(1, 1).re, S.S(1, 1).im, s.T.GAMMAS);
+    f.GL = side_factor(S.S(2, 2).re, S.S(2, 2).im, s.T.GAMMAL);
 }
 
 void factor_decibels(GainFactors& f) {
@@ -61,8 +61,8 @@ void factor_decibels(GainFactors& f) {
 
 void largest_factors(const TwoPortData& S, GainFactors& f) {
     console::clear_faults();
-    f.GSMAX = single(quotient(1, 1 - square(S.SM[1][1])));
-    f.GLMAX = single(quotient(1, 1 - square(S.SM[2][2])));
+    f.GSMAX = single(quotient(1, 1 - square(S.S(1, 1).mag)));
+    f.GLMAX = single(quotient(1, 1 - square(S.S(2, 2).mag)));
 }
 
 void largest_factor_decibels(GainFactors& f) {
@@ -73,15 +73,15 @@ void largest_factor_decibels(GainFactors& f) {
 
 void max_gain_terminations(const State& s, GainFactors& f) {
     console::clear_faults();
-    f.source = max_gain_termination(s.S.SR[1][1], s.S.SI[1][1], s.Z0);
-    f.load = max_gain_termination(s.S.SR[2][2], s.S.SI[2][2], s.Z0);
+    f.source = max_gain_termination(s.device.two_port.S(1, 1).re, s.device.two_port.S(1, 1).im, Z0_OHMS);
+    f.load = max_gain_termination(s.device.two_port.S(2, 2).re, s.device.two_port.S(2, 2).im, Z0_OHMS);
 }
 
 GainFactors gain_factors(const State& s) {
     GainFactors f;
     unilateral_factors(s, f);
     factor_decibels(f);
-    largest_factors(s.S, f);
+    largest_factors(s.device.two_port, f);
     largest_factor_decibels(f);
     max_gain_terminations(s, f);
     return f;
@@ -90,8 +90,8 @@ GainFactors gain_factors(const State& s) {
 GainCircles gain_circles(const TwoPortData& S, float GS, float GL, float GSMAX, float GLMAX) {
     console::clear_faults();  // each result reports the faults of its own formulas
     GainCircles c;
-    circle(GS, GSMAX, S.SM[1][1], c.GSN, c.DGS, c.RGS);
-    circle(GL, GLMAX, S.SM[2][2], c.GLN, c.DGL, c.RGL);
+    circle(GS, GSMAX, S.S(1, 1).mag, c.GSN, c.DGS, c.RGS);
+    circle(GL, GLMAX, S.S(2, 2).mag, c.GLN, c.DGL, c.RGL);
     return c;
 }
 

@@ -110,7 +110,7 @@ void GCReport(State& s) {
     print_factor_line(SCREEN, f);
     factor_decibels(f);
     print_factor_db_line(SCREEN, f);
-    largest_factors(s.S, f);
+    largest_factors(s.device.two_port, f);
     print_largest_line(SCREEN, f);
     largest_factor_decibels(f);
     print_largest_db_line(SCREEN, f);
@@ -127,7 +127,7 @@ void GCReport(State& s) {
     bool draw = true;
     for (;;) {
         if (draw) {
-            const GainCircles c = gain_circles(s.S, GS, GL, f.GSMAX, f.GLMAX);
+            const GainCircles c = gain_circles(s.device.two_port, GS, GL, f.GSMAX, f.GLMAX);
             new_line(SCREEN);
             print_circles(SCREEN, c);
             if (wants_hardcopy()) {

@@ -40,8 +40,8 @@ void gain_line(Target t, const char* label, float value) {
 void VGReport(State& s) {
     // The input reflection coefficient for the present load, whatever ZI
     // last left: the gain belongs to the device and terminations in force.
-    Reflection gin = gamma_in(s.S, s.T.GAMMAL);
-    VoltageGain av = voltage_gain(s.S, s.T.GAMMAL, gin);
+    Reflection gin = gamma_in(s.device.two_port, s.T.GAMMAL);
+    VoltageGain av = voltage_gain(s.device.two_port, s.T.GAMMAL, gin);
     one_shot(
         [&](Target t) {
             console::put_text(t, "VOLTAGE GAIN =");
@@ -53,13 +53,13 @@ void VGReport(State& s) {
 }
 
 void PGReport(State& s) {
-    float GP = power_gain(s.S, s.T.GAMMAL);
+    float GP = power_gain(s.device.two_port, s.T.GAMMAL);
     one_shot([&](Target t) { gain_line(t, "POWER GAIN =", GP); },
              [&](Target t) { gain_line(t, "POWER GAIN IN DB =", power_db(GP)); });
 }
 
 void AGReport(State& s) {
-    float GA = available_gain(s.S, s.T.GAMMAS);
+    float GA = available_gain(s.device.two_port, s.T.GAMMAS);
     one_shot([&](Target t) { gain_line(t, "AVAILABLE POWER GAIN =", GA); },
              [&](Target t) { gain_line(t, "AVAILABLE POWER GAIN IN DB =", power_db(GA)); });
 }

@@ -8,7 +8,7 @@ namespace kestrel {
 
 // Transducer power gain GT (linear) for the source and load given.
 float transducer_gain(const TwoPortData& S, const Reflection& GAMMAS, const Reflection& GAMMAL);
-inline float transducer_gain(const State& s) { return transducer_gain(s.S, s.T.GAMMAS, s.T.GAMMAL); }
+inline float transducer_gain(const State& s) { return transducer_gain(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL); }
 
 // Unilateral transducer gain GTU (S12 taken as 0).
 float unilateral_transducer_gain(const TwoPortData& S, const Reflection& GAMMAS,

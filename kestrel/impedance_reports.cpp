@@ -30,12 +30,12 @@ constexpr ImpedanceLabels OUTPUT_LABELS{
 
 // The coefficient is already computed; the impedance follows once its line
 // is on the screen. Inside the terminal dialogue no hardcopy is offered.
-void report(State& s, const ImpedanceLabels& l, const Reflection& gamma, Complex& z) {
+void report(State& s, const ImpedanceLabels& l, const Reflection& gamma) {
     console::new_line(SCREEN);
     put_pair(SCREEN, l.mag, gamma.mag, l.ang, gamma.ang);
-    z = impedance_of(gamma, s.Z0);
+    const Complex z = impedance_of(gamma, Z0_OHMS);
     put_pair(SCREEN, l.real, z.re, l.img, z.im);
-    if (s.CZMODE == 1) return;
+    if (s.CZMODE) return;
     if (!wants_hardcopy()) return;
     console::new_line(PRINTER);
     put_pair(PRINTER, l.paper_mag, gamma.mag, l.paper_ang, gamma.ang);
@@ -46,13 +46,13 @@ void report(State& s, const ImpedanceLabels& l, const Reflection& gamma, Complex
 }  // namespace
 
 void ZIReport(State& s) {
-    s.GAMMAIN = gamma_in(s.S, s.T.GAMMAL);
-    report(s, INPUT_LABELS, s.GAMMAIN, s.INPUTZ);
+    s.results.GAMMAIN = gamma_in(s.device.two_port, s.T.GAMMAL);
+    report(s, INPUT_LABELS, s.results.GAMMAIN);
 }
 
 void ZOReport(State& s) {
-    s.GAMMAOUT = gamma_out(s.S, s.T.GAMMAS);
-    report(s, OUTPUT_LABELS, s.GAMMAOUT, s.OUTPUTZ);
+    s.results.GAMMAOUT = gamma_out(s.device.two_port, s.T.GAMMAS);
+    report(s, OUTPUT_LABELS, s.results.GAMMAOUT);
 }
 
 }  // namespace kestrel

@@ -34,7 +34,7 @@ SweepGrid read_grid(const char* prompt) {
     }
 }
 
-float ohms(float normalised, float Z0) { return single(X(normalised) * Z0); }
+float ohms(float normalised, float Z0) { return single(Wide(normalised) * Z0); }
 
 }  // namespace
 
@@ -59,8 +59,8 @@ void ImpedanceSweep(State& s) {
     // stops with Overflow, nothing changed.
     if (grid.N != 0) {
         console::clear_faults();
-        single((X(grid.end_r) - grid.start_r) / grid.N);
-        single((X(grid.end_x) - grid.start_x) / grid.N);
+        single((Wide(grid.end_r) - grid.start_r) / grid.N);
+        single((Wide(grid.end_x) - grid.start_x) / grid.N);
     }
 
     // The threshold is the gain of the terminations in force now, whatever
@@ -70,27 +70,27 @@ void ImpedanceSweep(State& s) {
     console::clear_faults();  // points without a finite gain leave their flags
     if (best.moved) {
         (side == SweptSide::source ? s.T.ZS : s.T.ZL) = best.z;
-        s.GTDB = best.db;
+        s.results.GTDB = best.db;
     } else if (gain_has_db(start_gain)) {
-        s.GTDB = gain_db(start_gain);
+        s.results.GTDB = gain_db(start_gain);
     }
 
     console::new_line(SCREEN);
     const Complex& z = side == SweptSide::source ? s.T.ZS : s.T.ZL;
     console::put_text(SCREEN, side == SweptSide::source ? "Zin =" : "Zout = ");
-    console::put_number(SCREEN, ohms(z.re, s.Z0));
+    console::put_number(SCREEN, ohms(z.re, Z0_OHMS));
     console::put_text(SCREEN, " , ");
-    console::put_number(SCREEN, ohms(z.im, s.Z0), console::Sep::line_end);
+    console::put_number(SCREEN, ohms(z.im, Z0_OHMS), console::Sep::line_end);
     console::new_line(SCREEN);
 
     if (side == SweptSide::source) {
         s.T.GAMMAS = reflection_of(s.T.ZS);
-        s.GAMMAOUT = gamma_out(s.S, s.T.GAMMAS);
-        s.OUTPUTZ = impedance_of(s.GAMMAOUT, s.Z0);
+        s.results.GAMMAOUT = gamma_out(s.device.two_port, s.T.GAMMAS);
+        impedance_of(s.results.GAMMAOUT, Z0_OHMS);  // not kept; a coefficient without an impedance stops the sweep
     } else {
         s.T.GAMMAL = reflection_of(s.T.ZL);
-        s.GAMMAIN = gamma_in(s.S, s.T.GAMMAL);
-        s.INPUTZ = impedance_of(s.GAMMAIN, s.Z0);
+        s.results.GAMMAIN = gamma_in(s.device.two_port, s.T.GAMMAL);
+        impedance_of(s.results.GAMMAIN, Z0_OHMS);  // not kept; a coefficient without an impedance stops the sweep
     }
     TGReport(s);
 }

@@ -20,11 +20,11 @@ NoiseCircle noise_circle_centre(const NoiseParameters& p, float nf_db) {
     }
     float gopt_re = POLRE(p.GOPT_MAG, p.GOPT_ANG);
     float gopt_im = POLIM(p.GOPT_MAG, p.GOPT_ANG);
-    c.Q = single(square(CMAG(single(1 + X(gopt_re)), gopt_im)));
+    c.Q = single(square(CMAG(single(1 + Wide(gopt_re)), gopt_im)));
     // 4 Rn / Z0 from the noise figure at GAMMAS = 0, where F is F50.
-    c.RN4 = single(quotient(X(p.F50) - p.FMIN, square(p.GOPT_MAG)) * c.Q);
-    c.N = single(quotient((X(c.FI) - p.FMIN) * c.Q, c.RN4));
-    X one_plus_n = 1 + X(c.N);
+    c.RN4 = single(quotient(Wide(p.F50) - p.FMIN, square(p.GOPT_MAG)) * c.Q);
+    c.N = single(quotient((Wide(c.FI) - p.FMIN) * c.Q, c.RN4));
+    Wide one_plus_n = 1 + Wide(c.N);
     c.CENTER_MAG = single(quotient(p.GOPT_MAG, one_plus_n));
     return c;
 }
@@ -32,9 +32,9 @@ NoiseCircle noise_circle_centre(const NoiseParameters& p, float nf_db) {
 void noise_circle_radius(const NoiseParameters& p, NoiseCircle& c) {
     console::clear_faults();
     if (c.below_minimum) return;
-    X one_plus_n = 1 + X(c.N);
-    X n2 = square(c.N), linear = (1 - square(p.GOPT_MAG)) * c.N;
-    X radicand = n2 + linear;
+    Wide one_plus_n = 1 + Wide(c.N);
+    Wide n2 = square(c.N), linear = (1 - square(p.GOPT_MAG)) * c.N;
+    Wide radicand = n2 + linear;
     c.RADIUS = single(quotient(root(radicand, n2 + std::fabs(linear)), one_plus_n));
 }
 

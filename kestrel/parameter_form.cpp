@@ -35,24 +35,24 @@ void show_element(const char* label, int i, int j, float value) {
 
 void polar_entry(TwoPortData& S) {
     each_element([&](int i, int j) {
-        S.SM[i][j] = read_element("MAG OF S(", i, j);
-        S.SA[i][j] = read_element("ANG OF S(", i, j);
-        S.SR[i][j] = POLRE(S.SM[i][j], S.SA[i][j]);
-        show_element("REAL S(", i, j, S.SR[i][j]);
-        S.SI[i][j] = POLIM(S.SM[i][j], S.SA[i][j]);
-        show_element("IMAG. S(", i, j, S.SI[i][j]);
+        S.S(i, j).mag = read_element("MAG OF S(", i, j);
+        S.S(i, j).ang = read_element("ANG OF S(", i, j);
+        S.S(i, j).re = POLRE(S.S(i, j).mag, S.S(i, j).ang);
+        show_element("REAL S(", i, j, S.S(i, j).re);
+        S.S(i, j).im = POLIM(S.S(i, j).mag, S.S(i, j).ang);
+        show_element("IMAG. S(", i, j, S.S(i, j).im);
         console::new_line(SCREEN);
     });
 }
 
 void rectangular_entry(TwoPortData& S) {
     each_element([&](int i, int j) {
-        S.SR[i][j] = read_element("REAL OF S(", i, j);
-        S.SI[i][j] = typed_imaginary(read_element("IMG OF S(", i, j));
-        S.SM[i][j] = CMAG(S.SR[i][j], S.SI[i][j]);
-        show_element("MAG S(", i, j, S.SM[i][j]);
-        S.SA[i][j] = CANG(S.SR[i][j], S.SI[i][j]);
-        show_element("ANGLE S(", i, j, S.SA[i][j]);
+        S.S(i, j).re = read_element("REAL OF S(", i, j);
+        S.S(i, j).im = typed_imaginary(read_element("IMG OF S(", i, j));
+        S.S(i, j).mag = CMAG(S.S(i, j).re, S.S(i, j).im);
+        show_element("MAG S(", i, j, S.S(i, j).mag);
+        S.S(i, j).ang = CANG(S.S(i, j).re, S.S(i, j).im);
+        show_element("ANGLE S(", i, j, S.S(i, j).ang);
         console::new_line(SCREEN);
     });
 }
@@ -66,15 +66,15 @@ void save_question(State& s) {
 bool file_dialogue(State& s) {
     for (;;) {
         console::new_line(SCREEN);
-        s.FILENAME = console::input_text("PARAMETER FILE NAME OR FILES OR QUIT");
+        s.device.FILENAME = console::input_text("PARAMETER FILE NAME OR FILES OR QUIT");
         console::new_line(SCREEN);
-        if (s.FILENAME == "FILES") {
+        if (s.device.FILENAME == "FILES") {
             console::list_files("*.S");
             console::new_line(SCREEN);
             continue;
         }
-        if (s.FILENAME == "QUIT") return false;
-        s.FILENAME += ".S";
+        if (s.device.FILENAME == "QUIT") return false;
+        s.device.FILENAME += ".S";
         ReadDeviceFile(s);
         return true;
     }
@@ -89,12 +89,12 @@ void ParameterForm(State& s) {
             console::input_text("PARAMETER FORM = ('POL' OR 'RECT' OR 'FILE' OR 'TOUchstone file' )");
         console::new_line(SCREEN);
         if (answer == "POL") {
-            polar_entry(s.S);
+            polar_entry(s.device.two_port);
             save_question(s);
             return;
         }
         if (answer == "RECT") {
-            rectangular_entry(s.S);
+            rectangular_entry(s.device.two_port);
             save_question(s);
             return;
         }

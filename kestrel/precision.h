@@ -2,17 +2,19 @@
 // How kestrel's formulas carry their numbers: intermediates in extended
 // precision, every stored value a checked single.
 #include <cmath>
+#include <string>
 
 #include "console/fault.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 
-using X = long double;
+using Wide = long double;
 using console::single;
 
 // Squares are formed with the general power function, as the formulas were
 // first written, not by a multiplication of the value by itself.
-inline X square(X x) { return std::pow(x, 2.0L); }
+inline Wide square(Wide x) { return std::pow(x, 2.0L); }
 
 // Decibels: the quotient of the natural logarithms first, then the factor.
 inline float power_db(float ratio) { return single(console::ln(ratio) / console::ln(10.0L) * 10); }
@@ -23,5 +25,30 @@ inline float voltage_db(float ratio) { return single(console::ln(ratio) / consol
 // termination off a reflection coefficient of exactly zero, a resistance of
 // -Z0 off a zero denominator, and angles off the imaginary axis.
 inline float typed_imaginary(float value) { return value == 0 ? 1E-4f : value; }
+
+// The value of a run of formulas and the first fault among them.
+template <class T>
+struct Checked {
+    T value{};
+    numeric::Fault fault = numeric::Fault::none;
+    explicit operator bool() const { return fault == numeric::Fault::none; }
+};
+
+template <class Formulas>
+auto checked(const Formulas& formulas) {
+    numeric::FaultScope scope;
+    auto value = formulas();
+    return Checked<decltype(value)>{value, scope.fault()};
+}
+
+// For the dialogues whose faults still end the command as an exception
+// (the entry forms, the sweep): the value of the formulas, or the fault
+// raised as console::ArithmeticFault before anything is stored.
+template <class Formulas>
+auto or_fault(const Formulas& formulas) {
+    auto result = checked(formulas);
+    if (!result) throw console::ArithmeticFault{std::string(numeric::message(result.fault))};
+    return result.value;
+}
 
 }  // namespace kestrel

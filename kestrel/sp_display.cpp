@@ -14,11 +14,11 @@ using console::Target;
 namespace {
 
 void sp_lines(Target t, const State& s) {
-    const DeviceInfo& d = s.info;
+    const DeviceInfo& d = s.device.info;
     console::new_line(t);
     console::put_text(t, "", Sep::zone);  // the first print zone stays empty
     console::put_text(t, "S PARAMETERS FILE = ");
-    console::put_line(t, s.FILENAME);
+    console::put_line(t, s.device.FILENAME);
     console::new_line(t);
     console::put_text(t, " TRANSISTOR = ");
     console::put_line(t, d.TYPE);
@@ -42,13 +42,13 @@ void sp_lines(Target t, const State& s) {
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
             put_element_label(t, "MAG OF S(", i, j);
-            console::put_number(t, s.S.SM[i][j], Sep::line_end);
+            console::put_number(t, s.device.two_port.S(i, j).mag, Sep::line_end);
             put_element_label(t, "ANG OF S(", i, j);
-            console::put_number(t, s.S.SA[i][j], Sep::line_end);
+            console::put_number(t, s.device.two_port.S(i, j).ang, Sep::line_end);
             put_element_label(t, "                                 S(", i, j);
-            console::put_number(t, s.S.SR[i][j]);
+            console::put_number(t, s.device.two_port.S(i, j).re);
             console::put_text(t, "+j");
-            console::put_number(t, s.S.SI[i][j], Sep::line_end);
+            console::put_number(t, s.device.two_port.S(i, j).im, Sep::line_end);
         }
     }
 }

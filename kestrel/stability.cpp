@@ -18,31 +18,31 @@ float delta_mag(const TwoPortData& S) { return CMAG(S.DELTA.re, S.DELTA.im); }
 // the smaller root of the quadratic, as the reciprocal of the larger one.
 // `terms` is the size of the squares that B is formed from, which bounds
 // the rounding of B and C.
-MatchSide match_side(float B, const Complex& C, float Z0, X terms) {
+MatchSide match_side(float B, const Complex& C, float Z0, Wide terms) {
     MatchSide m;
     m.B = B;
     float c_mag = CMAG(C.re, C.im);
     // B^2 - 4|C|^2 = 4 |S12 S21|^2 (K^2 - 1): at K = 1 it is 0, and rounding
     // may leave it below 0 by a few units of |B| times the terms of B.
-    float q = single(root(square(B) - square(c_mag) * 4, 2 * std::fabs(X(B)) * terms));
-    X twice_c2 = square(c_mag) * 2;
-    float r = B > 0 ? single(quotient(X(B) + q, twice_c2)) : single(quotient(X(B) - q, twice_c2));
-    float w_re = single(X(C.re) * r);
-    float w_im = single(-X(C.im) * r);
+    float q = single(root(square(B) - square(c_mag) * 4, 2 * std::fabs(Wide(B)) * terms));
+    Wide twice_c2 = square(c_mag) * 2;
+    float r = B > 0 ? single(quotient(Wide(B) + q, twice_c2)) : single(quotient(Wide(B) - q, twice_c2));
+    float w_re = single(Wide(C.re) * r);
+    float w_im = single(-Wide(C.im) * r);
     m.mag = single(quotient(1, CMAG(w_re, w_im)));
     m.ang = CANG(w_re, w_im);
     m.re = POLRE(m.mag, m.ang);
     m.im = POLIM(m.mag, m.ang);
-    float n_re = single(1 + X(m.re)), d_re = single(1 - X(m.re)), d_im = -m.im;
-    m.R = single(X(Z0) * CDIVRE(n_re, m.im, d_re, d_im));
-    m.X = single(X(Z0) * CDIVIM(n_re, m.im, d_re, d_im));
+    float n_re = single(1 + Wide(m.re)), d_re = single(1 - Wide(m.re)), d_im = -m.im;
+    m.R = single(Wide(Z0) * CDIVRE(n_re, m.im, d_re, d_im));
+    m.X = single(Wide(Z0) * CDIVIM(n_re, m.im, d_re, d_im));
     return m;
 }
 
 // 1 - a b for complex a and b, each part a single.
 Complex one_minus_product(float a_re, float a_im, float b_re, float b_im) {
-    return Complex{single(1 - X(CMULRE(a_re, a_im, b_re, b_im))),
-                   single(-X(CMULIM(a_re, a_im, b_re, b_im)))};
+    return Complex{single(1 - Wide(CMULRE(a_re, a_im, b_re, b_im))),
+                   single(-Wide(CMULIM(a_re, a_im, b_re, b_im)))};
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ Complex one_minus_product(float a_re, float a_im, float b_re, float b_im) {
 StabilityFactor stability_factor(const TwoPortData& S) {
     console::clear_faults();  // each result reports the faults of its own formulas
     StabilityFactor k;
-    X numerator = ((square(delta_mag(S)) - square(S.SM[1][1])) - square(S.SM[2][2])) + 1;
-    X denominator = X(CMAG(S.S12S21.re, S.S12S21.im)) * 2;
+    Wide numerator = ((square(delta_mag(S)) - square(S.S(1, 1).mag)) - square(S.S(2, 2).mag)) + 1;
+    Wide denominator = Wide(CMAG(S.S12S21.re, S.S12S21.im)) * 2;
     if (denominator == 0) {
         // Unilateral: K is +-infinite, or 0/0 when the numerator is 0 too.
         k.kind = numerator > 0   ? StabilityFactor::infinite
@@ -68,21 +68,21 @@ StabilityFactor stability_factor(const TwoPortData& S) {
 namespace {
 
 // The terms that B1 and B2 are formed from, which bound their rounding.
-X match_terms(const TwoPortData& S) {
-    return 1 + square(S.SM[1][1]) + square(S.SM[2][2]) + square(delta_mag(S));
+Wide match_terms(const TwoPortData& S) {
+    return 1 + square(S.S(1, 1).mag) + square(S.S(2, 2).mag) + square(delta_mag(S));
 }
 
 }  // namespace
 
 MatchSide source_match(const TwoPortData& S, float Z0) {
     console::clear_faults();  // each result reports the faults of its own formulas
-    float B1 = single(((square(S.SM[1][1]) - square(S.SM[2][2])) - square(delta_mag(S))) + 1);
+    float B1 = single(((square(S.S(1, 1).mag) - square(S.S(2, 2).mag)) - square(delta_mag(S))) + 1);
     return match_side(B1, S.C1, Z0, match_terms(S));
 }
 
 MatchSide load_match(const TwoPortData& S, float Z0) {
     console::clear_faults();
-    float B2 = single(((square(S.SM[2][2]) - square(S.SM[1][1])) - square(delta_mag(S))) + 1);
+    float B2 = single(((square(S.S(2, 2).mag) - square(S.S(1, 1).mag)) - square(delta_mag(S))) + 1);
     return match_side(B2, S.C2, Z0, match_terms(S));
 }
 
@@ -98,14 +98,14 @@ MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
     MatchGain m;
     const MatchSide& gs = match.source;
     const MatchSide& gl = match.load;
-    X numerator = (square(S.SM[2][1]) * (1 - square(gs.mag))) * (1 - square(gl.mag));
-    Complex A = one_minus_product(S.SR[1][1], S.SI[1][1], gs.re, gs.im);
-    Complex B = one_minus_product(S.SR[2][2], S.SI[2][2], gl.re, gl.im);
+    Wide numerator = (square(S.S(2, 1).mag) * (1 - square(gs.mag))) * (1 - square(gl.mag));
+    Complex A = one_minus_product(S.S(1, 1).re, S.S(1, 1).im, gs.re, gs.im);
+    Complex B = one_minus_product(S.S(2, 2).re, S.S(2, 2).im, gl.re, gl.im);
     float P_re = CMULRE(gs.re, gs.im, gl.re, gl.im);
     float P_im = CMULIM(gs.re, gs.im, gl.re, gl.im);
-    float D_re = single(X(CMULRE(A.re, A.im, B.re, B.im)) -
+    float D_re = single(Wide(CMULRE(A.re, A.im, B.re, B.im)) -
                         CMULRE(S.S12S21.re, S.S12S21.im, P_re, P_im));
-    float D_im = single(X(CMULIM(A.re, A.im, B.re, B.im)) -
+    float D_im = single(Wide(CMULIM(A.re, A.im, B.re, B.im)) -
                         CMULIM(S.S12S21.re, S.S12S21.im, P_re, P_im));
     m.GT = single(quotient(numerator, square(CMAG(D_re, D_im))));
     m.GTDB = power_db(m.GT);
@@ -114,15 +114,15 @@ MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& match) {
 
 namespace {
 
-X load_denominator(const TwoPortData& S) { return square(S.SM[2][2]) - square(delta_mag(S)); }
-X source_denominator(const TwoPortData& S) { return square(S.SM[1][1]) - square(delta_mag(S)); }
-X transfer(const TwoPortData& S) { return X(S.SM[1][2]) * S.SM[2][1]; }  // the stored magnitudes, not |S12S21|
+Wide load_denominator(const TwoPortData& S) { return square(S.S(2, 2).mag) - square(delta_mag(S)); }
+Wide source_denominator(const TwoPortData& S) { return square(S.S(1, 1).mag) - square(delta_mag(S)); }
+Wide transfer(const TwoPortData& S) { return Wide(S.S(1, 2).mag) * S.S(2, 1).mag; }  // the stored magnitudes, not |S12S21|
 
 }  // namespace
 
 void stability_conditions(const TwoPortData& S, StabilityCircles& c) {
-    c.S11_MAG = S.SM[1][1];
-    c.S22_MAG = S.SM[2][2];
+    c.S11_MAG = S.S(1, 1).mag;
+    c.S22_MAG = S.S(2, 2).mag;
 }
 
 void load_condition(const TwoPortData& S, StabilityCircles& c) {
@@ -140,13 +140,13 @@ namespace {
 // One stability circle: the centre conj(S(j,j) - DELTA conj(S(i,i))) over
 // the denominator, the radius |S12| |S21| over it; C2 (j = 2) and C1
 // (j = 1) are formed afresh from DELTA.
-void stability_circle(const TwoPortData& S, X denominator, int j, int i, float& MAG, float& ANG, float& R) {
-    R = single(std::fabs(quotient(S.SM[1][2], denominator) * S.SM[2][1]));
+void stability_circle(const TwoPortData& S, Wide denominator, int j, int i, float& MAG, float& ANG, float& R) {
+    R = single(std::fabs(quotient(S.S(1, 2).mag, denominator) * S.S(2, 1).mag));
     const Complex& D = S.DELTA;
-    float c_re = single(X(S.SR[j][j]) - CMULRE(D.re, D.im, S.SR[i][i], -S.SI[i][i]));
-    float c_im = single(X(S.SI[j][j]) - CMULIM(D.re, D.im, S.SR[i][i], -S.SI[i][i]));
+    float c_re = single(Wide(S.S(j, j).re) - CMULRE(D.re, D.im, S.S(i, i).re, -S.S(i, i).im));
+    float c_im = single(Wide(S.S(j, j).im) - CMULIM(D.re, D.im, S.S(i, i).re, -S.S(i, i).im));
     float centre_re = single(quotient(c_re, denominator));
-    float centre_im = single(quotient(-X(c_im), denominator));
+    float centre_im = single(quotient(-Wide(c_im), denominator));
     MAG = CMAG(centre_re, centre_im);
     ANG = CANG(centre_re, centre_im);
 }

@@ -105,7 +105,7 @@ void print_circles(Target t, const StabilityCircles& c) {
 
 void SCReport(State& s) {
     new_line(SCREEN);
-    const StabilityFactor k = stability_factor(s.S);
+    const StabilityFactor k = stability_factor(s.device.two_port);
     put_text(SCREEN, "AMPLIFIER WILL BE STABLE WITH CONJUGATE MATCHED SOURCE AND LOAD IF K>1: K =");
     put_stability_factor(SCREEN, k);
     if (!k.stable) {
@@ -117,15 +117,15 @@ void SCReport(State& s) {
         // without a finite result stops the report at the line that needs it.
         ConjugateMatch m;
         new_line(SCREEN);
-        m.source = source_match(s.S, s.Z0);
+        m.source = source_match(s.device.two_port, Z0_OHMS);
         print_source(SCREEN, m.source);
         new_line(SCREEN);
-        m.load = load_match(s.S, s.Z0);
+        m.load = load_match(s.device.two_port, Z0_OHMS);
         print_load(SCREEN, m.load);
         new_line(SCREEN);
-        const MatchGain g = match_gain(s.S, m);
-        s.GT = g.GT;
-        s.GTDB = g.GTDB;
+        const MatchGain g = match_gain(s.device.two_port, m);
+        s.results.GT = g.GT;
+        s.results.GTDB = g.GTDB;
         print_gain(SCREEN, g);
         if (wants_hardcopy()) {
             new_line(PRINTER);
@@ -142,17 +142,17 @@ void SCReport(State& s) {
 
     StabilityCircles c;
     new_line(SCREEN);
-    stability_conditions(s.S, c);
+    stability_conditions(s.device.two_port, c);
     print_first_conditions(SCREEN, c);
-    load_condition(s.S, c);
+    load_condition(s.device.two_port, c);
     print_load_condition(SCREEN, c);
-    source_condition(s.S, c);
+    source_condition(s.device.two_port, c);
     print_source_condition(SCREEN, c);
     new_line(SCREEN);
-    load_stability_circle(s.S, c);
+    load_stability_circle(s.device.two_port, c);
     print_load_circle(SCREEN, c);
     new_line(SCREEN);
-    source_stability_circle(s.S, c);
+    source_stability_circle(s.device.two_port, c);
     print_source_circle(SCREEN, c);
     if (wants_hardcopy()) {
         new_line(PRINTER);

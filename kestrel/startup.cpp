@@ -62,9 +62,6 @@ void StartUp(State& s) {
     console::new_line(SCREEN);
     console::put_line(SCREEN, " REVISED 12/02/88 BY THE HALCYON PROJECT  TEL. 555-0147");
     for (std::string_view line : CREDITS) console::put_line(SCREEN, line);
-    s.PI = pi_constant();
-    s.DEG_PER_RAD = deg_per_rad_constant();
-    s.Z0 = Z0_OHMS;
     console::new_line(SCREEN);
     console::put_line(SCREEN, "FOR CALCULATING SMALL SIGNAL AMPLIFIER CHARTERISTICS");
     reminders_and_entry(s);

@@ -5,31 +5,9 @@
 // text empty, and nothing is reset later.
 #include <string>
 
+#include "kestrel/two_port.h"
+
 namespace kestrel {
-
-struct Complex {
-    float re = 0, im = 0;
-};
-// A reflection coefficient: rectangular and polar form (angle in degrees).
-struct Reflection {
-    float re = 0, im = 0, mag = 0, ang = 0;
-};
-
-// S(i,j), i and j 1 or 2, each held in rectangular and polar form.
-struct TwoPortData {
-    float SR[3][3] = {};  // real part; index 0 unused so S(i,j) reads SR[i][j]
-    float SI[3][3] = {};  // imaginary part
-    float SM[3][3] = {};  // magnitude, linear
-    float SA[3][3] = {};  // angle in degrees
-    // Derived quantities, written only by DerivedQuantities.
-    Complex S12S21, S11S22, DELTA, C1, C2;
-};
-
-// Source and load, normalised to Z0, with their reflection coefficients.
-struct Terminations {
-    Complex ZS, ZL;
-    Reflection GAMMAS, GAMMAL;
-};
 
 struct DeviceInfo {
     std::string TYPE;
@@ -39,6 +17,34 @@ struct DeviceInfo {
     float CURRENT = 0;
     float NFDB = 0;
     std::string COMMENTS;
+    friend bool operator==(const DeviceInfo&, const DeviceInfo&) = default;
+};
+
+// The device in force: its S-parameters with their derived quantities, its
+// description and the file it came from.
+struct Device {
+    TwoPortData two_port;
+    DeviceInfo info;
+    std::string FILENAME;
+    friend bool operator==(const Device&, const Device&) = default;
+};
+
+// Source and load, normalised to Z0, with their reflection coefficients.
+struct Terminations {
+    Complex ZS, ZL;
+    Reflection GAMMAS, GAMMAL;
+    friend bool operator==(const Terminations&, const Terminations&) = default;
+};
+
+// What the reports leave behind for the commands after them.
+struct Results {
+    // Left by ZIReport and ZOReport (and the impedance sweep).
+    Reflection GAMMAIN, GAMMAOUT;
+    // Left by TGReport (GT and GTDB also by SC when stable, GTDB by the sweep).
+    float GT = 0, GTDB = 0;
+    float GTU = 0, GTUDB = 0, GUMAX = 0, GUMAXDB = 0;
+    float U = 0, UL = 0, UH = 0;
+    friend bool operator==(const Results&, const Results&) = default;
 };
 
 // The Touchstone scan's values, kept for the whole run.
@@ -46,29 +52,18 @@ struct ScanState {
     float TFREQ = 0, TPREV = 0, TFRAC = 0;
     float SMP[3][3] = {}, SAP[3][3] = {};
     float SMI[3][3] = {}, SAI[3][3] = {};
+    friend bool operator==(const ScanState&, const ScanState&) = default;
 };
 
 struct State {
-    // Constants, set at start-up.
-    float PI = 0, DEG_PER_RAD = 0, Z0 = 0;
-
-    TwoPortData S;
+    Device device;
     Terminations T;
-    DeviceInfo info;
-    std::string FILENAME;
-
-    // Left by ZIReport and ZOReport (and the impedance sweep).
-    Reflection GAMMAIN, GAMMAOUT;
-    Complex INPUTZ, OUTPUTZ;
-
-    // Left by TGReport (GT and GTDB also by SC when stable, GTDB by the sweep).
-    float GT = 0, GTDB = 0;
-    float GTU = 0, GTUDB = 0, GUMAX = 0, GUMAXDB = 0;
-    float U = 0, UL = 0, UH = 0;
-    // 1 while the terminal re-selection dialogue runs.
-    int CZMODE = 0;
+    Results results;
+    // True while the terminal re-selection dialogue runs.
+    bool CZMODE = false;
 
     ScanState scan;
+    friend bool operator==(const State&, const State&) = default;
 };
 
 }  // namespace kestrel

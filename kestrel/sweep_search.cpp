@@ -241,12 +241,12 @@ SweepOutcome search(const SweepDevice& d, const SweepGrid& g, float start_gain) 
 
 SweepDevice sweep_device(const State& s, SweptSide side) {
     SweepDevice d;
-    d.S11 = Complex{s.S.SR[1][1], s.S.SI[1][1]};
-    d.S22 = Complex{s.S.SR[2][2], s.S.SI[2][2]};
-    d.S12S21 = s.S.S12S21;
-    d.SM21 = s.S.SM[2][1];
+    d.S11 = Complex{s.device.two_port.S(1, 1).re, s.device.two_port.S(1, 1).im};
+    d.S22 = Complex{s.device.two_port.S(2, 2).re, s.device.two_port.S(2, 2).im};
+    d.S12S21 = s.device.two_port.S12S21;
+    d.SM21 = s.device.two_port.S(2, 1).mag;
     d.fixed = side == SweptSide::source ? s.T.GAMMAL : s.T.GAMMAS;
-    d.Z0 = s.Z0;
+    d.Z0 = Z0_OHMS;
     return d;
 }
 

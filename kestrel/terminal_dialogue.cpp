@@ -15,11 +15,11 @@ using console::SCREEN;
 
 namespace {
 
-// CZMODE is 1 only while the dialogue runs: however the dialogue ends,
+// CZMODE is set only while the dialogue runs: however the dialogue ends,
 // normally or through a fault in one of its reports, the menu sees 0.
 struct DialogueMode {
     State& s;
-    ~DialogueMode() { s.CZMODE = 0; }
+    ~DialogueMode() { s.CZMODE = false; }
 };
 
 // The reports that follow each change, in the order the user reads them.
@@ -55,12 +55,12 @@ void TerminalDialogue(State& s) {
     for (;;) {
         console::new_line(SCREEN);
         std::string answer = console::input_text("WANT TO CHANGE ZIN/ZOUT (ZI/ZO/BOTH/OPT/NO)");
-        s.CZMODE = 1;
+        s.CZMODE = true;
         if (!change_terminations(s, answer)) break;
     }
     console::new_line(SCREEN);
     std::string answer = console::input_text("WANT HARDCOPY (Y/N)");
-    s.CZMODE = 0;
+    s.CZMODE = false;
     if (!is_yes(answer)) return;
     // The paper shows the gains of the terminations in force, not what an
     // earlier command (SC, another device) left in the state.

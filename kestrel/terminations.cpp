@@ -11,7 +11,7 @@ namespace kestrel {
 
 Reflection reflection_of(Complex z) {
     // The parts of z - 1 and z + 1 are singles of their own when handed over.
-    float a = single(X(z.re) - 1), c = single(X(z.re) + 1);
+    float a = single(Wide(z.re) - 1), c = single(Wide(z.re) + 1);
     Reflection g;
     g.re = CDIVRE(a, z.im, c, z.im);
     g.im = CDIVIM(a, z.im, c, z.im);
@@ -33,13 +33,13 @@ void load_coefficient_line(const State& s) {
 }
 
 // The impedance in ohms, from the normalised value held.
-float ohms(float normalised, float Z0) { return single(X(normalised) * Z0); }
+float ohms(float normalised, float Z0) { return single(Wide(normalised) * Z0); }
 
 // Reads one impedance in ohms as its two prompts ask for it; normalised.
 Complex read_impedance(const State& s, const char* real_prompt, const char* img_prompt) {
     Complex z;
-    z.re = single(X(console::input_number(real_prompt)) / s.Z0);
-    z.im = single(X(typed_imaginary(console::input_number(img_prompt))) / s.Z0);
+    z.re = single(Wide(console::input_number(real_prompt)) / Z0_OHMS);
+    z.im = single(Wide(typed_imaginary(console::input_number(img_prompt))) / Z0_OHMS);
     return z;
 }
 
@@ -53,7 +53,7 @@ void SourceEntry(State& s) {
     source_coefficient_line(s);
     console::new_line(SCREEN);
     load_coefficient_line(s);
-    put_pair(SCREEN, "LOAD Z           REAL = ", ohms(s.T.ZL.re, s.Z0), "        IMG. = ", ohms(s.T.ZL.im, s.Z0));
+    put_pair(SCREEN, "LOAD Z           REAL = ", ohms(s.T.ZL.re, Z0_OHMS), "        IMG. = ", ohms(s.T.ZL.im, Z0_OHMS));
 }
 
 void LoadEntry(State& s) {
@@ -64,7 +64,7 @@ void LoadEntry(State& s) {
     load_coefficient_line(s);
     console::new_line(SCREEN);
     source_coefficient_line(s);
-    put_pair(SCREEN, "SOURCE Z         REAL = ", ohms(s.T.ZS.re, s.Z0), "        IMG. = ", ohms(s.T.ZS.im, s.Z0));
+    put_pair(SCREEN, "SOURCE Z         REAL = ", ohms(s.T.ZS.re, Z0_OHMS), "        IMG. = ", ohms(s.T.ZS.im, Z0_OHMS));
 }
 
 }  // namespace kestrel

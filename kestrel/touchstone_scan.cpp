@@ -50,28 +50,31 @@ void out_of_range_note(const TouchstoneData& data) {
 
 void TouchstoneEntry(State& s) {
     console::new_line(SCREEN);
-    s.info.TYPE = console::input_text("Enter TRANSISTOR type. ");
+    s.device.info.TYPE = console::input_text("Enter TRANSISTOR type. ");
     console::new_line(SCREEN);
-    s.FILENAME = s.info.TYPE + ".S2P";
+    s.device.FILENAME = s.device.info.TYPE + ".S2P";
     TouchstoneScan(s);
 }
 
 void TouchstoneScan(State& s) {
     // Each scan reads the whole file afresh; nothing of an earlier scan is
     // used. A file that is not a readable two-port file ends the program.
-    const TouchstoneRead read = read_touchstone(file_text(s.FILENAME));
-    if (!read.ok) console::run_time_error(touchstone_message(read.error), s.FILENAME);
+    const TouchstoneRead read = read_touchstone(file_text(s.device.FILENAME));
+    if (!read.ok) console::run_time_error(touchstone_message(read.error), s.device.FILENAME);
     const TouchstoneData& data = read.data;
-    s.info.FUNIT = data.FUNIT;
+    s.device.info.FUNIT = data.FUNIT;
     if (data.renormalised) renormalised_note(data);
 
     Lookup lookup;
     for (;;) {
-        console::put_text(SCREEN, "enter desired frequency in " + s.info.FUNIT);
+        console::put_text(SCREEN, "enter desired frequency in " + s.device.info.FUNIT);
         const float freq = console::input_number();
-        lookup = touchstone_lookup(data, freq, s.S.SM, s.S.SA, s.scan);
+        float SM[3][3] = {}, SA[3][3] = {};
+        lookup = touchstone_lookup(data, freq, SM, SA, s.scan);
         if (lookup != Lookup::out_of_range) {
-            s.info.FREQ = freq;
+            for (int i = 1; i <= 2; ++i)
+                for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j).mag = SM[i][j], s.device.two_port.S(i, j).ang = SA[i][j];
+            s.device.info.FREQ = freq;
             break;
         }
         out_of_range_note(data);
@@ -83,8 +86,8 @@ void TouchstoneScan(State& s) {
     }
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
-            s.S.SR[i][j] = POLRE(s.S.SM[i][j], s.S.SA[i][j]);
-            s.S.SI[i][j] = POLIM(s.S.SM[i][j], s.S.SA[i][j]);
+            s.device.two_port.S(i, j).re = POLRE(s.device.two_port.S(i, j).mag, s.device.two_port.S(i, j).ang);
+            s.device.two_port.S(i, j).im = POLIM(s.device.two_port.S(i, j).mag, s.device.two_port.S(i, j).ang);
         }
     }
 }

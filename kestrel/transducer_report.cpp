@@ -33,11 +33,11 @@ void gain_line(Target t, std::string_view label, float value, float db) {
 
 void merit_line(Target t, std::string_view label, const State& s) {
     console::put_text(t, label);
-    console::put_number(t, s.U);
+    console::put_number(t, s.results.U);
     console::put_text(t, " (");
-    console::put_number(t, s.UL);
+    console::put_number(t, s.results.UL);
     console::put_text(t, "-");
-    console::put_number(t, s.UH);
+    console::put_number(t, s.results.UH);
     console::put_text(t, " )", Sep::line_end);
 }
 
@@ -51,29 +51,29 @@ void TransducerReportValues(State& s, bool show) {
     // dB value leaves the pair as it was.
     float GT = transducer_gain(s);
     float GTDB = power_db(GT);
-    s.GT = GT, s.GTDB = GTDB;
-    if (show) gain_line(SCREEN, l.gt, s.GT, s.GTDB);
+    s.results.GT = GT, s.results.GTDB = GTDB;
+    if (show) gain_line(SCREEN, l.gt, s.results.GT, s.results.GTDB);
 
-    float GTU = unilateral_transducer_gain(s.S, s.T.GAMMAS, s.T.GAMMAL);
+    float GTU = unilateral_transducer_gain(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL);
     float GTUDB = power_db(GTU);
-    s.GTU = GTU, s.GTUDB = GTUDB;
-    if (show) gain_line(SCREEN, l.gtu, s.GTU, s.GTUDB);
+    s.results.GTU = GTU, s.results.GTUDB = GTUDB;
+    if (show) gain_line(SCREEN, l.gtu, s.results.GTU, s.results.GTUDB);
 
-    float GUMAX = maximum_unilateral_gain(s.S);
+    float GUMAX = maximum_unilateral_gain(s.device.two_port);
     float GUMAXDB = power_db(GUMAX);
-    s.GUMAX = GUMAX, s.GUMAXDB = GUMAXDB;
-    if (show) gain_line(SCREEN, l.gumax, s.GUMAX, s.GUMAXDB);
+    s.results.GUMAX = GUMAX, s.results.GUMAXDB = GUMAXDB;
+    if (show) gain_line(SCREEN, l.gumax, s.results.GUMAX, s.results.GUMAXDB);
 
-    FigureOfMerit m = figure_of_merit(s.S);
-    s.U = m.U, s.UL = m.UL, s.UH = m.UH;
+    FigureOfMerit m = figure_of_merit(s.device.two_port);
+    s.results.U = m.U, s.results.UL = m.UL, s.results.UH = m.UH;
     if (show) merit_line(SCREEN, l.merit, s);
 }
 
 void PutTransducerLines(Target target, const State& s) {
     const Labels& l = target.kind == Target::screen ? SCREEN_LABELS : PAPER_LABELS;
-    gain_line(target, l.gt, s.GT, s.GTDB);
-    gain_line(target, l.gtu, s.GTU, s.GTUDB);
-    gain_line(target, l.gumax, s.GUMAX, s.GUMAXDB);
+    gain_line(target, l.gt, s.results.GT, s.results.GTDB);
+    gain_line(target, l.gtu, s.results.GTU, s.results.GTUDB);
+    gain_line(target, l.gumax, s.results.GUMAX, s.results.GUMAXDB);
     merit_line(target, l.merit, s);
 }
 

@@ -56,11 +56,11 @@ inline kestrel::TwoPortData two_port(const Device& d) {
     const double a[3][3] = {{}, {0, d.a11, d.a12}, {0, d.a21, d.a22}};
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j) {
-            S.SM[i][j] = float(m[i][j]);
-            S.SA[i][j] = float(a[i][j]);
+            S.S(i, j).mag = float(m[i][j]);
+            S.S(i, j).ang = float(a[i][j]);
             cd z = polar(m[i][j], a[i][j]);
-            S.SR[i][j] = float(z.real());
-            S.SI[i][j] = float(z.imag());
+            S.S(i, j).re = float(z.real());
+            S.S(i, j).im = float(z.imag());
         }
     auto put = [](kestrel::Complex& c, cd z) { c = {float(z.real()), float(z.imag())}; };
     put(S.S12S21, d.s12() * d.s21());

@@ -15,13 +15,10 @@ using kestrel::State;
 
 State device_state(const Device& d) {
     State s;
-    s.PI = kestrel::pi_constant();
-    s.DEG_PER_RAD = kestrel::deg_per_rad_constant();
-    s.Z0 = 50;
-    s.S = two_port(d);
+    s.device.two_port = two_port(d);
     s.T.GAMMAS = reflection(polar(0.3, 120));
     s.T.GAMMAL = reflection(polar(0.4, 60));
-    s.GT = 99, s.GTDB = 19.95635f;  // as an earlier TG might have left them
+    s.results.GT = 99, s.results.GTDB = 19.95635f;  // as an earlier TG might have left them
     return s;
 }
 
@@ -31,9 +28,9 @@ TEST(SCReport, AStableDeviceLeavesTheMatchGain) {
         console::ScriptedSession session("N\nN\n");
         kestrel::SCReport(s);
     }
-    kestrel::MatchGain g = kestrel::match_gain(s.S, kestrel::conjugate_match(s.S, 50));
-    EXPECT_EQ(s.GT, g.GT);
-    EXPECT_EQ(s.GTDB, g.GTDB);
+    kestrel::MatchGain g = kestrel::match_gain(s.device.two_port, kestrel::conjugate_match(s.device.two_port, 50));
+    EXPECT_EQ(s.results.GT, g.GT);
+    EXPECT_EQ(s.results.GTDB, g.GTDB);
 }
 
 TEST(SCReport, AnUnstableDeviceLeavesTheGainAsItWas) {
@@ -42,8 +39,8 @@ TEST(SCReport, AnUnstableDeviceLeavesTheGainAsItWas) {
         console::ScriptedSession session("N\n");
         kestrel::SCReport(s);
     }
-    EXPECT_EQ(s.GT, 99);
-    EXPECT_FLOAT_EQ(s.GTDB, 19.95635f);
+    EXPECT_EQ(s.results.GT, 99);
+    EXPECT_FLOAT_EQ(s.results.GTDB, 19.95635f);
 }
 
 TEST(GCReport, LeavesTheStateAsItWas) {
@@ -57,7 +54,7 @@ TEST(GCReport, LeavesTheStateAsItWas) {
     EXPECT_EQ(s.T.GAMMAS.im, before.T.GAMMAS.im);
     EXPECT_EQ(s.T.GAMMAL.re, before.T.GAMMAL.re);
     EXPECT_EQ(s.T.GAMMAL.mag, before.T.GAMMAL.mag);
-    EXPECT_EQ(s.GT, before.GT);
+    EXPECT_EQ(s.results.GT, before.results.GT);
 }
 
 }  // namespace

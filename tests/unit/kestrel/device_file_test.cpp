@@ -28,8 +28,8 @@ State awkward_device() {
     const int order[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
     for (int e = 0; e < 4; ++e) {
         auto [i, j] = order[e];
-        s.S.SR[i][j] = values[4 * e], s.S.SI[i][j] = values[4 * e + 1];
-        s.S.SM[i][j] = values[4 * e + 2], s.S.SA[i][j] = values[4 * e + 3];
+        s.device.two_port.S(i, j).re = values[4 * e], s.device.two_port.S(i, j).im = values[4 * e + 1];
+        s.device.two_port.S(i, j).mag = values[4 * e + 2], s.device.two_port.S(i, j).ang = values[4 * e + 3];
     }
     return s;
 }
@@ -41,10 +41,10 @@ TEST(DeviceFile, SaveThenFileReadsBackWhatWasSaved) {
         console::ScriptedSession session(TYPED);
         SaveDialogue(saved);
     }
-    EXPECT_EQ(saved.FILENAME, "NE-71000.S");
+    EXPECT_EQ(saved.device.FILENAME, "NE-71000.S");
 
     State read;
-    read.FILENAME = "NE-71000.S";
+    read.device.FILENAME = "NE-71000.S";
     {
         console::ScriptedSession session("");
         ReadDeviceFile(read);
@@ -53,31 +53,31 @@ TEST(DeviceFile, SaveThenFileReadsBackWhatWasSaved) {
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
             SCOPED_TRACE(10 * i + j);
-            EXPECT_EQ(console::number_text(read.S.SR[i][j]), console::number_text(saved.S.SR[i][j]));
-            EXPECT_EQ(console::number_text(read.S.SI[i][j]), console::number_text(saved.S.SI[i][j]));
-            EXPECT_EQ(console::number_text(read.S.SM[i][j]), console::number_text(saved.S.SM[i][j]));
-            EXPECT_EQ(console::number_text(read.S.SA[i][j]), console::number_text(saved.S.SA[i][j]));
+            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).re), console::number_text(saved.device.two_port.S(i, j).re));
+            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).im), console::number_text(saved.device.two_port.S(i, j).im));
+            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).mag), console::number_text(saved.device.two_port.S(i, j).mag));
+            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).ang), console::number_text(saved.device.two_port.S(i, j).ang));
         }
     }
-    EXPECT_EQ(read.info.TYPE, "NE-71000");
-    EXPECT_EQ(read.info.FREQ, -2.5e-3f);
-    EXPECT_EQ(read.info.FUNIT, "GHZ");
-    EXPECT_EQ(read.info.VOLTS, 1e30f);
-    EXPECT_EQ(read.info.CURRENT, -1e-6f);
-    EXPECT_EQ(read.info.NFDB, 1234567.0f);
-    EXPECT_EQ(read.info.COMMENTS, "Lot 5, bias 3V, 10mA");
+    EXPECT_EQ(read.device.info.TYPE, "NE-71000");
+    EXPECT_EQ(read.device.info.FREQ, -2.5e-3f);
+    EXPECT_EQ(read.device.info.FUNIT, "GHZ");
+    EXPECT_EQ(read.device.info.VOLTS, 1e30f);
+    EXPECT_EQ(read.device.info.CURRENT, -1e-6f);
+    EXPECT_EQ(read.device.info.NFDB, 1234567.0f);
+    EXPECT_EQ(read.device.info.COMMENTS, "Lot 5, bias 3V, 10mA");
 }
 
 TEST(DeviceFile, SixLinesInZonesAndRecordsThenCtrlZ) {
     halcyon_test::TempDir dir;
     State s;
     // S11 = .5 at 0 degrees; the others chosen so that each column shows.
-    s.S.SR[1][1] = .5f, s.S.SI[1][1] = 0, s.S.SM[1][1] = .5f, s.S.SA[1][1] = 0;
-    s.S.SR[1][2] = -1.5f, s.S.SI[1][2] = 2, s.S.SM[1][2] = 2.5f, s.S.SA[1][2] = 126.8699f;
+    s.device.two_port.S(1, 1).re = .5f, s.device.two_port.S(1, 1).im = 0, s.device.two_port.S(1, 1).mag = .5f, s.device.two_port.S(1, 1).ang = 0;
+    s.device.two_port.S(1, 2).re = -1.5f, s.device.two_port.S(1, 2).im = 2, s.device.two_port.S(1, 2).mag = 2.5f, s.device.two_port.S(1, 2).ang = 126.8699f;
     // A 14-character number fills its zone: the zone move goes on to the
     // zone after next.
-    s.S.SR[2][1] = -1.234568e-12f, s.S.SI[2][1] = 3, s.S.SM[2][1] = 3, s.S.SA[2][1] = 90;
-    s.S.SR[2][2] = 1e-7f, s.S.SI[2][2] = -12345678, s.S.SM[2][2] = 12345678, s.S.SA[2][2] = -90;
+    s.device.two_port.S(2, 1).re = -1.234568e-12f, s.device.two_port.S(2, 1).im = 3, s.device.two_port.S(2, 1).mag = 3, s.device.two_port.S(2, 1).ang = 90;
+    s.device.two_port.S(2, 2).re = 1e-7f, s.device.two_port.S(2, 2).im = -12345678, s.device.two_port.S(2, 2).mag = 12345678, s.device.two_port.S(2, 2).ang = -90;
     {
         console::ScriptedSession session("DEMO1\n2,GHZ\n10\n20\n1.5\nSAMPLE\n");
         SaveDialogue(s);
@@ -97,17 +97,17 @@ TEST(DeviceFile, OnlyTheSParameterLinesLeaveTheDescription) {
     halcyon_test::TempDir dir;
     dir.write("FOUR.S", " 1 \r\n 2 \r\n 3 \r\n 4 5 6 7 8 9 10 11 12 13 14 15 16\r\n\x1a");
     State s;
-    s.FILENAME = "FOUR.S";
-    s.info.TYPE = "BEFORE";
-    s.info.NFDB = 2;
+    s.device.FILENAME = "FOUR.S";
+    s.device.info.TYPE = "BEFORE";
+    s.device.info.NFDB = 2;
     {
         console::ScriptedSession session("");
         ReadDeviceFile(s);
     }
-    EXPECT_EQ(s.S.SR[1][1], 1);
-    EXPECT_EQ(s.S.SA[2][2], 16);
-    EXPECT_EQ(s.info.TYPE, "BEFORE");
-    EXPECT_EQ(s.info.NFDB, 2);
+    EXPECT_EQ(s.device.two_port.S(1, 1).re, 1);
+    EXPECT_EQ(s.device.two_port.S(2, 2).ang, 16);
+    EXPECT_EQ(s.device.info.TYPE, "BEFORE");
+    EXPECT_EQ(s.device.info.NFDB, 2);
 }
 
 TEST(DeviceFile, TheLastOfSeveralDescriptionsHolds) {
@@ -117,16 +117,16 @@ TEST(DeviceFile, TheLastOfSeveralDescriptionsHolds) {
               "\"FIRST\",1,\"MHZ\",2,3,4\r\n\"one\"\r\n"
               "\"SECOND\",5,\"GHZ\",6,7,8\r\n\"two, with a comma\"\r\n\x1a");
     State s;
-    s.FILENAME = "TWO.S";
+    s.device.FILENAME = "TWO.S";
     {
         console::ScriptedSession session("");
         ReadDeviceFile(s);
     }
-    EXPECT_EQ(s.info.TYPE, "SECOND");
-    EXPECT_EQ(s.info.FREQ, 5);
-    EXPECT_EQ(s.info.FUNIT, "GHZ");
-    EXPECT_EQ(s.info.NFDB, 8);
-    EXPECT_EQ(s.info.COMMENTS, "two, with a comma");
+    EXPECT_EQ(s.device.info.TYPE, "SECOND");
+    EXPECT_EQ(s.device.info.FREQ, 5);
+    EXPECT_EQ(s.device.info.FUNIT, "GHZ");
+    EXPECT_EQ(s.device.info.NFDB, 8);
+    EXPECT_EQ(s.device.info.COMMENTS, "two, with a comma");
 }
 
 TEST(DeviceFile, TextsWithDoubleQuotesAreAskedAgain) {
@@ -140,9 +140,9 @@ TEST(DeviceFile, TextsWithDoubleQuotesAreAskedAgain) {
         SaveDialogue(s);
         screen = session.screen();
     }
-    EXPECT_EQ(s.info.TYPE, "NE71");
-    EXPECT_EQ(s.info.FUNIT, "GHZ");
-    EXPECT_EQ(s.info.COMMENTS, "5 in wide");
+    EXPECT_EQ(s.device.info.TYPE, "NE71");
+    EXPECT_EQ(s.device.info.FUNIT, "GHZ");
+    EXPECT_EQ(s.device.info.COMMENTS, "5 in wide");
     EXPECT_EQ(screen,
               "\nTYPE OF TRANSISTOR ? NE\"71\n\nRedo from start\nTYPE OF TRANSISTOR ? NE71\n\n"
               "ENTER FREQUENCY, {MHZ or GHZ}). ? 2,G\"HZ\n\nRedo from start\n"
@@ -150,12 +150,12 @@ TEST(DeviceFile, TextsWithDoubleQuotesAreAskedAgain) {
               "ENTER OPERATING VOLTS. ? 1\nENTER OPERATING CURRENT (MA). ? 2\nENTER NOISE FIGURE (DB). ? 3\n"
               "ENTER COMMENTS. ? 5\" wide\n\nRedo from start\nENTER COMMENTS. ? 5 in wide\n");
     State read;
-    read.FILENAME = "NE71.S";
+    read.device.FILENAME = "NE71.S";
     {
         console::ScriptedSession session("");
         ReadDeviceFile(read);
     }
-    EXPECT_EQ(read.info.COMMENTS, "5 in wide");
+    EXPECT_EQ(read.device.info.COMMENTS, "5 in wide");
 }
 
 }  // namespace

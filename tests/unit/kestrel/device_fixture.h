@@ -15,14 +15,11 @@ struct Polar {
 inline State polar_device(Polar s11, Polar s21, Polar s12, Polar s22) {
     console::clear_faults();
     State s;
-    s.PI = pi_constant();
-    s.DEG_PER_RAD = deg_per_rad_constant();
-    s.Z0 = Z0_OHMS;
     auto set = [&](int i, int j, Polar p) {
-        s.S.SM[i][j] = p.mag;
-        s.S.SA[i][j] = p.ang;
-        s.S.SR[i][j] = POLRE(p.mag, p.ang);
-        s.S.SI[i][j] = POLIM(p.mag, p.ang);
+        s.device.two_port.S(i, j).mag = p.mag;
+        s.device.two_port.S(i, j).ang = p.ang;
+        s.device.two_port.S(i, j).re = POLRE(p.mag, p.ang);
+        s.device.two_port.S(i, j).im = POLIM(p.mag, p.ang);
     };
     set(1, 1, s11);
     set(2, 1, s21);

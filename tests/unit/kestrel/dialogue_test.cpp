@@ -45,16 +45,16 @@ TEST_F(TerminalDialogueTest, ClosingHardcopyShowsTheTerminationsInForce) {
     State s = device_a();
     terminate(s, 25, 10, 80, -40);
     // What SC or another device might have left behind.
-    s.GT = 99, s.GTDB = 19.95635f, s.GTU = 0, s.GUMAX = 0, s.U = 0;
+    s.results.GT = 99, s.results.GTDB = 19.95635f, s.results.GTU = 0, s.results.GUMAX = 0, s.results.U = 0;
     {
         console::ScriptedSession session("NO\nY\n");
         TerminalDialogue(s);
     }
-    EXPECT_EQ(s.CZMODE, 0);
-    EXPECT_EQ(s.GT, transducer_gain(s));
-    EXPECT_EQ(s.GTDB, power_db(s.GT));
-    EXPECT_EQ(s.GUMAX, maximum_unilateral_gain(s.S));
-    EXPECT_EQ(s.U, figure_of_merit(s.S).U);
+    EXPECT_FALSE(s.CZMODE);
+    EXPECT_EQ(s.results.GT, transducer_gain(s));
+    EXPECT_EQ(s.results.GTDB, power_db(s.results.GT));
+    EXPECT_EQ(s.results.GUMAX, maximum_unilateral_gain(s.device.two_port));
+    EXPECT_EQ(s.results.U, figure_of_merit(s.device.two_port).U);
     EXPECT_TRUE(printed());
 }
 
@@ -63,8 +63,8 @@ TEST_F(TerminalDialogueTest, AnyOtherClosingAnswerPrintsNothing) {
     terminate(s, 25, 10, 80, -40);
     console::ScriptedSession session("OPTIMUM\ny\n");
     TerminalDialogue(s);
-    EXPECT_EQ(s.CZMODE, 0);
-    EXPECT_EQ(s.GT, 0);  // nothing computed without the hardcopy
+    EXPECT_FALSE(s.CZMODE);
+    EXPECT_EQ(s.results.GT, 0);  // nothing computed without the hardcopy
     EXPECT_FALSE(printed());
 }
 
@@ -74,10 +74,10 @@ TEST_F(TerminalDialogueTest, AFaultInAReportEndsTheDialogue) {
     terminate(s, 25, 10, 80, -40);
     console::ScriptedSession session("ZI\n30\n0\n");
     EXPECT_THROW(TerminalDialogue(s), console::ArithmeticFault);
-    EXPECT_EQ(s.CZMODE, 0);
+    EXPECT_FALSE(s.CZMODE);
     // The new source stays; the gains before the fault are those of it.
     EXPECT_FLOAT_EQ(s.T.ZS.re, 0.6f);
-    EXPECT_EQ(s.GT, transducer_gain(s));
+    EXPECT_EQ(s.results.GT, transducer_gain(s));
     EXPECT_FALSE(printed());
 }
 
@@ -99,8 +99,8 @@ TEST_F(TerminalDialogueTest, ChangesInTheOrderTheUserReadsThem) {
     EXPECT_LT(input, gains);
     EXPECT_EQ(screen.find("WANT HARDCOPY"), screen.rfind("WANT HARDCOPY")) << "only the closing one";
     // The reports of the dialogue leave their values for later commands.
-    EXPECT_EQ(s.GAMMAIN.re, gamma_in(s.S, s.T.GAMMAL).re);
-    EXPECT_EQ(s.GAMMAOUT.re, gamma_out(s.S, s.T.GAMMAS).re);
+    EXPECT_EQ(s.results.GAMMAIN.re, gamma_in(s.device.two_port, s.T.GAMMAL).re);
+    EXPECT_EQ(s.results.GAMMAOUT.re, gamma_out(s.device.two_port, s.T.GAMMAS).re);
 }
 
 using VoltageGainTest = InTempFolder;
@@ -108,13 +108,13 @@ using VoltageGainTest = InTempFolder;
 TEST_F(VoltageGainTest, UsesTheInputCoefficientOfThePresentLoad) {
     State s = device_a();
     terminate(s, 25, 10, 80, -40);
-    s.GAMMAIN = Reflection{};  // no ZI has run
+    s.results.GAMMAIN = Reflection{};  // no ZI has run
     console::ScriptedSession session("N\n");
     VGReport(s);
     // |AV| = 8.4175143 at 79.5794886 degrees, worked independently.
     EXPECT_NE(session.screen().find("VOLTAGE GAIN = 8.41751"), std::string::npos) << session.screen();
     EXPECT_NE(session.screen().find("PHASE SHIFT = 79.579"), std::string::npos) << session.screen();
-    EXPECT_EQ(s.GAMMAIN.re, 0) << "VG leaves ZI's values alone";
+    EXPECT_EQ(s.results.GAMMAIN.re, 0) << "VG leaves ZI's values alone";
 }
 
 }  // namespace

@@ -14,10 +14,7 @@ using kestrel::State;
 
 State state_for(const Device& d, cd gs, cd gl) {
     State s;
-    s.PI = kestrel::pi_constant();
-    s.DEG_PER_RAD = kestrel::deg_per_rad_constant();
-    s.Z0 = 50;
-    s.S = two_port(d);
+    s.device.two_port = two_port(d);
     s.T.GAMMAS = reflection(gs);
     s.T.GAMMAL = reflection(gl);
     return s;

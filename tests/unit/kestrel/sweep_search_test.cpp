@@ -29,12 +29,12 @@ Reflection reflection(float zr, float zi) {
 // GT: numerator (|S21|^2 (1 - |GS|^2)) (1 - |GL|^2), A = 1 - S11 GS,
 // B = 1 - S22 GL, P = GS GL, D = A B - S12S21 P, GT = numerator / |D|^2.
 float reference_gain(const State& s, const Reflection& GS, const Reflection& GL) {
-    const TwoPortData& S = s.S;
-    X numerator = (sq(S.SM[2][1]) * (1 - sq(GS.mag))) * (1 - sq(GL.mag));
-    Complex A{single(1 - X(CMULRE(S.SR[1][1], S.SI[1][1], GS.re, GS.im))),
-              single(-X(CMULIM(S.SR[1][1], S.SI[1][1], GS.re, GS.im)))};
-    Complex B{single(1 - X(CMULRE(S.SR[2][2], S.SI[2][2], GL.re, GL.im))),
-              single(-X(CMULIM(S.SR[2][2], S.SI[2][2], GL.re, GL.im)))};
+    const TwoPortData& S = s.device.two_port;
+    X numerator = (sq(S.S(2, 1).mag) * (1 - sq(GS.mag))) * (1 - sq(GL.mag));
+    Complex A{single(1 - X(CMULRE(S.S(1, 1).re, S.S(1, 1).im, GS.re, GS.im))),
+              single(-X(CMULIM(S.S(1, 1).re, S.S(1, 1).im, GS.re, GS.im)))};
+    Complex B{single(1 - X(CMULRE(S.S(2, 2).re, S.S(2, 2).im, GL.re, GL.im))),
+              single(-X(CMULIM(S.S(2, 2).re, S.S(2, 2).im, GL.re, GL.im)))};
     Complex P{CMULRE(GS.re, GS.im, GL.re, GL.im), CMULIM(GS.re, GS.im, GL.re, GL.im)};
     float d_re = single(X(CMULRE(A.re, A.im, B.re, B.im)) - CMULRE(S.S12S21.re, S.S12S21.im, P.re, P.im));
     float d_im = single(X(CMULIM(A.re, A.im, B.re, B.im)) - CMULIM(S.S12S21.re, S.S12S21.im, P.re, P.im));
@@ -66,7 +66,7 @@ SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g
             float r = single(X(k) * step_r + g.start_r);
             float x = single(X(j) * step_x + g.start_x);
             if (x == 0) x = 1E-4f;
-            Complex z{single(X(r) / s.Z0), single(X(x) / s.Z0)};
+            Complex z{single(X(r) / Z0_OHMS), single(X(x) / Z0_OHMS)};
             Reflection swept;
             try {
                 swept = reflection(z.re, z.im);
@@ -89,18 +89,17 @@ SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g
 
 State device(float m11, float a11, float m21, float a21, float m12, float a12, float m22, float a22) {
     State s;
-    s.Z0 = 50;
     const float m[3][3] = {{}, {0, m11, m12}, {0, m21, m22}};
     const float a[3][3] = {{}, {0, a11, a12}, {0, a21, a22}};
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j) {
-            s.S.SM[i][j] = m[i][j];
-            s.S.SA[i][j] = a[i][j];
-            s.S.SR[i][j] = POLRE(m[i][j], a[i][j]);
-            s.S.SI[i][j] = POLIM(m[i][j], a[i][j]);
+            s.device.two_port.S(i, j).mag = m[i][j];
+            s.device.two_port.S(i, j).ang = a[i][j];
+            s.device.two_port.S(i, j).re = POLRE(m[i][j], a[i][j]);
+            s.device.two_port.S(i, j).im = POLIM(m[i][j], a[i][j]);
         }
-    s.S.S12S21 = {CMULRE(s.S.SR[1][2], s.S.SI[1][2], s.S.SR[2][1], s.S.SI[2][1]),
-                  CMULIM(s.S.SR[1][2], s.S.SI[1][2], s.S.SR[2][1], s.S.SI[2][1])};
+    s.device.two_port.S12S21 = {CMULRE(s.device.two_port.S(1, 2).re, s.device.two_port.S(1, 2).im, s.device.two_port.S(2, 1).re, s.device.two_port.S(2, 1).im),
+                  CMULIM(s.device.two_port.S(1, 2).re, s.device.two_port.S(1, 2).im, s.device.two_port.S(2, 1).re, s.device.two_port.S(2, 1).im)};
     return s;
 }
 

@@ -12,7 +12,7 @@ namespace {
 TEST(Terminations, MatchedSourceStaysOffZero) {
     console::clear_faults();
     // 50 + j0 ohms: the reactance is taken as 1E-4 ohms.
-    Complex z{single(50.0L / 50), single(X(typed_imaginary(0)) / 50)};
+    Complex z{single(50.0L / 50), single(Wide(typed_imaginary(0)) / 50)};
     EXPECT_EQ(z.re, 1);
     EXPECT_FLOAT_EQ(z.im, 2e-6f);
     Reflection g = reflection_of(z);
@@ -22,7 +22,7 @@ TEST(Terminations, MatchedSourceStaysOffZero) {
 
 TEST(Terminations, ShortCircuitLoad) {
     console::clear_faults();
-    Reflection g = reflection_of({0, single(X(typed_imaginary(0)) / 50)});
+    Reflection g = reflection_of({0, single(Wide(typed_imaginary(0)) / 50)});
     EXPECT_EQ(console::number_text(g.mag), " 1");
     EXPECT_EQ(console::number_text(g.re), "-1");
     EXPECT_LT(g.ang, 180);
