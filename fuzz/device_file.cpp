@@ -16,6 +16,7 @@
 #include "console/testing.h"
 #include "fuzz/check.h"
 #include "kestrel/commands.h"
+#include "kestrel/report_lines.h"
 
 namespace fuzz {
 namespace {
@@ -56,7 +57,9 @@ void device_file(std::string_view bytes) {
         try {
             kestrel::ReadDeviceFile(s);
             status = 0;
-            derived = console::guarded([&] { kestrel::DerivedQuantities(s); });
+            const numeric::Fault fault = kestrel::DerivedQuantities(s);
+            derived = fault == numeric::Fault::none;
+            if (!derived) kestrel::put_fault(fault);
         } catch (const console::ProgramExit& exit) {
             status = exit.status;
         }

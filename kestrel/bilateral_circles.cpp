@@ -7,18 +7,18 @@
 
 namespace kestrel {
 
-using console::quotient;
-using console::root;
-using console::single;
+using numeric::quotient;
+using numeric::root;
 using namespace circle_math;
+
+namespace {
 
 // Products and squares here are plain multiplications, and the angles are
 // converted to radians in two different ways, as the command always did.
-BilateralCircle bilateral_circle(const PolarDevice& d, float gain_db, float PI, float DEG_PER_RAD) {
-    console::clear_faults();  // each result reports the faults of its own formulas
-    const float m11 = d.M[1][1], m12 = d.M[1][2], m21 = d.M[2][1], m22 = d.M[2][2];
-    const float a11 = d.A[1][1], a12 = d.A[1][2], a21 = d.A[2][1], a22 = d.A[2][2];
-    BilateralCircle c;
+void circle_of(const TwoPortData& dev, float gain_db, BilateralCircle& c) {
+    const float PI = pi_constant(), DEG_PER_RAD = deg_per_rad_constant();
+    const float m11 = dev.S(1, 1).mag, m12 = dev.S(1, 2).mag, m21 = dev.S(2, 1).mag, m22 = dev.S(2, 2).mag;
+    const float a11 = dev.S(1, 1).ang, a12 = dev.S(1, 2).ang, a21 = dev.S(2, 1).ang, a22 = dev.S(2, 2).ang;
     c.G = ratio_of_db(gain_db);
     c.g = single(quotient(c.G, Wide(m21) * m21));
 
@@ -65,9 +65,18 @@ BilateralCircle bilateral_circle(const PolarDevice& d, float gain_db, float PI, 
     Wide radicand = 1 - Wide(t);
     if (!rounds_to_zero_or_more(radicand, std::max(Wide(1), std::fabs(Wide(t))))) {
         c.reachable = false;
-        return c;
+        return;
     }
     c.RADIUS = single(quotient(root(std::max(radicand, Wide(0))), denominator));
+}
+
+}  // namespace
+
+BilateralCircle bilateral_circle(const TwoPortData& dev, float gain_db) {
+    BilateralCircle c;
+    numeric::FaultScope scope;
+    circle_of(dev, gain_db, c);
+    scope.stops(c.stop, BilateralCircle::Value::CIRCLE);
     return c;
 }
 

@@ -2,13 +2,10 @@
 // Non-unilateral constant-gain circles (NU): the circle of load reflection
 // coefficients on which the operating power gain of the bilateral two-port
 // equals a given gain. Worked from the polar S-parameters alone.
-namespace kestrel {
+#include "kestrel/two_port.h"
+#include "numeric/checked.h"
 
-// The magnitudes and angles (degrees) that NU copies from the device at the
-// start of each pass; M[i][j] and A[i][j] for S(i,j), index 0 unused.
-struct PolarDevice {
-    float M[3][3] = {}, A[3][3] = {};
-};
+namespace kestrel {
 
 struct BilateralCircle {
     float G = 0, g = 0;  // the gain, linear, and normalised by |S21|^2
@@ -19,8 +16,12 @@ struct BilateralCircle {
     // A gain above what the device can deliver has no circle.
     bool reachable = true;
     float DISTANCE = 0, ANGLE = 0, RADIUS = 0;
+    // All or nothing: the report shows the circle only when every value exists.
+    enum class Value { CIRCLE };
+    numeric::Stop<Value> stop;
 };
 
-BilateralCircle bilateral_circle(const PolarDevice& d, float gain_db, float PI, float DEG_PER_RAD);
+// From the magnitudes and angles of the S-parameters only.
+BilateralCircle bilateral_circle(const TwoPortData& dev, float gain_db);
 
 }  // namespace kestrel

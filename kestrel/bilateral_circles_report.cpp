@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "kestrel/bilateral_circles.h"
 #include "kestrel/commands.h"
-#include "kestrel/complex.h"
+#include "kestrel/report_lines.h"
 
 namespace kestrel {
 
@@ -37,7 +37,7 @@ void print_gain(Target t, float gain_db) {
     put_text(t, " DB", Sep::line_end);
 }
 
-void print_hardcopy(const PolarDevice& d, float gain_db, const BilateralCircle& c) {
+void print_hardcopy(const TwoPortData& dev, float gain_db, const BilateralCircle& c) {
     struct Row {
         const char *mag, *ang;
         int i, j;
@@ -46,9 +46,9 @@ void print_hardcopy(const PolarDevice& d, float gain_db, const BilateralCircle& 
                          Row{"S21 MAG. = ", " S21 ANGLE = ", 2, 1}, Row{"S22 MAG. = ", " S22 ANGLE = ", 2, 2}}) {
         put_text(PRINTER, "", Sep::zone);
         put_text(PRINTER, r.mag);
-        put_number(PRINTER, d.M[r.i][r.j]);
+        put_number(PRINTER, dev.S(r.i, r.j).mag);
         put_text(PRINTER, r.ang);
-        put_number(PRINTER, d.A[r.i][r.j], Sep::line_end);
+        put_number(PRINTER, dev.S(r.i, r.j).ang, Sep::line_end);
     }
     for (int i = 0; i < 3; ++i) new_line(PRINTER);
     print_gain(PRINTER, gain_db);
@@ -68,20 +68,16 @@ void print_hardcopy(const PolarDevice& d, float gain_db, const BilateralCircle& 
 }  // namespace
 
 void NUReport(State& s) {
+    const TwoPortData& dev = s.device.two_port;
     do {
         console::clear_screen();
-        PolarDevice d;
-        for (int i = 1; i <= 2; ++i)
-            for (int j = 1; j <= 2; ++j) {
-                d.M[i][j] = s.device.two_port.S(i, j).mag;
-                d.A[i][j] = s.device.two_port.S(i, j).ang;
-            }
         for (const char* line : EXPLANATION) put_line(SCREEN, line);
         for (int i = 0; i < 4; ++i) new_line(SCREEN);
         const float gain_db = input_number("ENTER IN THE DESIRED GAIN");
         print_gain(SCREEN, gain_db);
         new_line(SCREEN);
-        const BilateralCircle c = bilateral_circle(d, gain_db, pi_constant(), deg_per_rad_constant());
+        const BilateralCircle c = bilateral_circle(dev, gain_db);
+        if (c.stop) return put_fault(c.stop.fault);
         if (c.reachable) {
             put_text(SCREEN, " THE CENTER OF THE DESIRED GAIN CIRCLE IS LOCATED AT: ");
             put_number(SCREEN, c.DISTANCE);
@@ -92,8 +88,8 @@ void NUReport(State& s) {
         } else {
             put_line(SCREEN, UNREACHABLE);
         }
-        if (input_text("WOULD YOU LIKE A HARD COPY? (Y OR N)") == "Y") print_hardcopy(d, gain_db, c);
-    } while (input_text("WOULD YOU LIKE TO GO AGAIN? (Y OR N)") == "Y");
+        if (is_yes(input_text("WOULD YOU LIKE A HARD COPY? (Y OR N)"))) print_hardcopy(dev, gain_db, c);
+    } while (is_yes(input_text("WOULD YOU LIKE TO GO AGAIN? (Y OR N)")));
 }
 
 }  // namespace kestrel

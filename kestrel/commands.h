@@ -2,6 +2,7 @@
 // The routines that the command menu and the device entry start. Each
 // works on the one program state and returns to its caller.
 #include "kestrel/state.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 
@@ -9,20 +10,24 @@ namespace kestrel {
 void StartUp(State& s);
 void CommandMenu(State& s);
 void DeviceEntry(State& s);  // ParameterForm, DerivedQuantities, SourceEntry, LoadEntry
-void DerivedQuantities(State& s);
+// Writes the derived quantities of the S-parameters in force; on a fault
+// it writes nothing and gives the fault.
+numeric::Fault DerivedQuantities(State& s);
 
 // Hand entry and terminations.
 void ParameterForm(State& s);
 void SourceEntry(State& s);
 void LoadEntry(State& s);
 
-// Impedances and gains.
-void ZIReport(State& s);
-void ZOReport(State& s);
+// Impedances and gains. A report that others run before their own lines
+// says whether it showed all its values: a value without a finite result
+// ends it with the fault's message, and its caller stops too.
+bool ZIReport(State& s);
+bool ZOReport(State& s);
 void VGReport(State& s);
 void PGReport(State& s);
 void AGReport(State& s);
-void TGReport(State& s);
+bool TGReport(State& s);
 void TerminalDialogue(State& s);
 
 // Device file, display, Touchstone and sweep.
@@ -35,8 +40,8 @@ void SPDisplay(State& s);
 void TouchstoneEntry(State& s);  // asks for the transistor type, then scans
 void TouchstoneScan(State& s);   // the TOU menu command: a new scan of FILENAME
 // OPT of the terminal dialogue. A finished sweep ends with TGReport; the
-// dialogue then asks its question again.
-void ImpedanceSweep(State& s);
+// dialogue then asks its question again, unless that report stopped.
+bool ImpedanceSweep(State& s);
 
 // Circles.
 void GCReport(State& s);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "console/fault.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 
-using console::quotient;
-using console::single;
+using numeric::quotient;
+using numeric::single;
 using Wide = long double;
 
 float pi_constant() {

@@ -6,21 +6,22 @@
 
 namespace kestrel {
 
-void DerivedQuantities(State& s) {
-    TwoPortData& dev = s.device.two_port;
+TwoPortData with_derived_quantities(TwoPortData dev) {
     const Complex S11 = dev.S(1, 1).z(), S12 = dev.S(1, 2).z(), S21 = dev.S(2, 1).z(), S22 = dev.S(2, 2).z();
-    // Written into copies first: a product beyond single precision leaves
-    // the quantities of the last complete entry as they were.
-    const Complex S12S21 = S12 * S21;
-    const Complex S11S22 = S11 * S22;
-    const Complex DELTA = S11S22 - S12S21;
-    const Complex C2 = S22 - DELTA * conj(S11);
-    const Complex C1 = S11 - DELTA * conj(S22);
-    dev.S12S21 = S12S21;
-    dev.S11S22 = S11S22;
-    dev.DELTA = DELTA;
-    dev.C2 = C2;
-    dev.C1 = C1;
+    dev.S12S21 = S12 * S21;
+    dev.S11S22 = S11 * S22;
+    dev.DELTA = dev.S11S22 - dev.S12S21;
+    dev.C2 = S22 - dev.DELTA * conj(S11);
+    dev.C1 = S11 - dev.DELTA * conj(S22);
+    return dev;
+}
+
+numeric::Fault DerivedQuantities(State& s) {
+    // A product beyond single precision leaves the quantities of the last
+    // complete entry as they were.
+    const auto derived = checked([&] { return with_derived_quantities(s.device.two_port); });
+    if (derived) s.device.two_port = derived.value;
+    return derived.fault;
 }
 
 }  // namespace kestrel

@@ -3,7 +3,8 @@
 // its transducer gain split into G0 = |S21|^2, a source factor GS and a load
 // factor GL; the largest factors, the terminations that reach them, and the
 // circles of one source and one load factor.
-#include "kestrel/state.h"
+#include "kestrel/two_port.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 
@@ -14,28 +15,27 @@ struct MaxGainTermination {
     Complex Z;  // ZSMAX or ZLMAX
 };
 
+// The values in the order of the report's lines.
 struct GainFactors {
-    float G0 = 0, G0DB = 0;
-    float GS = 0, GL = 0, GSDB = 0, GLDB = 0;
-    float GSMAX = 0, GLMAX = 0, GSMAXDB = 0, GLMAXDB = 0;
+    enum class Value { FACTORS, FACTOR_DBS, LARGEST, LARGEST_DBS, TERMINATIONS };
+    float G0 = 0, GS = 0, GL = 0;
+    float G0DB = 0, GSDB = 0, GLDB = 0;
+    float GSMAX = 0, GLMAX = 0;
+    float GSMAXDB = 0, GLMAXDB = 0;
     MaxGainTermination source, load;
+    numeric::Stop<Value> stop;
 };
 
 struct GainCircles {
+    enum class Value { SOURCE, LOAD };
     float GSN = 0, DGS = 0, RGS = 0;  // source side: normalised factor, centre distance, radius
     float GLN = 0, DGL = 0, RGL = 0;  // load side
+    numeric::Stop<Value> stop;
 };
 
-// The factors for the present terminations and the largest factors.
-GainFactors gain_factors(const State& s);
-// The steps of gain_factors in the order of the report's lines, so that a
-// value without a finite result stops the report at the line that needs it.
-void unilateral_factors(const State& s, GainFactors& f);         // G0, GS, GL
-void factor_decibels(GainFactors& f);                             // G0DB, GSDB, GLDB
-void largest_factors(const TwoPortData& S, GainFactors& f);       // GSMAX, GLMAX
-void largest_factor_decibels(GainFactors& f);                     // GSMAXDB, GLMAXDB
-void max_gain_terminations(const State& s, GainFactors& f);       // conj(S11), conj(S22)
+// The factors for the terminations given and the largest factors.
+GainFactors gain_factors(const TwoPortData& dev, const Reflection& GAMMAS, const Reflection& GAMMAL);
 // The circles of the factors GS and GL (linear) against their maxima.
-GainCircles gain_circles(const TwoPortData& S, float GS, float GL, float GSMAX, float GLMAX);
+GainCircles gain_circles(const TwoPortData& dev, float GS, float GL, float GSMAX, float GLMAX);
 
 }  // namespace kestrel

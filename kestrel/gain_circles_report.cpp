@@ -99,63 +99,82 @@ void print_circles(Target t, const GainCircles& c) {
     put_number(t, c.RGL, Sep::line_end);
 }
 
-}  // namespace
-
-void GCReport(State& s) {
+// The first block as far as its values exist, then the hardcopy offer.
+// Whether every value was shown.
+bool factor_lines(const GainFactors& f) {
+    using V = GainFactors::Value;
     new_line(SCREEN);
-    // Each line is shown as soon as its values exist: a value without a
-    // finite result stops the report at the line that needs it.
-    GainFactors f;
-    unilateral_factors(s, f);
+    if (!f.stop.reached(V::FACTORS)) return false;
     print_factor_line(SCREEN, f);
-    factor_decibels(f);
+    if (!f.stop.reached(V::FACTOR_DBS)) return false;
     print_factor_db_line(SCREEN, f);
-    largest_factors(s.device.two_port, f);
+    if (!f.stop.reached(V::LARGEST)) return false;
     print_largest_line(SCREEN, f);
-    largest_factor_decibels(f);
+    if (!f.stop.reached(V::LARGEST_DBS)) return false;
     print_largest_db_line(SCREEN, f);
-    max_gain_terminations(s, f);
+    if (!f.stop.reached(V::TERMINATIONS)) return false;
     print_terminations(SCREEN, f);
     if (wants_hardcopy()) {
         new_line(PRINTER);
         print_factors(PRINTER, f);
     }
+    return true;
+}
+
+// The circles for the factors in force; both or none are shown.
+bool circle_lines(const State& s, const GainFactors& f, float GS, float GL, float GSDB, float GLDB) {
+    const GainCircles c = gain_circles(s.device.two_port, GS, GL, f.GSMAX, f.GLMAX);
+    if (c.stop) return put_fault(c.stop.fault), false;
+    new_line(SCREEN);
+    print_circles(SCREEN, c);
+    if (wants_hardcopy()) {
+        new_line(PRINTER);
+        put_text(PRINTER, "GS IN DB");
+        put_number(PRINTER, GSDB, Sep::zone);
+        put_text(PRINTER, "GL IN DB");
+        put_number(PRINTER, GLDB, Sep::line_end);
+        print_circles(PRINTER, c);
+    }
+    return true;
+}
+
+// Whether a factor exceeds its maximum; if so the note says which.
+bool too_large(const GainFactors& f, float GS, float GL) {
+    if (GS > f.GSMAX) {
+        put_text(SCREEN, "GS TOO LARGE, MAX VALUE =");
+        put_number(SCREEN, f.GSMAX, Sep::line_end);
+    } else if (GL > f.GLMAX) {
+        put_text(SCREEN, "GL TOO LARGE, MAX VALUE =");
+        put_number(SCREEN, f.GLMAX, Sep::line_end);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GCReport(State& s) {
+    const GainFactors f = gain_factors(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL);
+    if (!factor_lines(f)) return put_fault(f.stop.fault);
 
     // A typed factor replaces GSDB or GLDB for the rest of the run, even
     // when it is rejected.
     float GS = f.GS, GL = f.GL, GSDB = f.GSDB, GLDB = f.GLDB;
     bool draw = true;
     for (;;) {
-        if (draw) {
-            const GainCircles c = gain_circles(s.device.two_port, GS, GL, f.GSMAX, f.GLMAX);
-            new_line(SCREEN);
-            print_circles(SCREEN, c);
-            if (wants_hardcopy()) {
-                new_line(PRINTER);
-                put_text(PRINTER, "GS IN DB");
-                put_number(PRINTER, GSDB, Sep::zone);
-                put_text(PRINTER, "GL IN DB");
-                put_number(PRINTER, GLDB, Sep::line_end);
-                print_circles(PRINTER, c);
-            }
-        }
+        if (draw && !circle_lines(s, f, GS, GL, GSDB, GLDB)) return;
         new_line(SCREEN);
         const std::string change = input_text("WANT TO CHANGE GAIN (GS/GL/BOTH/NO)");
         if (change != "GS" && change != "GL" && change != "BOTH") return;
         if (change != "GL") GSDB = input_number("NEW GS IN DB");
         if (change != "GS") GLDB = input_number("NEW GL IN DB");
-        GS = circle_math::ratio_of_db(GSDB);
-        GL = circle_math::ratio_of_db(GLDB);
-        draw = false;
-        if (GS > f.GSMAX) {
-            put_text(SCREEN, "GS TOO LARGE, MAX VALUE =");
-            put_number(SCREEN, f.GSMAX, Sep::line_end);
-        } else if (GL > f.GLMAX) {
-            put_text(SCREEN, "GL TOO LARGE, MAX VALUE =");
-            put_number(SCREEN, f.GLMAX, Sep::line_end);
-        } else {
-            draw = true;
-        }
+        const Checked<float> gs = circle_math::typed_ratio_of_db(GSDB);
+        if (!gs) return put_fault(gs.fault);
+        const Checked<float> gl = circle_math::typed_ratio_of_db(GLDB);
+        if (!gl) return put_fault(gl.fault);
+        GS = gs.value, GL = gl.value;
+        draw = !too_large(f, GS, GL);
     }
 }
 

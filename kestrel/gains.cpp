@@ -1,87 +1,109 @@
 #include "kestrel/gains.h"
 
 #include "kestrel/complex.h"
+#include "kestrel/impedance.h"
 #include "kestrel/precision.h"
 
 namespace kestrel {
 
-using console::quotient;
+using numeric::quotient;
+using V = TransducerGains::Value;
 
 namespace {
 
-// 1 - S(k,k) gamma, each part a single.
-Complex one_minus(const TwoPortData& S, int k, const Reflection& gamma) {
-    float p_re = CMULRE(S.S(k, k).re, S.S(k, k).im, gamma.re, gamma.im);
-    float p_im = CMULIM(S.S(k, k).re, S.S(k, k).im, gamma.re, gamma.im);
-    return Complex{single(1 - Wide(p_re)), single(-Wide(p_im))};
+// GT = |S21|^2 (1 - |GS|^2)(1 - |GL|^2) / |(1 - S11 GS)(1 - S22 GL) - S12S21 GS GL|^2.
+float transducer_gain(const TwoPortData& dev, const Reflection& GS, const Reflection& GL) {
+    Wide numerator = (square(dev.S(2, 1).mag) * (1 - square(GS.mag))) * (1 - square(GL.mag));
+    const Complex A = one_minus(dev.S(1, 1).z() * GS.z());
+    const Complex B = one_minus(dev.S(2, 2).z() * GL.z());
+    const Complex D = A * B - dev.S12S21 * (GS.z() * GL.z());
+    return single(quotient(numerator, square(mag(D))));
+}
+
+float unilateral_transducer_gain(const TwoPortData& dev, const Reflection& GS, const Reflection& GL) {
+    const Complex A = one_minus(dev.S(1, 1).z() * GS.z());
+    const Complex B = one_minus(dev.S(2, 2).z() * GL.z());
+    Wide source = quotient(1 - square(GS.mag), square(mag(A)));
+    Wide load = quotient(1 - square(GL.mag), square(mag(B)));
+    return single((square(dev.S(2, 1).mag) * source) * load);
+}
+
+Wide mismatch(const TwoPortData& dev) { return (1 - square(dev.S(2, 2).mag)) * (1 - square(dev.S(1, 1).mag)); }
+
+}  // namespace
+
+TransducerGains transducer_gains(const TwoPortData& dev, const Reflection& GAMMAS, const Reflection& GAMMAL) {
+    TransducerGains r;
+    numeric::FaultScope scope;
+    r.GT = transducer_gain(dev, GAMMAS, GAMMAL);
+    if (scope.stops(r.stop, V::GT)) return r;
+    r.GTDB = power_db(r.GT);
+    if (scope.stops(r.stop, V::GTDB)) return r;
+    r.GTU = unilateral_transducer_gain(dev, GAMMAS, GAMMAL);
+    if (scope.stops(r.stop, V::GTU)) return r;
+    r.GTUDB = power_db(r.GTU);
+    if (scope.stops(r.stop, V::GTUDB)) return r;
+    r.GUMAX = single(quotient(square(dev.S(2, 1).mag), mismatch(dev)));
+    if (scope.stops(r.stop, V::GUMAX)) return r;
+    r.GUMAXDB = power_db(r.GUMAX);
+    if (scope.stops(r.stop, V::GUMAXDB)) return r;
+    const float m11 = dev.S(1, 1).mag, m12 = dev.S(1, 2).mag, m21 = dev.S(2, 1).mag, m22 = dev.S(2, 2).mag;
+    r.U = single(((quotient(m11, mismatch(dev)) * m12) * m21) * m22);
+    if (scope.stops(r.stop, V::U)) return r;
+    // GT / GTU lies between 1 / (1 + U)^2 and 1 / (1 - U)^2.
+    r.UL = single(quotient(1, square(1 + Wide(r.U))));
+    if (scope.stops(r.stop, V::UL)) return r;
+    r.UH = single(quotient(1, square(1 - Wide(r.U))));
+    scope.stops(r.stop, V::UH);
+    return r;
+}
+
+VoltageGain voltage_gain(const TwoPortData& dev, const Reflection& GAMMAL) {
+    using VV = VoltageGain::Value;
+    VoltageGain av;
+    numeric::FaultScope scope;
+    av.GAMMAIN = gamma_in(dev, GAMMAL);
+    if (scope.stops(av.stop, VV::GAMMAIN)) return av;
+    const Complex N = dev.S(2, 1).z() * one_plus(GAMMAL.z());
+    const Complex B = one_minus(dev.S(2, 2).z() * GAMMAL.z()) * one_plus(av.GAMMAIN.z());
+    const Complex AV = N / B;
+    av.re = AV.re, av.im = AV.im;
+    av.mag = mag(AV);
+    av.phase = ang(AV);
+    if (scope.stops(av.stop, VV::AV)) return av;
+    av.AVDB = voltage_db(av.mag);
+    scope.stops(av.stop, VV::AVDB);
+    return av;
+}
+
+namespace {
+
+// |S21|^2 (1 - |G|^2) / ((1 - |S(i,i)|^2) + |G|^2 (|S(j,j)|^2 - |DELTA|^2) - 2 Re(G C)),
+// with (i, j, C) = (1, 2, C2) for the load and (2, 1, C1) for the source.
+PowerGain power_gain(const TwoPortData& dev, const Reflection& G, int i, int j, const Complex& C) {
+    using PV = PowerGain::Value;
+    PowerGain r;
+    numeric::FaultScope scope;
+    Wide numerator = square(dev.S(2, 1).mag) * (1 - square(G.mag));
+    float R = CMULRE(G.re, G.im, C.re, C.im);
+    float delta = mag(dev.DELTA);
+    Wide denominator = (1 - square(dev.S(i, i).mag)) +
+                       ((square(G.mag) * (square(dev.S(j, j).mag) - square(delta))) - 2 * Wide(R));
+    r.G = single(quotient(numerator, denominator));
+    if (scope.stops(r.stop, PV::G)) return r;
+    r.GDB = power_db(r.G);
+    scope.stops(r.stop, PV::GDB);
+    return r;
 }
 
 }  // namespace
 
-float transducer_gain(const TwoPortData& S, const Reflection& GAMMAS, const Reflection& GAMMAL) {
-    Wide numerator = (square(S.S(2, 1).mag) * (1 - square(GAMMAS.mag))) * (1 - square(GAMMAL.mag));
-    Complex A = one_minus(S, 1, GAMMAS);
-    Complex B = one_minus(S, 2, GAMMAL);
-    Complex P{CMULRE(GAMMAS.re, GAMMAS.im, GAMMAL.re, GAMMAL.im),
-              CMULIM(GAMMAS.re, GAMMAS.im, GAMMAL.re, GAMMAL.im)};
-    Complex D{single(Wide(CMULRE(A.re, A.im, B.re, B.im)) - CMULRE(S.S12S21.re, S.S12S21.im, P.re, P.im)),
-              single(Wide(CMULIM(A.re, A.im, B.re, B.im)) - CMULIM(S.S12S21.re, S.S12S21.im, P.re, P.im))};
-    return single(quotient(numerator, square(CMAG(D.re, D.im))));
+PowerGain operating_power_gain(const TwoPortData& dev, const Reflection& GAMMAL) {
+    return power_gain(dev, GAMMAL, 1, 2, dev.C2);
 }
 
-float unilateral_transducer_gain(const TwoPortData& S, const Reflection& GAMMAS,
-                                 const Reflection& GAMMAL) {
-    Complex A = one_minus(S, 1, GAMMAS);
-    Complex B = one_minus(S, 2, GAMMAL);
-    Wide source = quotient(1 - square(GAMMAS.mag), square(CMAG(A.re, A.im)));
-    Wide load = quotient(1 - square(GAMMAL.mag), square(CMAG(B.re, B.im)));
-    return single((square(S.S(2, 1).mag) * source) * load);
-}
-
-float maximum_unilateral_gain(const TwoPortData& S) {
-    return single(quotient(square(S.S(2, 1).mag), (1 - square(S.S(2, 2).mag)) * (1 - square(S.S(1, 1).mag))));
-}
-
-FigureOfMerit figure_of_merit(const TwoPortData& S) {
-    FigureOfMerit m;
-    Wide mismatch = (1 - square(S.S(2, 2).mag)) * (1 - square(S.S(1, 1).mag));
-    m.U = single(((quotient(S.S(1, 1).mag, mismatch) * S.S(1, 2).mag) * S.S(2, 1).mag) * S.S(2, 2).mag);
-    // GT / GTU lies between 1 / (1 + U)^2 and 1 / (1 - U)^2.
-    m.UL = single(quotient(1, square(1 + Wide(m.U))));
-    m.UH = single(quotient(1, square(1 - Wide(m.U))));
-    return m;
-}
-
-VoltageGain voltage_gain(const TwoPortData& S, const Reflection& GAMMAL, const Reflection& GAMMAIN) {
-    float l = single(1 + Wide(GAMMAL.re));
-    Complex N{CMULRE(S.S(2, 1).re, S.S(2, 1).im, l, GAMMAL.im), CMULIM(S.S(2, 1).re, S.S(2, 1).im, l, GAMMAL.im)};
-    Complex A = one_minus(S, 2, GAMMAL);
-    float g = single(1 + Wide(GAMMAIN.re));
-    Complex B{CMULRE(A.re, A.im, g, GAMMAIN.im), CMULIM(A.re, A.im, g, GAMMAIN.im)};
-    VoltageGain av;
-    av.re = CDIVRE(N.re, N.im, B.re, B.im);
-    av.im = CDIVIM(N.re, N.im, B.re, B.im);
-    av.mag = CMAG(av.re, av.im);
-    av.phase = CANG(av.re, av.im);
-    return av;
-}
-
-float power_gain(const TwoPortData& S, const Reflection& GAMMAL) {
-    Wide numerator = square(S.S(2, 1).mag) * (1 - square(GAMMAL.mag));
-    float R = CMULRE(GAMMAL.re, GAMMAL.im, S.C2.re, S.C2.im);
-    float delta = CMAG(S.DELTA.re, S.DELTA.im);
-    Wide denominator = (1 - square(S.S(1, 1).mag)) +
-                    ((square(GAMMAL.mag) * (square(S.S(2, 2).mag) - square(delta))) - 2 * Wide(R));
-    return single(quotient(numerator, denominator));
-}
-
-float available_gain(const TwoPortData& S, const Reflection& GAMMAS) {
-    Wide numerator = square(S.S(2, 1).mag) * (1 - square(GAMMAS.mag));
-    float R = CMULRE(GAMMAS.re, GAMMAS.im, S.C1.re, S.C1.im);
-    float delta = CMAG(S.DELTA.re, S.DELTA.im);
-    Wide denominator = (1 - square(S.S(2, 2).mag)) +
-                    ((square(GAMMAS.mag) * (square(S.S(1, 1).mag) - square(delta))) - 2 * Wide(R));
-    return single(quotient(numerator, denominator));
+PowerGain available_power_gain(const TwoPortData& dev, const Reflection& GAMMAS) {
+    return power_gain(dev, GAMMAS, 2, 1, dev.C1);
 }
 
 }  // namespace kestrel

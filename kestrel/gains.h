@@ -1,35 +1,44 @@
 #pragma once
-// The gain formulas, each from the S-parameters and the terminations'
-// reflection coefficients. Each result is a checked single: a formula
-// without a finite value raises console::ArithmeticFault.
-#include "kestrel/state.h"
+// The gain analyses, each from the S-parameters and the terminations'
+// reflection coefficients. Each result holds its values in the order of
+// its report and where a value without a finite result stopped it.
+#include "kestrel/two_port.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 
-// Transducer power gain GT (linear) for the source and load given.
-float transducer_gain(const TwoPortData& S, const Reflection& GAMMAS, const Reflection& GAMMAL);
-inline float transducer_gain(const State& s) { return transducer_gain(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL); }
-
-// Unilateral transducer gain GTU (S12 taken as 0).
-float unilateral_transducer_gain(const TwoPortData& S, const Reflection& GAMMAS,
-                                 const Reflection& GAMMAL);
-// Maximum unilateral gain GUMAX.
-float maximum_unilateral_gain(const TwoPortData& S);
-
-// The unilateral figure of merit and the bounds of GT / GTU it gives.
-struct FigureOfMerit {
+// TG: the transducer power gain GT, the unilateral transducer gain GTU (S12
+// taken as 0), the maximum unilateral gain GUMAX, each with its dB value,
+// and the unilateral figure of merit U with the bounds UL, UH of GT / GTU.
+struct TransducerGains {
+    enum class Value { GT, GTDB, GTU, GTUDB, GUMAX, GUMAXDB, U, UL, UH };
+    float GT = 0, GTDB = 0;
+    float GTU = 0, GTUDB = 0;
+    float GUMAX = 0, GUMAXDB = 0;
     float U = 0, UL = 0, UH = 0;
+    numeric::Stop<Value> stop;
 };
-FigureOfMerit figure_of_merit(const TwoPortData& S);
+TransducerGains transducer_gains(const TwoPortData& dev, const Reflection& GAMMAS, const Reflection& GAMMAL);
 
-// The voltage gain AV = S21 (1 + GAMMAL) / ((1 - S22 GAMMAL)(1 + GAMMAIN)).
+// VG: the voltage gain AV = S21 (1 + GAMMAL) / ((1 - S22 GAMMAL)(1 + GAMMAIN))
+// for the input reflection coefficient GAMMAIN of the load given.
 struct VoltageGain {
-    float re = 0, im = 0, mag = 0, phase = 0;
+    enum class Value { GAMMAIN, AV, AVDB };
+    Reflection GAMMAIN;
+    float re = 0, im = 0, mag = 0, phase = 0;  // AV
+    float AVDB = 0;
+    numeric::Stop<Value> stop;
 };
-VoltageGain voltage_gain(const TwoPortData& S, const Reflection& GAMMAL, const Reflection& GAMMAIN);
+VoltageGain voltage_gain(const TwoPortData& dev, const Reflection& GAMMAL);
 
-// Operating power gain GP for the load, available power gain GA for the source.
-float power_gain(const TwoPortData& S, const Reflection& GAMMAL);
-float available_gain(const TwoPortData& S, const Reflection& GAMMAS);
+// PG and AG: the operating power gain GP for the load, the available power
+// gain GA for the source; the gain G and its dB value.
+struct PowerGain {
+    enum class Value { G, GDB };
+    float G = 0, GDB = 0;
+    numeric::Stop<Value> stop;
+};
+PowerGain operating_power_gain(const TwoPortData& dev, const Reflection& GAMMAL);
+PowerGain available_power_gain(const TwoPortData& dev, const Reflection& GAMMAS);
 
 }  // namespace kestrel

@@ -34,11 +34,9 @@ SweepGrid read_grid(const char* prompt) {
     }
 }
 
-float ohms(float normalised, float Z0) { return single(Wide(normalised) * Z0); }
-
 }  // namespace
 
-void ImpedanceSweep(State& s) {
+bool ImpedanceSweep(State& s) {
     console::new_line(SCREEN);
     const std::string answer = console::input_text("ZI OR ZO");
     console::new_line(SCREEN);
@@ -52,22 +50,22 @@ void ImpedanceSweep(State& s) {
         console::new_line(SCREEN);
         grid = read_grid("START ZO(R & I), END ZO(R & I) AND # POINTS");
     } else {
-        return;  // the dialogue asks its question again; nothing has changed
+        return true;  // the dialogue asks its question again; nothing has changed
     }
 
     // A step beyond single precision leaves no grid to search: the sweep
     // stops with Overflow, nothing changed.
     if (grid.N != 0) {
-        console::clear_faults();
-        single((Wide(grid.end_r) - grid.start_r) / grid.N);
-        single((Wide(grid.end_x) - grid.start_x) / grid.N);
+        or_fault([&] {
+            return Complex{single((Wide(grid.end_r) - grid.start_r) / grid.N),
+                           single((Wide(grid.end_x) - grid.start_x) / grid.N)};
+        });
     }
 
     // The threshold is the gain of the terminations in force now, whatever
     // an earlier command left in GTDB.
     const float start_gain = grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL);
     const SweepOutcome best = sweep_search(side, sweep_device(s, side), grid, start_gain);
-    console::clear_faults();  // points without a finite gain leave their flags
     if (best.moved) {
         (side == SweptSide::source ? s.T.ZS : s.T.ZL) = best.z;
         s.results.GTDB = best.db;
@@ -78,21 +76,23 @@ void ImpedanceSweep(State& s) {
     console::new_line(SCREEN);
     const Complex& z = side == SweptSide::source ? s.T.ZS : s.T.ZL;
     console::put_text(SCREEN, side == SweptSide::source ? "Zin =" : "Zout = ");
-    console::put_number(SCREEN, ohms(z.re, Z0_OHMS));
+    const Complex z_ohms = or_fault([&] { return in_ohms(z, Z0_OHMS); });
+    console::put_number(SCREEN, z_ohms.re);
     console::put_text(SCREEN, " , ");
-    console::put_number(SCREEN, ohms(z.im, Z0_OHMS), console::Sep::line_end);
+    console::put_number(SCREEN, z_ohms.im, console::Sep::line_end);
     console::new_line(SCREEN);
 
     if (side == SweptSide::source) {
-        s.T.GAMMAS = reflection_of(s.T.ZS);
-        s.results.GAMMAOUT = gamma_out(s.device.two_port, s.T.GAMMAS);
-        impedance_of(s.results.GAMMAOUT, Z0_OHMS);  // not kept; a coefficient without an impedance stops the sweep
+        s.T.GAMMAS = or_fault([&] { return reflection_of(s.T.ZS); });
+        s.results.GAMMAOUT = or_fault([&] { return gamma_out(s.device.two_port, s.T.GAMMAS); });
+        // The impedance is not kept, but one without a finite value stops the sweep.
+        or_fault([&] { return impedance_of(s.results.GAMMAOUT, Z0_OHMS); });
     } else {
-        s.T.GAMMAL = reflection_of(s.T.ZL);
-        s.results.GAMMAIN = gamma_in(s.device.two_port, s.T.GAMMAL);
-        impedance_of(s.results.GAMMAIN, Z0_OHMS);  // not kept; a coefficient without an impedance stops the sweep
+        s.T.GAMMAL = or_fault([&] { return reflection_of(s.T.ZL); });
+        s.results.GAMMAIN = or_fault([&] { return gamma_in(s.device.two_port, s.T.GAMMAL); });
+        or_fault([&] { return impedance_of(s.results.GAMMAIN, Z0_OHMS); });
     }
-    TGReport(s);
+    return TGReport(s);
 }
 
 }  // namespace kestrel

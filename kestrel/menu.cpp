@@ -8,6 +8,7 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
+#include "kestrel/report_lines.h"
 #include "kestrel/startup.h"
 
 namespace kestrel {
@@ -16,9 +17,11 @@ using console::SCREEN;
 
 namespace {
 
+void run_zi(State& s) { ZIReport(s); }
+void run_zo(State& s) { ZOReport(s); }
+
 void run_tg(State& s) {
-    TGReport(s);
-    TerminalDialogue(s);
+    if (TGReport(s)) TerminalDialogue(s);
 }
 
 // A new scan of the Touchstone file is a new device: its derived quantities
@@ -28,12 +31,10 @@ void run_tg(State& s) {
 // S-parameters with the old device's derived quantities.
 void run_tou(State& s) {
     const State before = s;
-    try {
-        TouchstoneScan(s);
-        DerivedQuantities(s);
-    } catch (const console::ArithmeticFault&) {
+    TouchstoneScan(s);
+    if (const numeric::Fault fault = DerivedQuantities(s); fault != numeric::Fault::none) {
         s = before;
-        throw;
+        return put_fault(fault);
     }
     SourceEntry(s);
     LoadEntry(s);
@@ -41,11 +42,12 @@ void run_tou(State& s) {
 
 void run_new(State& s) { NewDevice(s); }
 
-[[noreturn]] void run_end(State&) { console::end_program(); }
+// END leaves the menu; the program then ends normally.
+void run_end(State&) {}
 
 constexpr std::array<MenuCommand, 16> COMMANDS{{
-    {"ZI", "     CALCULATE Z INPUT ---------------- ZI", ZIReport},
-    {"ZO", "     CALCULATE Z OUT ------------------ ZO", ZOReport},
+    {"ZI", "     CALCULATE Z INPUT ---------------- ZI", run_zi},
+    {"ZO", "     CALCULATE Z OUT ------------------ ZO", run_zo},
     {"VG", "     CALCULATE VOLTAGE GAIN ----------- VG", VGReport},
     {"PG", "     CALCULATE POWER GAIN ------------- PG", PGReport},
     {"AG", "     CALCULATE AVAIL PWR GAIN --------- AG", AGReport},
@@ -59,7 +61,7 @@ constexpr std::array<MenuCommand, 16> COMMANDS{{
     {"NEW", "     ENTER NEW DEVICE PARAMETERS ------ NEW", run_new},
     {"TOU", "     GET TOUCHSTONE DATA AT NEW FREQ.-- TOU", run_tou},
     {"NU", "     NON-UNILATERAL CASE--------------- NU", NUReport},
-    {"END", "     END------------------------        END", run_end},
+    {"END", "     END------------------------        END", run_end, true},
 }};
 
 }  // namespace
@@ -81,7 +83,11 @@ void CommandMenu(State& s) {
         std::string code = console::input_text("ENTER CODE");
         // An unknown code shows the menu again, without a message. A fault
         // in a command shows its message and comes back here, all else kept.
-        if (const MenuCommand* c = find_command(code)) console::guarded([&] { c->run(s); });
+        const MenuCommand* c = find_command(code);
+        if (!c) continue;
+        if (c->ends) return;
+        // Entry forms and the sweep still end on a fault as an exception.
+        console::guarded([&] { c->run(s); });
     }
 }
 

@@ -11,6 +11,7 @@ struct MenuCommand {
     std::string_view code;
     std::string_view line;   // as the menu shows it; the code starts in column 41
     void (*run)(State&);
+    bool ends = false;       // END: the menu returns to its caller
 };
 
 std::span<const MenuCommand> menu_commands();

@@ -1,6 +1,8 @@
 #pragma once
 // Noise-figure circles (NF): from the device's noise parameters, the circle
 // of source reflection coefficients that give one noise figure.
+#include "numeric/checked.h"
+
 namespace kestrel {
 
 // The noise parameters of one NF run.
@@ -11,16 +13,15 @@ struct NoiseParameters {
 };
 
 struct NoiseCircle {
+    enum class Value { CENTER, RADIUS };
     // A noise figure below the minimum has no circle.
     bool below_minimum = false;
     float FI = 0, Q = 0, RN4 = 0, N = 0;
-    float CENTER_MAG = 0, RADIUS = 0;  // the centre lies at the angle of GOPT
+    float CENTER_MAG = 0;  // the centre lies at the angle of GOPT
+    float RADIUS = 0;
+    numeric::Stop<Value> stop;
 };
 
 NoiseCircle noise_circle(const NoiseParameters& p, float nf_db);
-// The two steps of noise_circle, for the report's two lines: everything up
-// to the centre, then the radius.
-NoiseCircle noise_circle_centre(const NoiseParameters& p, float nf_db);
-void noise_circle_radius(const NoiseParameters& p, NoiseCircle& c);
 
 }  // namespace kestrel

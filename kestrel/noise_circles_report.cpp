@@ -4,6 +4,7 @@
 #include "kestrel/circle_math.h"
 #include "kestrel/commands.h"
 #include "kestrel/noise_circles.h"
+#include "kestrel/report_lines.h"
 
 namespace kestrel {
 
@@ -35,41 +36,51 @@ void print_radius(Target t, const NoiseCircle& c) {
     put_number(t, c.RADIUS, Sep::line_end);
 }
 
+// One noise figure's circle on the screen and, on request, on paper.
+// Whether every value was shown.
+bool circle_for(const NoiseParameters& p) {
+    new_line(SCREEN);
+    const float nf_db = input_number("NF IN DB FOR COEF CALC =");
+    new_line(SCREEN);
+    const NoiseCircle c = noise_circle(p, nf_db);
+    if (!c.stop.reached(NoiseCircle::Value::CENTER)) return put_fault(c.stop.fault), false;
+    if (c.below_minimum) {
+        put_line(SCREEN, BELOW_MINIMUM);
+    } else {
+        print_centre(SCREEN, c, p.GOPT_ANG);
+        if (c.stop) return put_fault(c.stop.fault), false;
+        print_radius(SCREEN, c);
+    }
+    new_line(SCREEN);
+    // Below the minimum there is no circle to put on paper.
+    if (is_yes(input_text("WANT HARDCOPY (Y/N)")) && !c.below_minimum) {
+        new_line(PRINTER);
+        put_text(PRINTER, "", Sep::zone);
+        put_text(PRINTER, "NF COEF =");
+        put_number(PRINTER, nf_db, Sep::line_end);
+        print_centre(PRINTER, c, p.GOPT_ANG);
+        print_radius(PRINTER, c);
+    }
+    return true;
+}
+
 }  // namespace
 
 void NFReport(State&) {
     new_line(SCREEN);
     NoiseParameters p;
-    p.FMIN = circle_math::ratio_of_db(input_number("MIN. NF IN DB ="));
+    const Checked<float> fmin = circle_math::typed_ratio_of_db(input_number("MIN. NF IN DB ="));
+    if (!fmin) return put_fault(fmin.fault);
+    p.FMIN = fmin.value;
     p.GOPT_MAG = input_number("MAG OF SOURCE COEF FOR MIN NF =");
     p.GOPT_ANG = input_number("ANGLE OF COEF FOR MIN NF =");
-    p.F50 = circle_math::ratio_of_db(input_number("NF FOR Z0 SOURCE ="));
+    const Checked<float> f50 = circle_math::typed_ratio_of_db(input_number("NF FOR Z0 SOURCE ="));
+    if (!f50) return put_fault(f50.fault);
+    p.F50 = f50.value;
     do {
+        if (!circle_for(p)) return;
         new_line(SCREEN);
-        const float nf_db = input_number("NF IN DB FOR COEF CALC =");
-        new_line(SCREEN);
-        // The centre line is shown before the radius is computed, so a
-        // radius without a finite value stops the report after the centre.
-        NoiseCircle c = noise_circle_centre(p, nf_db);
-        if (c.below_minimum) {
-            put_line(SCREEN, BELOW_MINIMUM);
-        } else {
-            print_centre(SCREEN, c, p.GOPT_ANG);
-            noise_circle_radius(p, c);
-            print_radius(SCREEN, c);
-        }
-        new_line(SCREEN);
-        // Below the minimum there is no circle to put on paper.
-        if (input_text("WANT HARDCOPY (Y/N)") == "Y" && !c.below_minimum) {
-            new_line(PRINTER);
-            put_text(PRINTER, "", Sep::zone);
-            put_text(PRINTER, "NF COEF =");
-            put_number(PRINTER, nf_db, Sep::line_end);
-            print_centre(PRINTER, c, p.GOPT_ANG);
-            print_radius(PRINTER, c);
-        }
-        new_line(SCREEN);
-    } while (input_text("WANT TO TRY ANOTHER COEF (Y/N)") == "Y");
+    } while (is_yes(input_text("WANT TO TRY ANOTHER COEF (Y/N)")));
 }
 
 }  // namespace kestrel

@@ -37,9 +37,9 @@ void polar_entry(TwoPortData& S) {
     each_element([&](int i, int j) {
         S.S(i, j).mag = read_element("MAG OF S(", i, j);
         S.S(i, j).ang = read_element("ANG OF S(", i, j);
-        S.S(i, j).re = POLRE(S.S(i, j).mag, S.S(i, j).ang);
+        S.S(i, j).re = or_fault([&] { return POLRE(S.S(i, j).mag, S.S(i, j).ang); });
         show_element("REAL S(", i, j, S.S(i, j).re);
-        S.S(i, j).im = POLIM(S.S(i, j).mag, S.S(i, j).ang);
+        S.S(i, j).im = or_fault([&] { return POLIM(S.S(i, j).mag, S.S(i, j).ang); });
         show_element("IMAG. S(", i, j, S.S(i, j).im);
         console::new_line(SCREEN);
     });
@@ -49,9 +49,9 @@ void rectangular_entry(TwoPortData& S) {
     each_element([&](int i, int j) {
         S.S(i, j).re = read_element("REAL OF S(", i, j);
         S.S(i, j).im = typed_imaginary(read_element("IMG OF S(", i, j));
-        S.S(i, j).mag = CMAG(S.S(i, j).re, S.S(i, j).im);
+        S.S(i, j).mag = or_fault([&] { return CMAG(S.S(i, j).re, S.S(i, j).im); });
         show_element("MAG S(", i, j, S.S(i, j).mag);
-        S.S(i, j).ang = CANG(S.S(i, j).re, S.S(i, j).im);
+        S.S(i, j).ang = or_fault([&] { return CANG(S.S(i, j).re, S.S(i, j).im); });
         show_element("ANGLE S(", i, j, S.S(i, j).ang);
         console::new_line(SCREEN);
     });

@@ -10,15 +10,15 @@
 namespace kestrel {
 
 using Wide = long double;
-using console::single;
+using numeric::single;
 
 // Squares are formed with the general power function, as the formulas were
 // first written, not by a multiplication of the value by itself.
 inline Wide square(Wide x) { return std::pow(x, 2.0L); }
 
 // Decibels: the quotient of the natural logarithms first, then the factor.
-inline float power_db(float ratio) { return single(console::ln(ratio) / console::ln(10.0L) * 10); }
-inline float voltage_db(float ratio) { return single(console::ln(ratio) / console::ln(10.0L) * 20); }
+inline float power_db(float ratio) { return single(numeric::ln(ratio) / numeric::ln(10.0L) * 10); }
+inline float voltage_db(float ratio) { return single(numeric::ln(ratio) / numeric::ln(10.0L) * 20); }
 
 // An imaginary part typed as exactly 0 (of an S-parameter in rectangular
 // form, or a reactance in ohms) is taken as 1E-4: it keeps a matched
@@ -41,13 +41,19 @@ auto checked(const Formulas& formulas) {
     return Checked<decltype(value)>{value, scope.fault()};
 }
 
+// The fault raised as console::ArithmeticFault, for the dialogues that
+// still end on a fault as an exception (the entry forms, the sweep).
+[[noreturn]] inline void raise_fault(numeric::Fault fault) {
+    throw console::ArithmeticFault{std::string(numeric::message(fault))};
+}
+
 // For the dialogues whose faults still end the command as an exception
 // (the entry forms, the sweep): the value of the formulas, or the fault
 // raised as console::ArithmeticFault before anything is stored.
 template <class Formulas>
 auto or_fault(const Formulas& formulas) {
     auto result = checked(formulas);
-    if (!result) throw console::ArithmeticFault{std::string(numeric::message(result.fault))};
+    if (!result) raise_fault(result.fault);
     return result.value;
 }
 

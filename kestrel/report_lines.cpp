@@ -22,6 +22,11 @@ void put_element_label(console::Target target, std::string_view text, int i, int
     console::put_text(target, ")=");
 }
 
+void put_fault(numeric::Fault fault) {
+    if (console::column(console::SCREEN) != 1) console::new_line(console::SCREEN);
+    console::put_line(console::SCREEN, numeric::message(fault));
+}
+
 bool wants_hardcopy() {
     console::new_line(console::SCREEN);
     return is_yes(console::input_text("WANT HARDCOPY (Y/N)"));

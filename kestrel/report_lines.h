@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/output.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 
@@ -17,6 +18,9 @@ void put_element_label(console::Target target, std::string_view text, int i, int
 
 // A blank line and "WANT HARDCOPY (Y/N)"; only a capital Y means yes.
 bool wants_hardcopy();
+
+// The message of a value without a finite result, on a line of its own.
+void put_fault(numeric::Fault fault);
 
 // The one answer that means yes in kestrel.
 inline bool is_yes(const std::string& answer) { return answer == "Y"; }

@@ -1,7 +1,9 @@
 #pragma once
 // Stability analysis (SC): the stability factor K, the simultaneous
-// conjugate match when K is at least 1, and the stability circles.
-#include "kestrel/state.h"
+// conjugate match when K is at least 1, the conditions for unconditional
+// stability and the stability circles.
+#include "kestrel/two_port.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 
@@ -18,7 +20,7 @@ struct StabilityFactor {
 struct MatchSide {
     float B = 0;  // B1 or B2
     float mag = 0, ang = 0, re = 0, im = 0;
-    float R = 0, X = 0;
+    Complex Z;  // resistance and reactance
 };
 
 struct ConjugateMatch {
@@ -37,19 +39,17 @@ struct StabilityCircles {
     float CS_MAG = 0, CS_ANG = 0, RS = 0;
 };
 
-StabilityFactor stability_factor(const TwoPortData& S);
-ConjugateMatch conjugate_match(const TwoPortData& S, float Z0);
-// The two sides of conjugate_match, each on its own for the report.
-MatchSide source_match(const TwoPortData& S, float Z0);  // GMS from B1 and C1
-MatchSide load_match(const TwoPortData& S, float Z0);    // GML from B2 and C2
-MatchGain match_gain(const TwoPortData& S, const ConjugateMatch& m);
-StabilityCircles stability_circles(const TwoPortData& S);
-// The steps of stability_circles in the order of the report's lines, so
-// that a value without a finite result stops the report at its own line.
-void stability_conditions(const TwoPortData& S, StabilityCircles& c);  // conditions 1 and 2
-void load_condition(const TwoPortData& S, StabilityCircles& c);        // condition 3
-void source_condition(const TwoPortData& S, StabilityCircles& c);      // condition 4
-void load_stability_circle(const TwoPortData& S, StabilityCircles& c);    // CL, RL
-void source_stability_circle(const TwoPortData& S, StabilityCircles& c);  // CS, RS
+// The whole analysis; the match and its gain only when K.stable.
+struct Stability {
+    enum class Value { K, SOURCE_MATCH, LOAD_MATCH, MATCH_GAIN, LOAD_CONDITION, SOURCE_CONDITION, LOAD_CIRCLE,
+                       SOURCE_CIRCLE };
+    StabilityFactor K;
+    ConjugateMatch match;
+    MatchGain gain;
+    StabilityCircles circles;
+    numeric::Stop<Value> stop;
+};
+
+Stability stability(const TwoPortData& dev);
 
 }  // namespace kestrel

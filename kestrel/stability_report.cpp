@@ -17,6 +17,7 @@ using console::SCREEN;
 using console::PRINTER;
 using console::Sep;
 using console::Target;
+using V = Stability::Value;
 
 namespace {
 
@@ -39,15 +40,15 @@ void put_labelled(Target t, const char* label, float value) {
 void print_source(Target t, const MatchSide& m) {
     put_labelled(t, "OPT. SOURCE REF COEF MAG =", m.mag);
     put_labelled(t, "OPT. SOURCE REF COEF ANG =", m.ang);
-    put_labelled(t, "OPT. REAL OF SOURCE Z =", m.R);
-    put_labelled(t, "OPT. IMG OF SOURCE Z =", m.X);
+    put_labelled(t, "OPT. REAL OF SOURCE Z =", m.Z.re);
+    put_labelled(t, "OPT. IMG OF SOURCE Z =", m.Z.im);
 }
 
 void print_load(Target t, const MatchSide& m) {
     put_labelled(t, "OPT. LOAD REF COEF MAG =", m.mag);
     put_labelled(t, "OPT. LOAD REF COEF ANG =", m.ang);
-    put_labelled(t, "OPT. REAL OF LOAD Z =", m.R);
-    put_labelled(t, "OPT. IMG OF LOAD Z =", m.X);
+    put_labelled(t, "OPT. REAL OF LOAD Z =", m.Z.re);
+    put_labelled(t, "OPT. IMG OF LOAD Z =", m.Z.im);
 }
 
 void print_gain(Target t, const MatchGain& g) {
@@ -101,58 +102,55 @@ void print_circles(Target t, const StabilityCircles& c) {
     print_source_circle(t, c);
 }
 
-}  // namespace
-
-void SCReport(State& s) {
-    new_line(SCREEN);
-    const StabilityFactor k = stability_factor(s.device.two_port);
-    put_text(SCREEN, "AMPLIFIER WILL BE STABLE WITH CONJUGATE MATCHED SOURCE AND LOAD IF K>1: K =");
-    put_stability_factor(SCREEN, k);
-    if (!k.stable) {
+// The match when the device is stable: each group of lines as far as its
+// values exist, then the hardcopy offer. Whether every value was shown.
+bool match_lines(State& s, const Stability& r) {
+    if (!r.K.stable) {
         new_line(SCREEN);
         put_line(SCREEN, "UNSTABLE");
         new_line(SCREEN);
-    } else {
-        // Each group of lines is shown as soon as its values exist: a value
-        // without a finite result stops the report at the line that needs it.
-        ConjugateMatch m;
-        new_line(SCREEN);
-        m.source = source_match(s.device.two_port, Z0_OHMS);
-        print_source(SCREEN, m.source);
-        new_line(SCREEN);
-        m.load = load_match(s.device.two_port, Z0_OHMS);
-        print_load(SCREEN, m.load);
-        new_line(SCREEN);
-        const MatchGain g = match_gain(s.device.two_port, m);
-        s.results.GT = g.GT;
-        s.results.GTDB = g.GTDB;
-        print_gain(SCREEN, g);
-        if (wants_hardcopy()) {
-            new_line(PRINTER);
-            put_text(PRINTER, "STABILITY CONSTANT K = ");
-            put_stability_factor(PRINTER, k);
-            print_gain(PRINTER, g);
-            new_line(PRINTER);
-            print_source(PRINTER, m.source);
-            new_line(PRINTER);
-            print_load(PRINTER, m.load);
-            new_line(PRINTER);
-        }
+        return true;
     }
-
-    StabilityCircles c;
     new_line(SCREEN);
-    stability_conditions(s.device.two_port, c);
+    if (!r.stop.reached(V::SOURCE_MATCH)) return false;
+    print_source(SCREEN, r.match.source);
+    new_line(SCREEN);
+    if (!r.stop.reached(V::LOAD_MATCH)) return false;
+    print_load(SCREEN, r.match.load);
+    new_line(SCREEN);
+    if (!r.stop.reached(V::MATCH_GAIN)) return false;
+    s.results.GT = r.gain.GT;
+    s.results.GTDB = r.gain.GTDB;
+    print_gain(SCREEN, r.gain);
+    if (wants_hardcopy()) {
+        new_line(PRINTER);
+        put_text(PRINTER, "STABILITY CONSTANT K = ");
+        put_stability_factor(PRINTER, r.K);
+        print_gain(PRINTER, r.gain);
+        new_line(PRINTER);
+        print_source(PRINTER, r.match.source);
+        new_line(PRINTER);
+        print_load(PRINTER, r.match.load);
+        new_line(PRINTER);
+    }
+    return true;
+}
+
+// The conditions and circles as far as their values exist, then the
+// hardcopy offer. Whether every value was shown.
+bool circle_lines(const Stability& r) {
+    const StabilityCircles& c = r.circles;
+    new_line(SCREEN);
     print_first_conditions(SCREEN, c);
-    load_condition(s.device.two_port, c);
+    if (!r.stop.reached(V::LOAD_CONDITION)) return false;
     print_load_condition(SCREEN, c);
-    source_condition(s.device.two_port, c);
+    if (!r.stop.reached(V::SOURCE_CONDITION)) return false;
     print_source_condition(SCREEN, c);
     new_line(SCREEN);
-    load_stability_circle(s.device.two_port, c);
+    if (!r.stop.reached(V::LOAD_CIRCLE)) return false;
     print_load_circle(SCREEN, c);
     new_line(SCREEN);
-    source_stability_circle(s.device.two_port, c);
+    if (!r.stop.reached(V::SOURCE_CIRCLE)) return false;
     print_source_circle(SCREEN, c);
     if (wants_hardcopy()) {
         new_line(PRINTER);
@@ -161,6 +159,18 @@ void SCReport(State& s) {
         print_circles(PRINTER, c);
         new_line(PRINTER);
     }
+    return true;
+}
+
+}  // namespace
+
+void SCReport(State& s) {
+    new_line(SCREEN);
+    const Stability r = stability(s.device.two_port);
+    if (!r.stop.reached(V::K)) return put_fault(r.stop.fault);
+    put_text(SCREEN, "AMPLIFIER WILL BE STABLE WITH CONJUGATE MATCHED SOURCE AND LOAD IF K>1: K =");
+    put_stability_factor(SCREEN, r.K);
+    if (!match_lines(s, r) || !circle_lines(r)) put_fault(r.stop.fault);
 }
 
 }  // namespace kestrel

@@ -4,7 +4,7 @@
 #include "console/fault.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
-#include "kestrel/complex.h"
+#include "kestrel/precision.h"
 
 namespace kestrel {
 
@@ -48,7 +48,7 @@ const std::array<std::string_view, 16>& credits_box() { return CREDITS; }
 
 void DeviceEntry(State& s) {
     ParameterForm(s);
-    DerivedQuantities(s);
+    if (const numeric::Fault fault = DerivedQuantities(s); fault != numeric::Fault::none) raise_fault(fault);
     SourceEntry(s);
     LoadEntry(s);
 }

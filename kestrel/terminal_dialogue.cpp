@@ -5,8 +5,8 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
+#include "kestrel/gains_report.h"
 #include "kestrel/report_lines.h"
-#include "kestrel/transducer_report.h"
 
 namespace kestrel {
 
@@ -16,36 +16,38 @@ using console::SCREEN;
 namespace {
 
 // CZMODE is set only while the dialogue runs: however the dialogue ends,
-// normally or through a fault in one of its reports, the menu sees 0.
+// normally or through a fault in one of its reports, the menu sees it clear.
 struct DialogueMode {
     State& s;
     ~DialogueMode() { s.CZMODE = false; }
 };
 
-// The reports that follow each change, in the order the user reads them.
-bool change_terminations(State& s, const std::string& answer) {
+enum class Step { again, done, stopped };
+
+// The reports that follow each change, in the order the user reads them;
+// a report that stops on a fault ends the dialogue.
+Step change_terminations(State& s, const std::string& answer) {
+    bool shown;
     if (answer == "ZI") {
         SourceEntry(s);
-        ZOReport(s);
-        ZIReport(s);
+        shown = ZOReport(s) && ZIReport(s);
     } else if (answer == "ZO") {
         LoadEntry(s);
-        ZIReport(s);
-        ZOReport(s);
+        shown = ZIReport(s) && ZOReport(s);
     } else if (answer == "BOTH") {
         SourceEntry(s);
-        ZOReport(s);
-        LoadEntry(s);
-        ZIReport(s);
+        shown = ZOReport(s);
+        if (shown) {
+            LoadEntry(s);
+            shown = ZIReport(s);
+        }
     } else if (answer == "OPT") {
         // A finished sweep shows its own transducer-gain report.
-        ImpedanceSweep(s);
-        return true;
+        return ImpedanceSweep(s) ? Step::again : Step::stopped;
     } else {
-        return false;
+        return Step::done;
     }
-    TGReport(s);
-    return true;
+    return shown && TGReport(s) ? Step::again : Step::stopped;
 }
 
 }  // namespace
@@ -56,7 +58,9 @@ void TerminalDialogue(State& s) {
         console::new_line(SCREEN);
         std::string answer = console::input_text("WANT TO CHANGE ZIN/ZOUT (ZI/ZO/BOTH/OPT/NO)");
         s.CZMODE = true;
-        if (!change_terminations(s, answer)) break;
+        const Step step = change_terminations(s, answer);
+        if (step == Step::stopped) return;
+        if (step == Step::done) break;
     }
     console::new_line(SCREEN);
     std::string answer = console::input_text("WANT HARDCOPY (Y/N)");
@@ -64,9 +68,11 @@ void TerminalDialogue(State& s) {
     if (!is_yes(answer)) return;
     // The paper shows the gains of the terminations in force, not what an
     // earlier command (SC, another device) left in the state.
-    TransducerReportValues(s, false);
+    const TransducerGains g = transducer_gains(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL);
+    KeepTransducerGains(s.results, g);
+    if (g.stop) return put_fault(g.stop.fault);
     console::new_line(PRINTER);
-    PutTransducerLines(PRINTER, s);
+    PutTransducerLines(PRINTER, g);
     console::new_line(PRINTER);
 }
 

@@ -11,14 +11,11 @@ namespace kestrel {
 
 Reflection reflection_of(Complex z) {
     // The parts of z - 1 and z + 1 are singles of their own when handed over.
-    float a = single(Wide(z.re) - 1), c = single(Wide(z.re) + 1);
-    Reflection g;
-    g.re = CDIVRE(a, z.im, c, z.im);
-    g.im = CDIVIM(a, z.im, c, z.im);
-    g.mag = CMAG(g.re, g.im);
-    g.ang = CANG(g.re, g.im);
-    return g;
+    const Complex g = Complex{single(Wide(z.re) - 1), z.im} / Complex{single(Wide(z.re) + 1), z.im};
+    return Reflection{g.re, g.im, mag(g), ang(g)};
 }
+
+Complex in_ohms(Complex z, float Z0) { return scaled(z, Z0); }
 
 namespace {
 
@@ -32,39 +29,44 @@ void load_coefficient_line(const State& s) {
     put_pair(SCREEN, "LOAD REFL. COEF. MAG. = ", s.T.GAMMAL.mag, "  ANG. = ", s.T.GAMMAL.ang);
 }
 
-// The impedance in ohms, from the normalised value held.
-float ohms(float normalised, float Z0) { return single(Wide(normalised) * Z0); }
-
 // Reads one impedance in ohms as its two prompts ask for it; normalised.
-Complex read_impedance(const State& s, const char* real_prompt, const char* img_prompt) {
+// A part without a finite value ends the entry before the next prompt.
+Complex read_impedance(const char* real_prompt, const char* img_prompt) {
     Complex z;
-    z.re = single(Wide(console::input_number(real_prompt)) / Z0_OHMS);
-    z.im = single(Wide(typed_imaginary(console::input_number(img_prompt))) / Z0_OHMS);
+    const float typed_re = console::input_number(real_prompt);
+    z.re = or_fault([&] { return single(Wide(typed_re) / Z0_OHMS); });
+    const float typed_im = typed_imaginary(console::input_number(img_prompt));
+    z.im = or_fault([&] { return single(Wide(typed_im) / Z0_OHMS); });
     return z;
+}
+
+void impedance_line(const char* real_label, Complex z) {
+    const Complex ohms = or_fault([&] { return in_ohms(z, Z0_OHMS); });
+    put_pair(SCREEN, real_label, ohms.re, "        IMG. = ", ohms.im);
 }
 
 }  // namespace
 
 void SourceEntry(State& s) {
     console::new_line(SCREEN);
-    Complex z = read_impedance(s, "REAL OF SOURCE Z =", "IMG OF SOURCE Z =");
-    s.T.GAMMAS = reflection_of(z);
+    Complex z = read_impedance("REAL OF SOURCE Z =", "IMG OF SOURCE Z =");
+    s.T.GAMMAS = or_fault([&] { return reflection_of(z); });
     s.T.ZS = z;
     source_coefficient_line(s);
     console::new_line(SCREEN);
     load_coefficient_line(s);
-    put_pair(SCREEN, "LOAD Z           REAL = ", ohms(s.T.ZL.re, Z0_OHMS), "        IMG. = ", ohms(s.T.ZL.im, Z0_OHMS));
+    impedance_line("LOAD Z           REAL = ", s.T.ZL);
 }
 
 void LoadEntry(State& s) {
     console::new_line(SCREEN);
-    Complex z = read_impedance(s, "REAL OF LOAD Z =", "IMG OF LOAD Z =");
-    s.T.GAMMAL = reflection_of(z);
+    Complex z = read_impedance("REAL OF LOAD Z =", "IMG OF LOAD Z =");
+    s.T.GAMMAL = or_fault([&] { return reflection_of(z); });
     s.T.ZL = z;
     load_coefficient_line(s);
     console::new_line(SCREEN);
     source_coefficient_line(s);
-    put_pair(SCREEN, "SOURCE Z         REAL = ", ohms(s.T.ZS.re, Z0_OHMS), "        IMG. = ", ohms(s.T.ZS.im, Z0_OHMS));
+    impedance_line("SOURCE Z         REAL = ", s.T.ZS);
 }
 
 }  // namespace kestrel

@@ -33,4 +33,8 @@ private:
     static std::size_t index(int i, int j) { return static_cast<std::size_t>(2 * (i - 1) + (j - 1)); }
 };
 
+// The data with its derived quantities: S12 S21, S11 S22, DELTA = S11 S22 -
+// S12 S21, C1 = S11 - DELTA conj(S22), C2 = S22 - DELTA conj(S11).
+TwoPortData with_derived_quantities(TwoPortData dev);
+
 }  // namespace kestrel

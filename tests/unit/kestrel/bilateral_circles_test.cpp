@@ -5,25 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
-#include "console/fault.h"
 #include "kestrel/complex.h"
 
 namespace {
 
 using namespace circle_test;
 
-kestrel::PolarDevice polar_device(const Device& d) {
-    kestrel::PolarDevice p;
-    p.M[1][1] = float(d.m11), p.A[1][1] = float(d.a11);
-    p.M[1][2] = float(d.m12), p.A[1][2] = float(d.a12);
-    p.M[2][1] = float(d.m21), p.A[2][1] = float(d.a21);
-    p.M[2][2] = float(d.m22), p.A[2][2] = float(d.a22);
-    return p;
-}
-
 kestrel::BilateralCircle circle_of(const Device& d, double gain_db) {
-    return kestrel::bilateral_circle(polar_device(d), float(gain_db), kestrel::pi_constant(),
-                                     kestrel::deg_per_rad_constant());
+    return kestrel::bilateral_circle(two_port(d), float(gain_db));
 }
 
 // The textbook circle: centre g conj(C2) / (1 + g D2), radius
@@ -106,7 +95,7 @@ TEST(BilateralCircle, TheCentreAngleStaysAboveMinus180) {
 TEST(BilateralCircle, NoTransmissionIsAFault) {
     Device d = STABLE;
     d.m21 = 0;
-    EXPECT_THROW(circle_of(d, 10), console::ArithmeticFault);
+    EXPECT_EQ(numeric::message(circle_of(d, 10).stop.fault), "Division by zero");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
-#include "console/fault.h"
 #include "console/testing.h"
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
@@ -28,7 +27,7 @@ TEST(SCReport, AStableDeviceLeavesTheMatchGain) {
         console::ScriptedSession session("N\nN\n");
         kestrel::SCReport(s);
     }
-    kestrel::MatchGain g = kestrel::match_gain(s.device.two_port, kestrel::conjugate_match(s.device.two_port, 50));
+    kestrel::MatchGain g = kestrel::stability(s.device.two_port).gain;
     EXPECT_EQ(s.results.GT, g.GT);
     EXPECT_EQ(s.results.GTDB, g.GTDB);
 }
@@ -50,11 +49,7 @@ TEST(GCReport, LeavesTheStateAsItWas) {
         console::ScriptedSession session("N\nN\nBOTH\n1\n0.5\nN\nGS\n9\nNO\n");
         kestrel::GCReport(s);
     }
-    EXPECT_EQ(s.T.GAMMAS.re, before.T.GAMMAS.re);
-    EXPECT_EQ(s.T.GAMMAS.im, before.T.GAMMAS.im);
-    EXPECT_EQ(s.T.GAMMAL.re, before.T.GAMMAL.re);
-    EXPECT_EQ(s.T.GAMMAL.mag, before.T.GAMMAL.mag);
-    EXPECT_EQ(s.results.GT, before.results.GT);
+    EXPECT_EQ(s, before);
 }
 
 }  // namespace

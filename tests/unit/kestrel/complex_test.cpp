@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "console/fault.h"
 #include "console/number_text.h"
 #include "device_fixture.h"
 
@@ -14,7 +13,6 @@ namespace {
 using testing::fault_of;
 
 TEST(ComplexHelpers, ProductsAndQuotients) {
-    console::clear_faults();
     // (1 + j2)(3 + j4) = -5 + j10, and back: (-5 + j10)/(3 + j4) = 1 + j2.
     EXPECT_EQ(CMULRE(1, 2, 3, 4), -5);
     EXPECT_EQ(CMULIM(1, 2, 3, 4), 10);
@@ -36,13 +34,11 @@ TEST(ComplexHelpers, AnglesRunFromMinus90To270) {
         {0, 1, " 90"}, {0, -1, "-90"}, {0, 0, " 0"},
     };
     for (const Case& c : cases) {
-        console::clear_faults();
         EXPECT_EQ(console::number_text(CANG(c.x, c.y)), c.shown) << c.x << " " << c.y;
     }
 }
 
 TEST(ComplexHelpers, PolarFormCarriesTheSinglePrecisionDegreeFactor) {
-    console::clear_faults();
     // DEG_PER_RAD is 180 / PI in single precision, so 90 degrees is not
     // exactly pi/2: the real part of 1 at 90 degrees is a tiny negative value.
     float re = POLRE(1, 90);

@@ -1,9 +1,12 @@
 #pragma once
 // Test devices entered as a polar hand entry would enter them.
-#include "console/fault.h"
+#include <string>
+
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
+#include "kestrel/gains.h"
 #include "kestrel/terminations.h"
+#include "numeric/checked.h"
 
 namespace kestrel::testing {
 
@@ -13,13 +16,10 @@ struct Polar {
 
 // S11, S21, S12, S22 in the hand-entry order; derived quantities computed.
 inline State polar_device(Polar s11, Polar s21, Polar s12, Polar s22) {
-    console::clear_faults();
     State s;
     auto set = [&](int i, int j, Polar p) {
-        s.device.two_port.S(i, j).mag = p.mag;
-        s.device.two_port.S(i, j).ang = p.ang;
-        s.device.two_port.S(i, j).re = POLRE(p.mag, p.ang);
-        s.device.two_port.S(i, j).im = POLIM(p.mag, p.ang);
+        const Complex z = polar(p.mag, p.ang);
+        s.device.two_port.S(i, j) = {z.re, z.im, p.mag, p.ang};
     };
     set(1, 1, s11);
     set(2, 1, s21);
@@ -40,16 +40,23 @@ inline void terminate(State& s, float rs, float xs, float rl, float xl) {
     s.T.GAMMAL = reflection_of(s.T.ZL);
 }
 
-// The message of the arithmetic fault that `f` raises, or "" for none.
+// The message of the first fault of the formulas that `f` runs, or "" for none.
 template <class F>
 std::string fault_of(const F& f) {
-    console::clear_faults();
-    try {
-        f();
-    } catch (const console::ArithmeticFault& fault) {
-        return fault.message;
-    }
-    return "";
+    numeric::FaultScope scope;
+    f();
+    return std::string(numeric::message(scope.fault()));
+}
+
+// The message of where a result stopped, or "" for none.
+template <class Value>
+std::string message_of(const numeric::Stop<Value>& stop) {
+    return std::string(numeric::message(stop.fault));
+}
+
+// TG for the terminations in force.
+inline TransducerGains gains_of(const State& s) {
+    return transducer_gains(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL);
 }
 
 }  // namespace kestrel::testing

@@ -15,6 +15,7 @@ namespace kestrel {
 namespace {
 
 using testing::device_a;
+using testing::gains_of;
 using testing::polar_device;
 using testing::terminate;
 
@@ -51,10 +52,11 @@ TEST_F(TerminalDialogueTest, ClosingHardcopyShowsTheTerminationsInForce) {
         TerminalDialogue(s);
     }
     EXPECT_FALSE(s.CZMODE);
-    EXPECT_EQ(s.results.GT, transducer_gain(s));
-    EXPECT_EQ(s.results.GTDB, power_db(s.results.GT));
-    EXPECT_EQ(s.results.GUMAX, maximum_unilateral_gain(s.device.two_port));
-    EXPECT_EQ(s.results.U, figure_of_merit(s.device.two_port).U);
+    const TransducerGains g = gains_of(s);
+    EXPECT_EQ(s.results.GT, g.GT);
+    EXPECT_EQ(s.results.GTDB, g.GTDB);
+    EXPECT_EQ(s.results.GUMAX, g.GUMAX);
+    EXPECT_EQ(s.results.U, g.U);
     EXPECT_TRUE(printed());
 }
 
@@ -73,11 +75,16 @@ TEST_F(TerminalDialogueTest, AFaultInAReportEndsTheDialogue) {
     State s = polar_device({1, 30}, {2, 0}, {0.1f, 0}, {0.5f, 0});
     terminate(s, 25, 10, 80, -40);
     console::ScriptedSession session("ZI\n30\n0\n");
-    EXPECT_THROW(TerminalDialogue(s), console::ArithmeticFault);
+    TerminalDialogue(s);
     EXPECT_FALSE(s.CZMODE);
+    // The message ends the report, and no further question is asked.
+    const std::string screen = session.screen();
+    EXPECT_EQ(screen.rfind("Division by zero\n") + 17, screen.size()) << screen;
+    EXPECT_EQ(screen.find("WANT HARDCOPY"), std::string::npos);
     // The new source stays; the gains before the fault are those of it.
     EXPECT_FLOAT_EQ(s.T.ZS.re, 0.6f);
-    EXPECT_EQ(s.results.GT, transducer_gain(s));
+    EXPECT_EQ(s.results.GT, gains_of(s).GT);
+    EXPECT_EQ(gains_of(s).stop.at, TransducerGains::Value::GUMAX);
     EXPECT_FALSE(printed());
 }
 

@@ -4,20 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
-#include "console/fault.h"
 #include "kestrel/complex.h"
 
 namespace {
 
 using namespace circle_test;
-using kestrel::State;
 
-State state_for(const Device& d, cd gs, cd gl) {
-    State s;
-    s.device.two_port = two_port(d);
-    s.T.GAMMAS = reflection(gs);
-    s.T.GAMMAL = reflection(gl);
-    return s;
+kestrel::GainFactors factors_for(const Device& d, cd gs, cd gl) {
+    return kestrel::gain_factors(two_port(d), reflection(gs), reflection(gl));
 }
 
 // Source factor of the unilateral model for the source GS.
@@ -37,7 +31,7 @@ class GainFactorsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GainFactorsTest, MatchTheUnilateralModel) {
     const auto& [d, gs, gl] = GetParam();
-    kestrel::GainFactors f = kestrel::gain_factors(state_for(d, gs, gl));
+    kestrel::GainFactors f = factors_for(d, gs, gl);
     EXPECT_TRUE(close(f.G0, d.m21 * d.m21));
     EXPECT_TRUE(close(f.GS, source_factor(d, gs)));
     EXPECT_TRUE(close(f.GL, load_factor(d, gl)));
@@ -87,9 +81,9 @@ TEST(GainCircles, SourceAtTheMaximumHasRadiusZero) {
             Device d = STABLE;
             d.m11 = m;
             d.a11 = angle;
-            kestrel::GainFactors f = kestrel::gain_factors(state_for(d, std::conj(d.s11()), 0.2));
-            kestrel::GainCircles c;
-            ASSERT_NO_THROW(c = kestrel::gain_circles(two_port(d), f.GS, f.GL, f.GSMAX, f.GLMAX));
+            kestrel::GainFactors f = factors_for(d, std::conj(d.s11()), 0.2);
+            const kestrel::GainCircles c = kestrel::gain_circles(two_port(d), f.GS, f.GL, f.GSMAX, f.GLMAX);
+            ASSERT_FALSE(c.stop);
             EXPECT_NEAR(c.RGS, 0, 2e-3);
             EXPECT_TRUE(close(c.DGS, m, 1e-5));
         }
@@ -108,13 +102,20 @@ TEST(GainCircles, ResultsWithoutAFiniteValueAreFaults) {
     // |S11| = 1: the largest source factor divides by zero.
     Device lossless = STABLE;
     lossless.m11 = 1;
-    EXPECT_THROW(kestrel::gain_factors(state_for(lossless, 0.1, 0.1)), console::ArithmeticFault);
-    // |GAMMAS| > 1: a negative factor has no dB value.
-    try {
-        kestrel::gain_factors(state_for(STABLE, 1.5, 0.1));
-        ADD_FAILURE() << "no fault";
-    } catch (const console::ArithmeticFault& fault) {
-        EXPECT_EQ(fault.message, "Illegal function call");
+    using V = kestrel::GainFactors::Value;
+    struct Fault {
+        kestrel::GainFactors f;
+        const char* message;
+        V at;
+    };
+    const Fault cases[] = {
+        {factors_for(lossless, 0.1, 0.1), "Division by zero", V::LARGEST},
+        // |GAMMAS| > 1: a negative factor has no dB value.
+        {factors_for(STABLE, 1.5, 0.1), "Illegal function call", V::FACTOR_DBS},
+    };
+    for (const Fault& c : cases) {
+        EXPECT_EQ(numeric::message(c.f.stop.fault), c.message);
+        EXPECT_EQ(c.f.stop.at, c.at);
     }
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 using testing::device_a;
 using testing::fault_of;
+using testing::gains_of;
+using testing::message_of;
 using testing::polar_device;
 using testing::terminate;
 
@@ -56,23 +58,27 @@ TEST(Gains, DeviceBetweenMismatchedTerminations) {
         expect_close(zin.im, c.zin_im, "INPUTZ im");
         expect_close(zout.re, c.zout_re, "OUTPUTZ re");
         expect_close(zout.im, c.zout_im, "OUTPUTZ im");
-        VoltageGain av = voltage_gain(s.device.two_port, s.T.GAMMAL, gin);
+        const VoltageGain av = voltage_gain(s.device.two_port, s.T.GAMMAL);
+        EXPECT_EQ(av.GAMMAIN, gin);
         expect_close(av.mag, c.av_mag, "|AV|");
         expect_close(av.phase, c.av_phase, "AV phase");
-        expect_close(voltage_db(av.mag), c.av_db, "AV dB");
-        float gt = transducer_gain(s);
-        expect_close(gt, c.gt, "GT");
-        expect_close(power_db(gt), c.gtdb, "GTDB");
-        expect_close(power_gain(s.device.two_port, s.T.GAMMAL), c.gp, "GP");
-        expect_close(available_gain(s.device.two_port, s.T.GAMMAS), c.ga, "GA");
-        expect_close(unilateral_transducer_gain(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL), c.gtu, "GTU");
+        expect_close(av.AVDB, c.av_db, "AV dB");
+        const TransducerGains g = gains_of(s);
+        EXPECT_FALSE(g.stop);
+        expect_close(g.GT, c.gt, "GT");
+        expect_close(g.GTDB, c.gtdb, "GTDB");
+        const PowerGain gp = operating_power_gain(s.device.two_port, s.T.GAMMAL);
+        expect_close(gp.G, c.gp, "GP");
+        EXPECT_EQ(gp.GDB, power_db(gp.G));
+        expect_close(available_power_gain(s.device.two_port, s.T.GAMMAS).G, c.ga, "GA");
+        expect_close(g.GTU, c.gtu, "GTU");
     }
 }
 
 TEST(Gains, UnilateralFiguresOfTheDevice) {
     State s = device_a();
-    expect_close(maximum_unilateral_gain(s.device.two_port), 18.75, "GUMAX");
-    FigureOfMerit m = figure_of_merit(s.device.two_port);
+    const TransducerGains m = gains_of(s);
+    expect_close(m.GUMAX, 18.75, "GUMAX");
     expect_close(m.U, 0.084375, "U");
     expect_close(m.UL, 0.850434768, "UL");
     expect_close(m.UH, 1.192792, "UH");
@@ -84,15 +90,15 @@ TEST(Gains, FigureOfMeritBoundsTheUnilateralError) {
     for (const Terminated& c : DEVICE_A_CASES) {
         State s = device_a();
         terminate(s, c.rs, c.xs, c.rl, c.xl);
-        FigureOfMerit m = figure_of_merit(s.device.two_port);
-        float ratio = transducer_gain(s) / unilateral_transducer_gain(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL);
+        const TransducerGains m = gains_of(s);
+        float ratio = m.GT / m.GTU;
         EXPECT_GT(ratio, m.UL);
         EXPECT_LT(ratio, m.UH);
         EXPECT_LT(ratio, 1 / (1 + m.U * m.U));
     }
     // U = 0.059: the bracket is about 0.891 to 1.130.
     State s = polar_device({0.5f, 0}, {1.0f, 0}, {0.1327500f, 0}, {0.5f, 0});
-    FigureOfMerit m = figure_of_merit(s.device.two_port);
+    const TransducerGains m = gains_of(s);
     EXPECT_NEAR(m.U, 0.059, 1e-6);
     EXPECT_NEAR(m.UL, 0.8917, 1e-4);
     EXPECT_NEAR(m.UH, 1.1293, 1e-4);
@@ -102,22 +108,19 @@ TEST(Gains, MatchedTerminationsReduce) {
     State s = device_a();
     // Reflection coefficients of exactly 0 on both sides.
     const Reflection none{};
-    EXPECT_FLOAT_EQ(transducer_gain(s.device.two_port, none, none), 9.0f);
-    EXPECT_FLOAT_EQ(unilateral_transducer_gain(s.device.two_port, none, none), 9.0f);
-    EXPECT_FLOAT_EQ(power_gain(s.device.two_port, none), 9.0f / (1 - 0.36f));
-    EXPECT_FLOAT_EQ(available_gain(s.device.two_port, none), 9.0f / (1 - 0.25f));
+    const TransducerGains g = transducer_gains(s.device.two_port, none, none);
+    EXPECT_FLOAT_EQ(g.GT, 9.0f);
+    EXPECT_FLOAT_EQ(g.GTU, 9.0f);
+    EXPECT_FLOAT_EQ(operating_power_gain(s.device.two_port, none).G, 9.0f / (1 - 0.36f));
+    EXPECT_FLOAT_EQ(available_power_gain(s.device.two_port, none).G, 9.0f / (1 - 0.25f));
     Reflection gin = gamma_in(s.device.two_port, none);
     EXPECT_EQ(gin.re, s.device.two_port.S(1, 1).re);
     EXPECT_EQ(gin.im, s.device.two_port.S(1, 1).im);
     Reflection gout = gamma_out(s.device.two_port, none);
     EXPECT_EQ(gout.re, s.device.two_port.S(2, 2).re);
     EXPECT_EQ(gout.im, s.device.two_port.S(2, 2).im);
-    // With the load matched the voltage gain is S21 / (1 + S11); with
-    // GAMMAIN = 0 as well it is S21 itself.
-    VoltageGain av0 = voltage_gain(s.device.two_port, none, none);
-    EXPECT_FLOAT_EQ(av0.mag, 3.0f);
-    EXPECT_NEAR(av0.phase, 80, 1e-4);
-    VoltageGain av = voltage_gain(s.device.two_port, none, gin);
+    // With the load matched the voltage gain is S21 / (1 + S11).
+    const VoltageGain av = voltage_gain(s.device.two_port, none);
     double re = 1 + 0.6 * std::cos(-160 * M_PI / 180), im = 0.6 * std::sin(-160 * M_PI / 180);
     expect_close(av.mag, 3.0 / std::hypot(re, im), "|S21 / (1 + S11)|");
     expect_close(av.phase, 80 - std::atan2(im, re) * 180 / M_PI, "angle of S21 / (1 + S11)");
@@ -126,27 +129,40 @@ TEST(Gains, MatchedTerminationsReduce) {
 TEST(Gains, UnilateralDevice) {
     State s = polar_device({0.6f, -160}, {3.0f, 80}, {0, 0}, {0.5f, -30});
     terminate(s, 25, 10, 80, -40);
-    FigureOfMerit m = figure_of_merit(s.device.two_port);
+    const TransducerGains m = gains_of(s);
     EXPECT_EQ(m.U, 0);
     EXPECT_EQ(m.UL, 1);
     EXPECT_EQ(m.UH, 1);
-    EXPECT_FLOAT_EQ(transducer_gain(s), unilateral_transducer_gain(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL));
+    EXPECT_FLOAT_EQ(m.GT, m.GTU);
 }
 
 TEST(Gains, ResultsWithoutAFiniteValueAreFaults) {
     EXPECT_EQ(fault_of([] { power_db(0); }), "Illegal function call");
     EXPECT_EQ(fault_of([] { power_db(-2); }), "Illegal function call");
     EXPECT_EQ(fault_of([] { voltage_db(0); }), "Illegal function call");
-    // |S11| = 1: no maximum unilateral gain, no figure of merit.
-    State lossless = polar_device({1, 30}, {2, 0}, {0.1f, 0}, {0.5f, 0});
-    EXPECT_EQ(fault_of([&] { maximum_unilateral_gain(lossless.device.two_port); }), "Division by zero");
-    EXPECT_EQ(fault_of([&] { figure_of_merit(lossless.device.two_port); }), "Division by zero");
-    // U = 1 exactly: the upper bound has no finite value.
-    State edge = polar_device({0.5f, 0}, {3, 0}, {0.75f, 0}, {0.5f, 0});
-    EXPECT_EQ(fault_of([&] { figure_of_merit(edge.device.two_port); }), "Division by zero");
-    // S21 = 0: no voltage gain in dB.
-    State dead = polar_device({0.5f, 0}, {0, 0}, {0.1f, 0}, {0.5f, 0});
-    EXPECT_EQ(fault_of([&] { voltage_db(voltage_gain(dead.device.two_port, {}, {}).mag); }), "Illegal function call");
+    using V = TransducerGains::Value;
+    struct Case {
+        State device;
+        const char* message;
+        V at;
+    };
+    const Case cases[] = {
+        // |S11| = 1: no maximum unilateral gain.
+        {polar_device({1, 30}, {2, 0}, {0.1f, 0}, {0.5f, 0}), "Division by zero", V::GUMAX},
+        // U = 1 exactly: the upper bound has no finite value.
+        {polar_device({0.5f, 0}, {3, 0}, {0.75f, 0}, {0.5f, 0}), "Division by zero", V::UH},
+        // S21 = 0: a gain of 0 has no dB value.
+        {polar_device({0.5f, 0}, {0, 0}, {0.1f, 0}, {0.5f, 0}), "Illegal function call", V::GTDB},
+    };
+    for (const Case& c : cases) {
+        const TransducerGains g = gains_of(c.device);
+        EXPECT_EQ(message_of(g.stop), c.message);
+        EXPECT_EQ(g.stop.at, c.at);
+    }
+    // S21 = 0: no voltage gain in dB either.
+    const VoltageGain av = voltage_gain(cases[2].device.device.two_port, {});
+    EXPECT_EQ(message_of(av.stop), "Illegal function call");
+    EXPECT_EQ(av.stop.at, VoltageGain::Value::AVDB);
 }
 
 TEST(DerivedQuantities, DeterminantAndConjugateTerms) {
@@ -169,7 +185,7 @@ TEST(DerivedQuantities, AProductBeyondSinglePrecisionLeavesTheLastOnes) {
     Complex before = s.device.two_port.DELTA;
     s.device.two_port.S(1, 1).re = 3e30f;
     s.device.two_port.S(2, 2).re = 3e30f;
-    EXPECT_EQ(fault_of([&] { DerivedQuantities(s); }), "Overflow");
+    EXPECT_EQ(DerivedQuantities(s), numeric::Fault::overflow);
     EXPECT_EQ(s.device.two_port.DELTA.re, before.re);
     EXPECT_EQ(s.device.two_port.DELTA.im, before.im);
 }

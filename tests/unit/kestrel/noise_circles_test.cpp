@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
-#include "console/fault.h"
 
 namespace {
 
@@ -68,12 +67,9 @@ TEST(NoiseCircles, ResultsWithoutAFiniteValueAreFaults) {
     // No optimum magnitude, or F50 equal to the minimum: divisions by zero.
     Noise zero_gopt{1.6, 0, 100, 2.9}, flat{1.6, 0.62, 100, 1.6};
     for (const Noise& n : {zero_gopt, flat}) {
-        try {
-            kestrel::noise_circle(n.parameters(), 2.5f);
-            ADD_FAILURE() << "no fault";
-        } catch (const console::ArithmeticFault& fault) {
-            EXPECT_EQ(fault.message, "Division by zero");
-        }
+        const kestrel::NoiseCircle c = kestrel::noise_circle(n.parameters(), 2.5f);
+        EXPECT_EQ(numeric::message(c.stop.fault), "Division by zero");
+        EXPECT_EQ(c.stop.at, kestrel::NoiseCircle::Value::CENTER);
     }
 }
 

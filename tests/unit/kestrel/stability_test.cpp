@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
-#include "console/fault.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ cd textbook_match(double B, cd C) {
 
 TEST(StabilityFactor, IsTheRolletFactor) {
     for (const Device& d : {STABLE, UNSTABLE, LARGE_DELTA}) {
-        StabilityFactor k = kestrel::stability_factor(two_port(d));
+        StabilityFactor k = kestrel::stability(two_port(d)).K;
         EXPECT_EQ(k.kind, StabilityFactor::finite);
         EXPECT_TRUE(close(k.K, d.K(), 1e-5));
         EXPECT_EQ(k.stable, d.K() >= 1);
@@ -43,7 +42,7 @@ TEST(StabilityFactor, UnilateralDevices) {
         Device d = UNILATERAL;
         d.m11 = row.m11;
         d.m22 = row.m22;
-        StabilityFactor k = kestrel::stability_factor(two_port(d));
+        StabilityFactor k = kestrel::stability(two_port(d)).K;
         EXPECT_EQ(k.kind, row.kind) << row.m11 << " " << row.m22;
         EXPECT_EQ(k.stable, row.stable);
     }
@@ -55,17 +54,18 @@ TEST(ConjugateMatch, IsTheTextbookMatchAndGivesTheMaximumAvailableGain) {
         double B1 = 1 + d.m11 * d.m11 - d.m22 * d.m22 - d2;
         double B2 = 1 + d.m22 * d.m22 - d.m11 * d.m11 - d2;
         cd gms = textbook_match(B1, d.C1()), gml = textbook_match(B2, d.C2());
-        kestrel::ConjugateMatch m = kestrel::conjugate_match(two_port(d), 50);
+        const kestrel::Stability r = kestrel::stability(two_port(d));
+        const kestrel::ConjugateMatch& m = r.match;
         EXPECT_TRUE(close(m.source.B, B1, 1e-5));
         EXPECT_TRUE(close(m.source.mag, std::abs(gms), 1e-4));
         EXPECT_TRUE(close(m.source.ang, deg(gms), 1e-5, 1e-4));
         EXPECT_TRUE(close(m.load.mag, std::abs(gml), 1e-4));
         EXPECT_TRUE(close(m.load.ang, deg(gml), 1e-5, 1e-4));
         cd zs = 50.0 * (1.0 + gms) / (1.0 - gms), zl = 50.0 * (1.0 + gml) / (1.0 - gml);
-        EXPECT_TRUE(close(m.source.R, zs.real(), 1e-4, 1e-3));
-        EXPECT_TRUE(close(m.source.X, zs.imag(), 1e-4, 1e-3));
-        EXPECT_TRUE(close(m.load.R, zl.real(), 1e-4, 1e-3));
-        EXPECT_TRUE(close(m.load.X, zl.imag(), 1e-4, 1e-3));
+        EXPECT_TRUE(close(m.source.Z.re, zs.real(), 1e-4, 1e-3));
+        EXPECT_TRUE(close(m.source.Z.im, zs.imag(), 1e-4, 1e-3));
+        EXPECT_TRUE(close(m.load.Z.re, zl.real(), 1e-4, 1e-3));
+        EXPECT_TRUE(close(m.load.Z.im, zl.imag(), 1e-4, 1e-3));
         // Both ports conjugately matched at once.
         EXPECT_NEAR(std::abs(d.gamma_in(gml) - std::conj(gms)), 0, 1e-4);
         EXPECT_NEAR(std::abs(d.gamma_out(gms) - std::conj(gml)), 0, 1e-4);
@@ -73,7 +73,7 @@ TEST(ConjugateMatch, IsTheTextbookMatchAndGivesTheMaximumAvailableGain) {
         // of the root when B1 < 0).
         double K = d.K();
         double gmax = d.m21 / d.m12 * (K + (B1 > 0 ? -1 : 1) * std::sqrt(K * K - 1));
-        kestrel::MatchGain g = kestrel::match_gain(two_port(d), m);
+        const kestrel::MatchGain& g = r.gain;
         EXPECT_TRUE(close(g.GT, gmax, 1e-4));
         EXPECT_TRUE(close(g.GTDB, db(gmax), 1e-4, 1e-4));
     }
@@ -83,13 +83,14 @@ TEST(ConjugateMatch, IsTheTextbookMatchAndGivesTheMaximumAvailableGain) {
 // maximum unilateral gain.
 TEST(ConjugateMatch, UnilateralDeviceIsMatchedByTheConjugates) {
     const Device& d = UNILATERAL;
-    kestrel::ConjugateMatch m = kestrel::conjugate_match(two_port(d), 50);
+    const kestrel::Stability r = kestrel::stability(two_port(d));
+        const kestrel::ConjugateMatch& m = r.match;
     EXPECT_TRUE(close(m.source.mag, d.m11, 1e-5));
     EXPECT_TRUE(close(m.source.ang, -d.a11, 1e-5, 1e-4));
     EXPECT_TRUE(close(m.load.mag, d.m22, 1e-5));
     EXPECT_TRUE(close(m.load.ang, -d.a22, 1e-5, 1e-4));
     double gumax = d.m21 * d.m21 / ((1 - d.m11 * d.m11) * (1 - d.m22 * d.m22));
-    EXPECT_TRUE(close(kestrel::match_gain(two_port(d), m).GT, gumax, 1e-5));
+    EXPECT_TRUE(close(r.gain.GT, gumax, 1e-5));
 }
 
 // At K = 1 the radicand B^2 - 4|C|^2 is 0, and rounding may leave it a hair
@@ -119,10 +120,12 @@ TEST(ConjugateMatch, KAtOrJustAboveOneIsNoFault) {
         for (int i = 0; i < 80; ++i, m12 = std::nextafter(m12, 0.0f)) {
             d.m12 = m12;
             kestrel::TwoPortData S = two_port(d);
-            if (!kestrel::stability_factor(S).stable) continue;
+            const kestrel::Stability r = kestrel::stability(S);
+            if (!r.K.stable) continue;
             ++matched;
-            kestrel::ConjugateMatch m;
-            ASSERT_NO_THROW(m = kestrel::conjugate_match(S, 50)) << d.m11 << " " << m12;
+            ASSERT_TRUE(r.stop.reached(kestrel::Stability::Value::LOAD_MATCH))
+                << d.m11 << " " << m12 << " " << int(r.stop.at);
+            const kestrel::ConjugateMatch& m = r.match;
             EXPECT_NEAR(m.source.mag, 1, 1e-2);  // at K = 1 the match sits on the unit circle
             EXPECT_NEAR(m.load.mag, 1, 1e-2);
         }
@@ -136,7 +139,7 @@ TEST(StabilityCircles, AreTheTextbookCircles) {
         cd cl = std::conj(d.C2()) / (d.m22 * d.m22 - d2), cs = std::conj(d.C1()) / (d.m11 * d.m11 - d2);
         double rl = std::abs(d.m12 * d.m21 / (d.m22 * d.m22 - d2));
         double rs = std::abs(d.m12 * d.m21 / (d.m11 * d.m11 - d2));
-        kestrel::StabilityCircles c = kestrel::stability_circles(two_port(d));
+        const kestrel::StabilityCircles c = kestrel::stability(two_port(d)).circles;
         EXPECT_FLOAT_EQ(c.S11_MAG, float(d.m11));
         EXPECT_FLOAT_EQ(c.S22_MAG, float(d.m22));
         EXPECT_TRUE(close(c.CL_MAG, std::abs(cl), 1e-4));
@@ -163,7 +166,7 @@ TEST(StabilityCircles, AreTheTextbookCircles) {
 
 TEST(StabilityCircles, UnilateralCirclesHaveRadiusZero) {
     const Device& d = UNILATERAL;
-    kestrel::StabilityCircles c = kestrel::stability_circles(two_port(d));
+    const kestrel::StabilityCircles c = kestrel::stability(two_port(d)).circles;
     EXPECT_EQ(c.RL, 0);
     EXPECT_EQ(c.RS, 0);
     EXPECT_TRUE(close(c.CL_MAG, 1 / d.m22, 1e-5));
@@ -173,7 +176,10 @@ TEST(StabilityCircles, UnilateralCirclesHaveRadiusZero) {
 TEST(StabilityCircles, ADenominatorOfZeroIsAFault) {
     Device d = UNILATERAL;
     d.m11 = 0;  // |S11|^2 = |DELTA|^2 = 0
-    EXPECT_THROW(kestrel::stability_circles(two_port(d)), console::ArithmeticFault);
+    d.m22 = 1.2;  // K is minus infinite: no match before the circles
+    const kestrel::Stability r = kestrel::stability(two_port(d));
+    EXPECT_EQ(numeric::message(r.stop.fault), "Division by zero");
+    EXPECT_EQ(r.stop.at, kestrel::Stability::Value::SOURCE_CONDITION);
 }
 
 }  // namespace

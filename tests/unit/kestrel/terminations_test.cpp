@@ -10,7 +10,6 @@ namespace kestrel {
 namespace {
 
 TEST(Terminations, MatchedSourceStaysOffZero) {
-    console::clear_faults();
     // 50 + j0 ohms: the reactance is taken as 1E-4 ohms.
     Complex z{single(50.0L / 50), single(Wide(typed_imaginary(0)) / 50)};
     EXPECT_EQ(z.re, 1);
@@ -21,7 +20,6 @@ TEST(Terminations, MatchedSourceStaysOffZero) {
 }
 
 TEST(Terminations, ShortCircuitLoad) {
-    console::clear_faults();
     Reflection g = reflection_of({0, single(Wide(typed_imaginary(0)) / 50)});
     EXPECT_EQ(console::number_text(g.mag), " 1");
     EXPECT_EQ(console::number_text(g.re), "-1");
@@ -42,7 +40,6 @@ TEST(Terminations, CoefficientsOfTypicalImpedances) {
         {-25, 0, -3, 0},        // a negative resistance reflects more than it receives
     };
     for (const Case& c : cases) {
-        console::clear_faults();
         Reflection g = reflection_of({c.r / 50, c.x / 50});
         EXPECT_NEAR(g.re, c.re, 1e-6) << c.r << " " << c.x;
         EXPECT_NEAR(g.im, c.im, 1e-6) << c.r << " " << c.x;
