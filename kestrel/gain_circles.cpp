@@ -29,12 +29,12 @@ MaxGainTermination max_gain_termination(const SParameter& S) {
 
 // Centre distance and radius of the circle of the factor G against GMAX,
 // for a side whose reflection has magnitude m.
-void circle(float G, float GMAX, float m, float& GN, float& D, float& R) {
+void circle(float G, float GMAX, float m, float& GN, float& distance, float& radius) {
     GN = single(quotient(G, GMAX));
     Wide denominator = 1 - square(m) * (1 - Wide(GN));
-    D = single(quotient(GN, denominator) * m);
+    distance = single(quotient(GN, denominator) * m);
     // At G = GMAX, 1 - GN is 0 and may come out a hair below it.
-    R = single(quotient(root(1 - Wide(GN), 1) * (1 - square(m)), denominator));
+    radius = single(quotient(root(1 - Wide(GN), 1) * (1 - square(m)), denominator));
 }
 
 }  // namespace

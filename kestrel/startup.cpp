@@ -1,6 +1,9 @@
 // Start-up: banner, credits, constants, the first device entry.
 #include "kestrel/startup.h"
 
+#include <array>
+#include <string_view>
+
 #include "console/fault.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
@@ -43,8 +46,6 @@ void reminders_and_entry(State& s) {
 }
 
 }  // namespace
-
-const std::array<std::string_view, 16>& credits_box() { return CREDITS; }
 
 void DeviceEntry(State& s) {
     ParameterForm(s);
