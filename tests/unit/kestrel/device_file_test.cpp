@@ -59,13 +59,9 @@ TEST(DeviceFile, SaveThenFileReadsBackWhatWasSaved) {
             EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).ang), console::number_text(saved.device.two_port.S(i, j).ang));
         }
     }
-    EXPECT_EQ(read.device.info.TYPE, "NE-71000");
-    EXPECT_EQ(read.device.info.FREQ, -2.5e-3f);
-    EXPECT_EQ(read.device.info.FUNIT, "GHZ");
-    EXPECT_EQ(read.device.info.VOLTS, 1e30f);
-    EXPECT_EQ(read.device.info.CURRENT, -1e-6f);
-    EXPECT_EQ(read.device.info.NFDB, 1234567.0f);
-    EXPECT_EQ(read.device.info.COMMENTS, "Lot 5, bias 3V, 10mA");
+    const DeviceInfo typed{"NE-71000", -2.5e-3f, "GHZ", 1e30f, -1e-6f, 1234567.0f, "Lot 5, bias 3V, 10mA"};
+    EXPECT_TRUE(read.device.info == typed);
+    EXPECT_TRUE(saved.device.info == typed);
 }
 
 TEST(DeviceFile, SixLinesInZonesAndRecordsThenCtrlZ) {
@@ -100,14 +96,14 @@ TEST(DeviceFile, OnlyTheSParameterLinesLeaveTheDescription) {
     s.device.FILENAME = "FOUR.S";
     s.device.info.TYPE = "BEFORE";
     s.device.info.NFDB = 2;
+    State expected = s;
+    for (int k = 0; k < 4; ++k) expected.device.two_port.elements[static_cast<std::size_t>(k)] =
+        {float(4 * k + 1), float(4 * k + 2), float(4 * k + 3), float(4 * k + 4)};
     {
         console::ScriptedSession session("");
         ReadDeviceFile(s);
     }
-    EXPECT_EQ(s.device.two_port.S(1, 1).re, 1);
-    EXPECT_EQ(s.device.two_port.S(2, 2).ang, 16);
-    EXPECT_EQ(s.device.info.TYPE, "BEFORE");
-    EXPECT_EQ(s.device.info.NFDB, 2);
+    EXPECT_TRUE(s == expected) << "the S-parameters read, all else as it was";
 }
 
 TEST(DeviceFile, TheLastOfSeveralDescriptionsHolds) {
