@@ -8,6 +8,7 @@
 #include "console/output.h"
 #include "kestrel/commands.h"
 #include "kestrel/impedance.h"
+#include "kestrel/dialogue_faults.h"
 #include "kestrel/precision.h"
 #include "kestrel/sweep_search.h"
 #include "kestrel/terminations.h"

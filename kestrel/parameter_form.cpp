@@ -7,6 +7,7 @@
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
 #include "kestrel/report_lines.h"
+#include "kestrel/dialogue_faults.h"
 #include "kestrel/precision.h"
 
 namespace kestrel {

@@ -2,9 +2,6 @@
 // How kestrel's formulas carry their numbers: intermediates in extended
 // precision, every stored value a checked single.
 #include <cmath>
-#include <string>
-
-#include "console/fault.h"
 #include "numeric/checked.h"
 
 namespace kestrel {
@@ -39,22 +36,6 @@ auto checked(const Formulas& formulas) {
     numeric::FaultScope scope;
     auto value = formulas();
     return Checked<decltype(value)>{value, scope.fault()};
-}
-
-// The fault raised as console::ArithmeticFault, for the dialogues that
-// still end on a fault as an exception (the entry forms, the sweep).
-[[noreturn]] inline void raise_fault(numeric::Fault fault) {
-    throw console::ArithmeticFault{std::string(numeric::message(fault))};
-}
-
-// For the dialogues whose faults still end the command as an exception
-// (the entry forms, the sweep): the value of the formulas, or the fault
-// raised as console::ArithmeticFault before anything is stored.
-template <class Formulas>
-auto or_fault(const Formulas& formulas) {
-    auto result = checked(formulas);
-    if (!result) raise_fault(result.fault);
-    return result.value;
 }
 
 }  // namespace kestrel

@@ -7,6 +7,7 @@
 #include "console/fault.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
+#include "kestrel/dialogue_faults.h"
 #include "kestrel/precision.h"
 
 namespace kestrel {

@@ -3,6 +3,7 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
+#include "kestrel/dialogue_faults.h"
 #include "kestrel/precision.h"
 #include "kestrel/report_lines.h"
 #include "kestrel/terminations.h"
