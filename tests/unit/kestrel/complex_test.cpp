@@ -63,5 +63,24 @@ TEST(ComplexHelpers, QuotientByZeroIsAFault) {
     EXPECT_EQ(fault_of([] { CMULRE(3e38f, 0, 3e38f, 0); }), "Overflow");
 }
 
+// The value type is the helpers, part by part: a formula written with it
+// rounds exactly as the same formula written with the helpers.
+TEST(ComplexValue, OperationsAreTheHelpers) {
+    const Complex values[] = {{1, 2}, {-0.3f, 0.7f}, {3.3e-5f, -1.7e6f}, {0.6f, 1e-4f}};
+    for (const Complex& a : values) {
+        for (const Complex& b : values) {
+            EXPECT_EQ(a * b, (Complex{CMULRE(a.re, a.im, b.re, b.im), CMULIM(a.re, a.im, b.re, b.im)}));
+            EXPECT_EQ(a / b, (Complex{CDIVRE(a.re, a.im, b.re, b.im), CDIVIM(a.re, a.im, b.re, b.im)}));
+            const Complex d = a - b;
+            EXPECT_EQ(d.re, static_cast<float>(static_cast<long double>(a.re) - b.re));
+            EXPECT_EQ(d.im, static_cast<float>(static_cast<long double>(a.im) - b.im));
+        }
+        EXPECT_EQ(mag(a), CMAG(a.re, a.im));
+        EXPECT_EQ(ang(a), CANG(a.re, a.im));
+        EXPECT_EQ(polar(a.re, a.im), (Complex{POLRE(a.re, a.im), POLIM(a.re, a.im)}));
+        EXPECT_EQ(one_minus(a), (Complex{static_cast<float>(1 - static_cast<long double>(a.re)), -a.im}));
+    }
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -10,6 +10,7 @@
 #include "kestrel/gains.h"
 #include "kestrel/impedance.h"
 #include "kestrel/precision.h"
+#include "kestrel/report_lines.h"
 
 namespace kestrel {
 namespace {
@@ -39,6 +40,14 @@ protected:
 private:
     std::filesystem::path old_, dir_;
 };
+
+TEST(FaultMessage, StandsOnALineOfItsOwn) {
+    console::ScriptedSession session("");
+    put_fault(numeric::Fault::overflow);
+    console::put_text(console::SCREEN, "K =");
+    put_fault(numeric::Fault::division_by_zero);
+    EXPECT_EQ(session.screen(), "Overflow\nK =\nDivision by zero\n");
+}
 
 using TerminalDialogueTest = InTempFolder;
 
