@@ -69,8 +69,9 @@ void device_file(std::string_view bytes) {
     if (status == 0) {
         for (int i = 1; i <= 2; ++i) {
             for (int j = 1; j <= 2; ++j) {
-                FUZZ_CHECK(std::isfinite(s.device.two_port.S(i, j).re) && std::isfinite(s.device.two_port.S(i, j).im), where);
-                FUZZ_CHECK(std::isfinite(s.device.two_port.S(i, j).mag) && std::isfinite(s.device.two_port.S(i, j).ang), where);
+                const kestrel::SParameter& e = s.device.two_port.S(i, j);
+                FUZZ_CHECK(std::isfinite(e.re) && std::isfinite(e.im), where);
+                FUZZ_CHECK(std::isfinite(e.mag) && std::isfinite(e.ang), where);
             }
         }
         FUZZ_CHECK(std::isfinite(s.device.info.FREQ) && std::isfinite(s.device.info.VOLTS), where);
@@ -78,8 +79,9 @@ void device_file(std::string_view bytes) {
         for (const std::string* text : {&s.device.info.TYPE, &s.device.info.FUNIT, &s.device.info.COMMENTS})
             FUZZ_CHECK(text->find_first_of("\r\n\x1a") == std::string::npos, where);
         if (derived) {
-            FUZZ_CHECK(std::isfinite(s.device.two_port.DELTA.re) && std::isfinite(s.device.two_port.DELTA.im), where);
-            FUZZ_CHECK(std::isfinite(s.device.two_port.C1.re) && std::isfinite(s.device.two_port.C2.im), where);
+            const kestrel::TwoPortData& dev = s.device.two_port;
+            FUZZ_CHECK(std::isfinite(dev.DELTA.re) && std::isfinite(dev.DELTA.im), where);
+            FUZZ_CHECK(std::isfinite(dev.C1.re) && std::isfinite(dev.C2.im), where);
         } else {
             FUZZ_CHECK(ends_with(screen, "Overflow\n") || ends_with(screen, "Division by zero\n") ||
                            ends_with(screen, "Illegal function call\n"),

@@ -37,6 +37,20 @@ void print_gain(Target t, float gain_db) {
     put_text(t, " DB", Sep::line_end);
 }
 
+// The centre and radius, or the note that the gain has no circle; the
+// screen and the paper word them differently.
+void print_circle(Target t, const BilateralCircle& c) {
+    if (!c.reachable) return put_line(t, UNREACHABLE);
+    const bool paper = t.kind == Target::printer;
+    put_text(t, paper ? "THE CIRCLE CENTER IS LOCATED AT: "
+                      : " THE CENTER OF THE DESIRED GAIN CIRCLE IS LOCATED AT: ");
+    put_number(t, c.DISTANCE);
+    put_text(t, " ANGLE ");
+    put_number(t, c.ANGLE, Sep::line_end);
+    put_text(t, paper ? "THE CIRCLE RADIUS IS: " : "THE CIRCLE RADIUS IS:");
+    put_number(t, c.RADIUS, Sep::line_end);
+}
+
 void print_hardcopy(const TwoPortData& dev, float gain_db, const BilateralCircle& c) {
     struct Row {
         const char *mag, *ang;
@@ -52,16 +66,7 @@ void print_hardcopy(const TwoPortData& dev, float gain_db, const BilateralCircle
     }
     for (int i = 0; i < 3; ++i) new_line(PRINTER);
     print_gain(PRINTER, gain_db);
-    if (c.reachable) {
-        put_text(PRINTER, "THE CIRCLE CENTER IS LOCATED AT: ");
-        put_number(PRINTER, c.DISTANCE);
-        put_text(PRINTER, " ANGLE ");
-        put_number(PRINTER, c.ANGLE, Sep::line_end);
-        put_text(PRINTER, "THE CIRCLE RADIUS IS: ");
-        put_number(PRINTER, c.RADIUS, Sep::line_end);
-    } else {
-        put_line(PRINTER, UNREACHABLE);
-    }
+    print_circle(PRINTER, c);
     for (int i = 0; i < 3; ++i) new_line(PRINTER);
 }
 
@@ -78,16 +83,7 @@ void NUReport(State& s) {
         new_line(SCREEN);
         const BilateralCircle c = bilateral_circle(dev, gain_db);
         if (c.stop) return put_fault(c.stop.fault);
-        if (c.reachable) {
-            put_text(SCREEN, " THE CENTER OF THE DESIRED GAIN CIRCLE IS LOCATED AT: ");
-            put_number(SCREEN, c.DISTANCE);
-            put_text(SCREEN, " ANGLE ");
-            put_number(SCREEN, c.ANGLE, Sep::line_end);
-            put_text(SCREEN, "THE CIRCLE RADIUS IS:");
-            put_number(SCREEN, c.RADIUS, Sep::line_end);
-        } else {
-            put_line(SCREEN, UNREACHABLE);
-        }
+        print_circle(SCREEN, c);
         if (is_yes(input_text("WOULD YOU LIKE A HARD COPY? (Y OR N)"))) print_hardcopy(dev, gain_db, c);
     } while (is_yes(input_text("WOULD YOU LIKE TO GO AGAIN? (Y OR N)")));
 }

@@ -73,7 +73,7 @@ void TouchstoneScan(State& s) {
         lookup = touchstone_lookup(data, freq, SM, SA, s.scan);
         if (lookup != Lookup::out_of_range) {
             for (int i = 1; i <= 2; ++i)
-                for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j).mag = SM[i][j], s.device.two_port.S(i, j).ang = SA[i][j];
+                for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j) = {0, 0, SM[i][j], SA[i][j]};
             s.device.info.FREQ = freq;
             break;
         }
@@ -86,8 +86,9 @@ void TouchstoneScan(State& s) {
     }
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
-            s.device.two_port.S(i, j).re = POLRE(s.device.two_port.S(i, j).mag, s.device.two_port.S(i, j).ang);
-            s.device.two_port.S(i, j).im = POLIM(s.device.two_port.S(i, j).mag, s.device.two_port.S(i, j).ang);
+            SParameter& e = s.device.two_port.S(i, j);
+            e.re = POLRE(e.mag, e.ang);
+            e.im = POLIM(e.mag, e.ang);
         }
     }
 }

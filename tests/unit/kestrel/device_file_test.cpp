@@ -28,8 +28,7 @@ State awkward_device() {
     const int order[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
     for (int e = 0; e < 4; ++e) {
         auto [i, j] = order[e];
-        s.device.two_port.S(i, j).re = values[4 * e], s.device.two_port.S(i, j).im = values[4 * e + 1];
-        s.device.two_port.S(i, j).mag = values[4 * e + 2], s.device.two_port.S(i, j).ang = values[4 * e + 3];
+        s.device.two_port.S(i, j) = {values[4 * e], values[4 * e + 1], values[4 * e + 2], values[4 * e + 3]};
     }
     return s;
 }
@@ -53,10 +52,11 @@ TEST(DeviceFile, SaveThenFileReadsBackWhatWasSaved) {
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
             SCOPED_TRACE(10 * i + j);
-            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).re), console::number_text(saved.device.two_port.S(i, j).re));
-            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).im), console::number_text(saved.device.two_port.S(i, j).im));
-            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).mag), console::number_text(saved.device.two_port.S(i, j).mag));
-            EXPECT_EQ(console::number_text(read.device.two_port.S(i, j).ang), console::number_text(saved.device.two_port.S(i, j).ang));
+            const SParameter &r = read.device.two_port.S(i, j), &w = saved.device.two_port.S(i, j);
+            EXPECT_EQ(console::number_text(r.re), console::number_text(w.re));
+            EXPECT_EQ(console::number_text(r.im), console::number_text(w.im));
+            EXPECT_EQ(console::number_text(r.mag), console::number_text(w.mag));
+            EXPECT_EQ(console::number_text(r.ang), console::number_text(w.ang));
         }
     }
     const DeviceInfo typed{"NE-71000", -2.5e-3f, "GHZ", 1e30f, -1e-6f, 1234567.0f, "Lot 5, bias 3V, 10mA"};
@@ -68,12 +68,13 @@ TEST(DeviceFile, SixLinesInZonesAndRecordsThenCtrlZ) {
     halcyon_test::TempDir dir;
     State s;
     // S11 = .5 at 0 degrees; the others chosen so that each column shows.
-    s.device.two_port.S(1, 1).re = .5f, s.device.two_port.S(1, 1).im = 0, s.device.two_port.S(1, 1).mag = .5f, s.device.two_port.S(1, 1).ang = 0;
-    s.device.two_port.S(1, 2).re = -1.5f, s.device.two_port.S(1, 2).im = 2, s.device.two_port.S(1, 2).mag = 2.5f, s.device.two_port.S(1, 2).ang = 126.8699f;
+    TwoPortData& dev = s.device.two_port;
+    dev.S(1, 1) = {.5f, 0, .5f, 0};
+    dev.S(1, 2) = {-1.5f, 2, 2.5f, 126.8699f};
     // A 14-character number fills its zone: the zone move goes on to the
     // zone after next.
-    s.device.two_port.S(2, 1).re = -1.234568e-12f, s.device.two_port.S(2, 1).im = 3, s.device.two_port.S(2, 1).mag = 3, s.device.two_port.S(2, 1).ang = 90;
-    s.device.two_port.S(2, 2).re = 1e-7f, s.device.two_port.S(2, 2).im = -12345678, s.device.two_port.S(2, 2).mag = 12345678, s.device.two_port.S(2, 2).ang = -90;
+    dev.S(2, 1) = {-1.234568e-12f, 3, 3, 90};
+    dev.S(2, 2) = {1e-7f, -12345678, 12345678, -90};
     {
         console::ScriptedSession session("DEMO1\n2,GHZ\n10\n20\n1.5\nSAMPLE\n");
         SaveDialogue(s);

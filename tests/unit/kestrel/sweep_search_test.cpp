@@ -98,8 +98,7 @@ State device(float m11, float a11, float m21, float a21, float m12, float a12, f
             s.device.two_port.S(i, j).re = POLRE(m[i][j], a[i][j]);
             s.device.two_port.S(i, j).im = POLIM(m[i][j], a[i][j]);
         }
-    s.device.two_port.S12S21 = {CMULRE(s.device.two_port.S(1, 2).re, s.device.two_port.S(1, 2).im, s.device.two_port.S(2, 1).re, s.device.two_port.S(2, 1).im),
-                  CMULIM(s.device.two_port.S(1, 2).re, s.device.two_port.S(1, 2).im, s.device.two_port.S(2, 1).re, s.device.two_port.S(2, 1).im)};
+    s.device.two_port.S12S21 = s.device.two_port.S(1, 2).z() * s.device.two_port.S(2, 1).z();
     return s;
 }
 
@@ -181,7 +180,8 @@ TEST(SweepSearch, EdgeCasesOfTheGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (SweptSide side : {SweptSide::source, SweptSide::load}) expect_same(fast(side, s, c.grid), reference_search(side, s, c.grid));
+        for (SweptSide side : {SweptSide::source, SweptSide::load})
+            expect_same(fast(side, s, c.grid), reference_search(side, s, c.grid));
     }
     // N = 0: the start point, 10 + j0 ohms, its zero reactance taken as 1E-4
     // (it beats a source of 500 ohms).
