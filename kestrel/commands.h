@@ -8,7 +8,7 @@ namespace kestrel {
 
 // Start-up and menu.
 void StartUp(State& s);
-void CommandMenu(State& s);
+void CommandMenu(State& s);  // returns when the user ends the program (END)
 void DeviceEntry(State& s);  // ParameterForm, DerivedQuantities, SourceEntry, LoadEntry
 // Writes the derived quantities of the S-parameters in force; on a fault
 // it writes nothing and gives the fault.

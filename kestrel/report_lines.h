@@ -19,7 +19,8 @@ void put_element_label(console::Target target, std::string_view text, int i, int
 // A blank line and "WANT HARDCOPY (Y/N)"; only a capital Y means yes.
 bool wants_hardcopy();
 
-// The message of a value without a finite result, on a line of its own.
+// The message of a value without a finite result, on a line of its own
+// (a line end first when the screen's cursor is not in column 1).
 void put_fault(numeric::Fault fault);
 
 // The one answer that means yes in kestrel.
