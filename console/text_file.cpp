@@ -183,6 +183,9 @@ std::optional<FileFailure> attempt_file_work(const std::function<void()>& work) 
     } catch (const Slip& slip) {
         // An output file that did not get its last line stays as it was.
         detail::close_all_files(false);
+        // Unwound to here, no file is in the middle of an operation: the
+        // closed ones can go (a session may slip any number of times).
+        detail::session().closed.clear();
         return slip.failure;
     }
 }
