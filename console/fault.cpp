@@ -45,6 +45,8 @@ void run_time_error(std::string_view message, std::string_view place) {
     detail::close_all_files(false);
     detail::ScreenSink& screen = *s.screen;
     screen.line_end();
+    // The report always names a place; a failure without one is the program's.
+    if (place.empty()) place = "main";
     screen.put_chars(std::string(message) + " in module " + s.program + " at address " + std::string(place));
     screen.line_end();
     screen.put_chars("Hit any key to return to system");

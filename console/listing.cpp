@@ -78,7 +78,7 @@ void list_files(std::string_view pattern_view) {
         }
         ::closedir(d);
     }
-    if (entries.empty()) run_time_error("File not found", pattern);
+    if (entries.empty()) file_failure("File not found", pattern);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         int c = ::strcasecmp(a.name.c_str(), b.name.c_str());
         return c != 0 ? c < 0 : a.name < b.name;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "console/detail/file_slot.h"
-#include "console/fault.h"
+#include "console/text_file.h"
 
 namespace console::detail {
 namespace {
@@ -39,8 +39,8 @@ mode_t new_file_mode() {
 OutputFile::OutputFile(std::string name) : Sink(false), name_(std::move(name)) {
     std::string base = base_of(name_);
     if (base.empty() || base == "." || base == ".." || name_.find('\0') != std::string::npos)
-        run_time_error("Bad file name", name_);
-    if (base.size() > NAME_MAX) run_time_error("Bad file name", name_);
+        file_failure("Bad file name", name_);
+    if (base.size() > NAME_MAX) file_failure("Bad file name", name_);
     path_ = name_;
     mode_t mode = new_file_mode();
     struct stat st{};
@@ -52,19 +52,19 @@ OutputFile::OutputFile(std::string name) : Sink(false), name_(std::move(name)) {
         }
     }
     if (::stat(path_.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) run_time_error("Permission denied", name_);
+        if (S_ISDIR(st.st_mode)) file_failure("Permission denied", name_);
         // Renaming would get round a file that may not be written.
-        if (::access(path_.c_str(), W_OK) != 0) run_time_error("Permission denied", name_);
+        if (::access(path_.c_str(), W_OK) != 0) file_failure("Permission denied", name_);
         if (!S_ISREG(st.st_mode)) {
             // A device is written in place; there is no old file to keep.
             fd_ = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-            if (fd_ < 0) run_time_error(file_error_message(errno, Mode::writing), name_);
+            if (fd_ < 0) file_failure(file_error_message(errno, Mode::writing), name_);
             ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
             return;
         }
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
-        run_time_error(file_error_message(errno, Mode::writing), name_);
+        file_failure(file_error_message(errno, Mode::writing), name_);
     }
     std::string dir = directory_of(path_);
     std::string stem = base_of(path_);
@@ -74,7 +74,7 @@ OutputFile::OutputFile(std::string name) : Sink(false), name_(std::move(name)) {
     if (fd_ < 0) {
         int error = errno;
         temp_.clear();
-        run_time_error(file_error_message(error, Mode::writing), name_);
+        file_failure(file_error_message(error, Mode::writing), name_);
     }
     ::fchmod(fd_, mode);
 }
@@ -130,7 +130,7 @@ void OutputFile::discard() {
 void OutputFile::fail(int error) {
     std::string name = name_;
     discard();
-    run_time_error(file_error_message(error, Mode::writing), name);
+    file_failure(file_error_message(error, Mode::writing), name);
 }
 
 }  // namespace console::detail

@@ -41,6 +41,13 @@ void close_all_files(bool keep) {
 
 namespace {
 
+// How many attempt_file_work calls are running.
+int attempts = 0;
+
+struct Slip {
+    FileFailure failure;
+};
+
 [[noreturn]] void cannot_read(int error, const std::string& name) {
     // A missing directory in the name is told apart from a missing file.
     std::size_t slash = name.rfind('/');
@@ -48,7 +55,7 @@ namespace {
         struct stat st{};
         if (::stat(name.substr(0, slash).c_str(), &st) != 0) error = ENOTDIR;
     }
-    run_time_error(detail::file_error_message(error, Mode::reading), name);
+    file_failure(detail::file_error_message(error, Mode::reading), name);
 }
 
 std::string read_whole(const std::string& name) {
@@ -58,7 +65,7 @@ std::string read_whole(const std::string& name) {
     struct stat st{};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        run_time_error("File not found", name);
+        file_failure("File not found", name);
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -91,11 +98,11 @@ auto read_from(int slot, Read read) {
     try {
         return read(*file.reader);
     } catch (const FieldReader::PastEnd&) {
-        run_time_error("Input past end of file", file.name);
+        file_failure("Input past end of file", file.name);
     } catch (const FieldReader::TooLarge&) {
-        run_time_error("Overflow", file.name);
+        file_failure("Overflow", file.name);
     } catch (const FieldReader::BadNumber&) {
-        run_time_error("Device I/O error", file.name);
+        file_failure("Device I/O error", file.name);
     }
 }
 
@@ -104,7 +111,7 @@ auto read_from(int slot, Read read) {
 void open_text_file(int slot, std::string_view name_view, Mode mode) {
     std::string name(name_view);
     if (detail::session().files.count(slot)) close_text_file(slot);
-    if (name.empty() || name.find('\0') != std::string::npos) run_time_error("Bad file name", name);
+    if (name.empty() || name.find('\0') != std::string::npos) file_failure("Bad file name", name);
     auto file = std::make_unique<detail::FileSlot>();
     file->name = name;
     file->mode = mode;
@@ -162,6 +169,30 @@ void write_record(int slot, std::initializer_list<Item> items) {
         }
     }
     put_text(file_target(slot), record, Sep::line_end);
+}
+
+std::optional<FileFailure> attempt_file_work(const std::function<void()>& work) {
+    struct Depth {
+        Depth() { ++attempts; }
+        ~Depth() { --attempts; }
+    };
+    try {
+        Depth depth;
+        work();
+        return std::nullopt;
+    } catch (const Slip& slip) {
+        // An output file that did not get its last line stays as it was.
+        detail::close_all_files(false);
+        // Unwound to here, no file is in the middle of an operation: the
+        // closed ones can go (a session may slip any number of times).
+        detail::session().closed.clear();
+        return slip.failure;
+    }
+}
+
+void file_failure(std::string_view message, std::string_view name) {
+    if (attempts == 0) run_time_error(message, name);
+    throw Slip{{std::string(message), std::string(name)}};
 }
 
 }  // namespace console

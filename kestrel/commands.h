@@ -34,11 +34,14 @@ void TerminalDialogue(State& s);
 void SaveDialogue(State& s);
 void ReadDeviceFile(State& s);   // reads the file named by FILENAME
 void SPDisplay(State& s);
-// The two Touchstone entries only fill the TwoPortData: their callers (the
+// The Touchstone entries only fill the TwoPortData: their callers (the
 // parameter form, the TOU menu command) run DerivedQuantities, SourceEntry
 // and LoadEntry after them.
-void TouchstoneEntry(State& s);  // asks for the transistor type, then scans
-void TouchstoneScan(State& s);   // the TOU menu command: a new scan of FILENAME
+void TouchstoneEntry(State& s);   // asks for the transistor type, then scans
+void TouchstoneScan(State& s);    // a new scan of FILENAME
+// The TOU menu command: a new scan of the last Touchstone file read in this
+// run, or, before any was read, the entry that asks for the type.
+void TouchstoneRescan(State& s);
 // OPT of the terminal dialogue. A finished sweep ends with TGReport; the
 // dialogue then asks its question again, unless that report stopped.
 bool ImpedanceSweep(State& s);

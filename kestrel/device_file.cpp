@@ -10,6 +10,7 @@
 #include "console/output.h"
 #include "console/text_file.h"
 #include "kestrel/commands.h"
+#include "kestrel/file_work.h"
 
 namespace kestrel {
 
@@ -39,9 +40,10 @@ void read_description(State& s) {
 }
 
 // The records keep texts between double quotes, with no way to write one
-// inside: a text holding one would make the file unreadable. Such an answer
+// inside, and a carriage return ends the record's line and a Ctrl-Z the
+// file: a text holding one would make the file unreadable. Such an answer
 // is taken as bad typing and asked for again.
-bool holds_quote(const std::string& text) { return text.find('"') != std::string::npos; }
+bool unwritable(const std::string& text) { return text.find_first_of("\"\r\x1a") != std::string::npos; }
 
 void redo_from_start() {
     console::new_line(SCREEN);
@@ -51,38 +53,27 @@ void redo_from_start() {
 std::string record_text(const char* prompt) {
     for (;;) {
         std::string text = console::input_text(prompt);
-        if (!holds_quote(text)) return text;
+        if (!unwritable(text)) return text;
         redo_from_start();
     }
 }
 
-}  // namespace
-
-void SaveDialogue(State& s) {
-    DeviceInfo& d = s.device.info;
-    console::new_line(SCREEN);
-    d.TYPE = record_text("TYPE OF TRANSISTOR ");
-    console::new_line(SCREEN);
-    s.device.FILENAME = d.TYPE + ".S";
+void frequency_question(DeviceInfo& d) {
     for (;;) {
         std::vector<console::Value> freq =
             console::prompt_input("ENTER FREQUENCY, {MHZ or GHZ}). ", {Kind::number, Kind::text});
-        if (holds_quote(std::get<std::string>(freq[1]))) {
+        if (unwritable(std::get<std::string>(freq[1]))) {
             redo_from_start();
             continue;
         }
         d.FREQ = std::get<float>(freq[0]);
         d.FUNIT = std::get<std::string>(freq[1]);
-        break;
+        return;
     }
-    d.VOLTS = console::input_number("ENTER OPERATING VOLTS. ");
-    d.CURRENT = console::input_number("ENTER OPERATING CURRENT (MA). ");
-    d.NFDB = console::input_number("ENTER NOISE FIGURE (DB). ");
-    d.COMMENTS = record_text("ENTER COMMENTS. ");
+}
 
-    // The console writes under a temporary name and puts the file in place
-    // at the close: a write that fails leaves an older file as it was.
-    console::open_text_file(WRITE_SLOT, s.device.FILENAME, console::Mode::writing);
+void write_device_file(const State& s) {
+    const DeviceInfo& d = s.device.info;
     const console::Target file = console::file_target(WRITE_SLOT);
     for (const auto& [i, j] : FILE_ORDER) {
         console::put_number(file, s.device.two_port.S(i, j).re, Sep::zone);
@@ -94,6 +85,33 @@ void SaveDialogue(State& s) {
     console::write_record(WRITE_SLOT, {d.COMMENTS});
     console::close_text_file(WRITE_SLOT);
 }
+
+void save(State& s) {
+    DeviceInfo& d = s.device.info;
+    console::new_line(SCREEN);
+    d.TYPE = record_text("TYPE OF TRANSISTOR ");
+    console::new_line(SCREEN);
+    s.device.FILENAME = d.TYPE + ".S";
+    // The file goes into the current directory, so the type names no folder.
+    // The file is opened before the other questions, so a name the file
+    // system refuses is told at once. The console writes under a temporary
+    // name and puts the file in place at the close: a write that fails
+    // leaves an older file as it was.
+    if (d.TYPE.find('/') != std::string::npos) console::file_failure("Bad file name", s.device.FILENAME);
+    console::open_text_file(WRITE_SLOT, s.device.FILENAME, console::Mode::writing);
+    frequency_question(d);
+    d.VOLTS = console::input_number("ENTER OPERATING VOLTS. ");
+    d.CURRENT = console::input_number("ENTER OPERATING CURRENT (MA). ");
+    d.NFDB = console::input_number("ENTER NOISE FIGURE (DB). ");
+    d.COMMENTS = record_text("ENTER COMMENTS. ");
+    write_device_file(s);
+}
+
+}  // namespace
+
+// A file that cannot be written shows why; nothing is written then and the
+// description and file name stay as they were.
+void SaveDialogue(State& s) { FileWork(s, [&] { save(s); }); }
 
 void ReadDeviceFile(State& s) {
     console::open_text_file(READ_SLOT, s.device.FILENAME, console::Mode::reading);

@@ -8,6 +8,7 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
+#include "kestrel/file_work.h"
 #include "kestrel/report_lines.h"
 #include "kestrel/startup.h"
 
@@ -28,10 +29,11 @@ void run_tg(State& s) {
 // and terminations follow as after any device entry. A scan whose values
 // have no derived quantities (a product beyond single precision) leaves the
 // device in force as it was, so no later command mixes the new
-// S-parameters with the old device's derived quantities.
+// S-parameters with the old device's derived quantities. A file that fails
+// shows why and leaves the device in force as well.
 void run_tou(State& s) {
     const State before = s;
-    TouchstoneScan(s);
+    if (!FileWork(s, [&] { TouchstoneRescan(s); })) return;
     if (const numeric::Fault fault = DerivedQuantities(s); fault != numeric::Fault::none) {
         s = before;
         return put_fault(fault);

@@ -6,6 +6,7 @@
 #include "console/text_file.h"
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
+#include "kestrel/file_work.h"
 #include "kestrel/report_lines.h"
 #include "kestrel/dialogue_faults.h"
 #include "kestrel/precision.h"
@@ -62,22 +63,29 @@ void save_question(State& s) {
     if (is_yes(console::input_text("WANT TO SAVE FILE (Y/N)"))) SaveDialogue(s);
 }
 
+// A name typed with its extension (any case) is the whole name.
+bool has_device_extension(const std::string& name) {
+    const std::size_t n = name.size();
+    return n >= 2 && name[n - 2] == '.' && (name[n - 1] == 'S' || name[n - 1] == 's');
+}
+
 // The typed name goes straight into FILENAME, FILES and QUIT included.
-// Returns false on QUIT, true once the device file has been read.
+// Returns false on QUIT, true once the device file has been read. A listing
+// or a file that fails shows why and the name is asked again; the device in
+// force stays as it was.
 bool file_dialogue(State& s) {
     for (;;) {
         console::new_line(SCREEN);
         s.device.FILENAME = console::input_text("PARAMETER FILE NAME OR FILES OR QUIT");
         console::new_line(SCREEN);
         if (s.device.FILENAME == "FILES") {
-            console::list_files("*.S");
+            FileWork(s, [] { console::list_files("*.S"); });
             console::new_line(SCREEN);
             continue;
         }
         if (s.device.FILENAME == "QUIT") return false;
-        s.device.FILENAME += ".S";
-        ReadDeviceFile(s);
-        return true;
+        if (!has_device_extension(s.device.FILENAME)) s.device.FILENAME += ".S";
+        if (FileWork(s, [&] { ReadDeviceFile(s); })) return true;
     }
 }
 
@@ -103,9 +111,10 @@ void ParameterForm(State& s) {
             if (file_dialogue(s)) return;
             continue;
         }
+        // A Touchstone file that fails shows why; the form is asked again.
         if (answer == "TOU") {
-            TouchstoneEntry(s);
-            return;
+            if (FileWork(s, [&] { TouchstoneEntry(s); })) return;
+            continue;
         }
     }
 }

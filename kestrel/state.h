@@ -52,6 +52,8 @@ struct ScanState {
     float TFREQ = 0, TPREV = 0, TFRAC = 0;
     float SMP[3][3] = {}, SAP[3][3] = {};
     float SMI[3][3] = {}, SAI[3][3] = {};
+    // The last Touchstone file read in this run; empty until one is read.
+    std::string TFILE;
     friend bool operator==(const ScanState&, const ScanState&) = default;
 };
 

@@ -1,6 +1,6 @@
 // TOU: the S-parameters of a Touchstone two-port file at the frequency the
 // user asks for, from the start-up entry (which asks for the type first)
-// or from the menu (the same file again).
+// or from the menu (the last Touchstone file read in this run again).
 #include <string>
 
 #include "console/fault.h"
@@ -56,11 +56,21 @@ void TouchstoneEntry(State& s) {
     TouchstoneScan(s);
 }
 
+void TouchstoneRescan(State& s) {
+    if (s.scan.TFILE.empty()) {
+        TouchstoneEntry(s);
+        return;
+    }
+    s.device.FILENAME = s.scan.TFILE;
+    TouchstoneScan(s);
+}
+
 void TouchstoneScan(State& s) {
     // Each scan reads the whole file afresh; nothing of an earlier scan is
-    // used. A file that is not a readable two-port file ends the program.
+    // used. A file that is not a readable two-port file is a file failure.
     const TouchstoneRead read = read_touchstone(file_text(s.device.FILENAME));
-    if (!read.ok) console::run_time_error(touchstone_message(read.error), s.device.FILENAME);
+    if (!read.ok) console::file_failure(touchstone_message(read.error), s.device.FILENAME);
+    s.scan.TFILE = s.device.FILENAME;
     const TouchstoneData& data = read.data;
     s.device.info.FUNIT = data.FUNIT;
     if (data.renormalised) renormalised_note(data);

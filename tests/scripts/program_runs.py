@@ -21,13 +21,15 @@ class Run:
 def run_program(path, typed, fixtures=None, timeout=10, keep=(), folder=None):
     """Runs `path` with `typed` on standard input in a fresh folder (or in
     `folder`); `fixtures` maps file names to contents (bytes) or to source
-    paths; `keep` names files to read back."""
+    paths (files or folders); `keep` names files to read back."""
     with tempfile.TemporaryDirectory(prefix="halcyon-run-") as fresh:
         work = folder or fresh
         for name, content in (fixtures or {}).items():
             if isinstance(content, bytes):
                 with open(os.path.join(work, name), "wb") as f:
                     f.write(content)
+            elif os.path.isdir(content):
+                shutil.copytree(content, os.path.join(work, name))
             else:
                 shutil.copy(content, os.path.join(work, name))
         env = dict(os.environ, TERM="dumb")

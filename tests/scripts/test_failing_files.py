@@ -4,15 +4,18 @@
 - A printer file LPT1 that cannot be written (a directory of that name, a
   link to /dev/full, a read-only file system) ends the run with the printer's
   "Device I/O error" report; an earlier printout stays as it was.
-- SAVE onto a read-only file system reports "Permission denied" and leaves
-  the earlier device file byte for byte (test_kestrel_device_files.py covers
-  an immutable folder, a full file system and the file size limit).
-- A device file cut at every byte offset, read by FILE, ends either in a
-  clean read or with the "Input past end of file" report, or where the cut
-  leaves a lone sign or point as the last number, with "Device I/O error"
-  (the field is not a number); which one is worked out below from where
-  the cut falls. A Touchstone file cut at every offset ends cleanly or in a
-  run-time error report. Never a crash, a hang, inf or nan.
+- SAVE onto a read-only file system says "Permission denied" and goes back
+  to the menu, leaving the earlier device file byte for byte
+  (test_kestrel_device_files.py covers an immutable folder, a full file
+  system and the file size limit).
+- A device file cut at every byte offset, read by FILE, is either read
+  cleanly or refused with "Input past end of file", or where the cut leaves
+  a lone sign or point as the last number, with "Device I/O error" (the
+  field is not a number); which one is worked out below from where the cut
+  falls. A refused file names itself on a line of its own and the name is
+  asked again. A Touchstone file cut at every offset is read cleanly or
+  refused the same way, and the parameter form is asked again. Never a
+  crash, a hang, inf or nan.
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
@@ -50,7 +53,7 @@ def typed(lines):
 
 # A hand-entered device, the terminations, then ZI with a hardcopy.
 HARDCOPY_RUN = typed(["POL"] + POL_DEVICE + ["N"] + SOURCE_AND_LOAD + ["ZI", "Y", "END"])
-SAVE_RUN = typed(["FILE", "OLD"] + SOURCE_AND_LOAD + ["SAVE", "OLD", "2,GHZ", "10", "20", "1.5", "NEW", "END"])
+SAVE_RUN = typed(["FILE", "OLD"] + SOURCE_AND_LOAD + ["SAVE", "OLD", "2,GHZ", "10", "20", "1.5", "NEWER", "END"])
 
 
 class SmallDisk:
@@ -100,9 +103,9 @@ def read_only_file_system():
                 print("skipped: cannot make the small file system read-only")
                 return
             run = run_program(KESTREL, SAVE_RUN, folder=folder, keep=("OLD.S",))
-            check(trouble(run) is None and ends_with_report(run, "kestrel", "Permission denied")
-                  and final_report(run.screen)[2] == "OLD.S",
-                  "SAVE onto a read-only file system: Permission denied", run)
+            check(trouble(run) is None and run.status == 0
+                  and b"\nPermission denied: OLD.S\n\n WANT TO :\n" in run.screen,
+                  "SAVE onto a read-only file system: Permission denied, then the menu", run)
             check(run.files.get("OLD.S") == OLD_DEVICE_S, "the earlier OLD.S is byte for byte as it was")
             check(sorted(os.listdir(folder)) == ["LPT1", "OLD.S"], f"nothing left behind: {os.listdir(folder)}")
 
@@ -150,11 +153,14 @@ def cut_files():
         if name == "OLD.S":
             expected = device_file_outcome(content)
             message = {"past end": "Input past end of file", "bad number": "Device I/O error"}.get(expected)
-            good = run.status == 0 if message is None else ends_with_report(run, "kestrel", message)
+            refused = b"\n" + (message or "").encode() + b": OLD.S\n\nPARAMETER FILE NAME OR FILES OR QUIT? "
+            good = (run.status == 0 and b": OLD.S\n" not in run.screen) if message is None else refused in run.screen
             if not good:
                 return f"{where}: expected {expected}, status {run.status}\n    screen ends: {tail(run.screen)!r}"
         elif run.status != 0 and not ends_with_report(run, "kestrel"):
             return f"{where}: status {run.status}\n    screen ends: {tail(run.screen)!r}"
+        elif b": TWO.S2P\n" in run.screen and b": TWO.S2P\n\nPARAMETER FORM = " not in run.screen:
+            return f"{where}: refused without the form asked again\n    screen ends: {tail(run.screen)!r}"
         return None
 
     with ThreadPoolExecutor(max_workers=min(16, (os.cpu_count() or 2) * 2)) as pool:

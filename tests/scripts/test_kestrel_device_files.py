@@ -91,14 +91,19 @@ def files_and_quit():
         check(" TRANSISTOR = DEMO1\n FREQUENCY =  2  GHZ\n" in shown, "SP after FILE shows the file's description")
 
 
-SAVE_RUN = "FILE\nDEMO1\n50\n0\n50\n0\nSAVE\nDEMO1\n5,GHZ\n12\n30\n2.5\nNEWER\nEND\n"
+SAVE_RUN = "FILE\nDEMO1\n50\n0\n50\n0\nSAVE\nDEMO1\n5,GHZ\n12\n30\n2.5\nNEWER\nSP\nN\nEND\n"
 
 
 def save_fails(folder, message, preexec=None):
+    """A SAVE that cannot be written says why on a line of its own and goes
+    back to the menu: the session goes on, the description in force and the
+    old file stay as they were, and no temporary file is left."""
     status, screen, errors = run(folder, SAVE_RUN, preexec)
-    report = f"\n{message} in module kestrel at address DEMO1.S\nHit any key to return to system\n"
-    check(status == 1, f"{message}: status {status}, expected 1")
-    check(screen.endswith("ENTER COMMENTS. ? NEWER\n" + report), f"{message}: report at the end of\n{screen[-400:]}")
+    check(status == 0 and not errors, f"{message}: status {status}, expected 0: {errors}")
+    check(f"\n{message}: DEMO1.S\n\n WANT TO :\n" in screen,
+          f"{message}: the failure's line, then the menu, in\n{screen[-1500:]}")
+    check("FREQUENCY =  5  GHZ" not in screen and " TRANSISTOR = DEMO1\n FREQUENCY =  2  GHZ\n" in screen,
+          f"{message}: SP shows the description read by FILE")
     with open(os.path.join(folder, "DEMO1.S"), "rb") as f:
         check(f.read() == OLD_FILE, f"{message}: the old DEMO1.S is as it was")
     leftovers = [n for n in os.listdir(folder) if n not in ("DEMO1.S", "filler", "LPT1")]

@@ -9,6 +9,7 @@
 #include "console/fault.h"
 #include "console/number_text.h"
 #include "console/detail/file_slot.h"
+#include "console/detail/session.h"
 #include "console/testing.h"
 #include "temp_dir.h"
 
@@ -130,7 +131,8 @@ TEST(TextFile, OpeningFailures) {
     for (const Case& c : cases) {
         std::string screen = run_time_error_of([&] { open_text_file(1, c.name, c.mode); });
         // A long name wraps at column 80 like all screen output.
-        std::string expected = report(c.message, c.name);
+        // A report always names a place: an empty name is the program's.
+        std::string expected = report(c.message, c.name.empty() ? "main" : c.name);
         std::erase(screen, '\n');
         std::erase(expected, '\n');
         EXPECT_EQ(screen, expected) << c.name;
@@ -293,3 +295,86 @@ TEST(TextFile, ErrorMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+using console::FileFailure;
+
+struct Slip {
+    const char* what;
+    std::function<void()> work;
+    std::string message, name;
+};
+
+}  // namespace
+
+// Inside attempt_file_work every file failure is a value and the program
+// goes on; the same failures outside it end the program (above).
+TEST(FileAttempt, FailuresComeBackAsValues) {
+    TempDir dir;
+    dir.write("BAD.S", "abc\r\n");
+    dir.write("CUT.S", "1 2\r\n");
+    dir.make_directory("SUB");
+    const Slip slips[] = {
+        {"missing file", [] { open_text_file(1, "MISSING.S", Mode::reading); }, "File not found", "MISSING.S"},
+        {"empty name", [] { open_text_file(1, "", Mode::reading); }, "Bad file name", ""},
+        {"directory", [] { open_text_file(2, "SUB", Mode::writing); }, "Permission denied", "SUB"},
+        {"no folder", [] { open_text_file(2, "NODIR/X.S", Mode::writing); }, "Path not found", "NODIR/X.S"},
+        {"bad number", [] { open_text_file(1, "BAD.S", Mode::reading); read_number(1); },
+         "Device I/O error", "BAD.S"},
+        {"past end", [] { open_text_file(1, "CUT.S", Mode::reading); for (;;) read_number(1); },
+         "Input past end of file", "CUT.S"},
+        {"no match", [] { list_files("*.XYZ"); }, "File not found", "*.XYZ"},
+        {"own failure", [] { file_failure("Not a number (Touchstone file, line 4)", "T.S2P"); },
+         "Not a number (Touchstone file, line 4)", "T.S2P"},
+    };
+    for (const Slip& slip : slips) {
+        ScriptedSession s("");
+        const std::optional<FileFailure> failure = attempt_file_work(slip.work);
+        ASSERT_TRUE(failure.has_value()) << slip.what;
+        EXPECT_EQ(failure->message, slip.message) << slip.what;
+        EXPECT_EQ(failure->name, slip.name) << slip.what;
+        EXPECT_EQ(s.screen(), "") << slip.what;
+        // The slot the failed work opened is closed again.
+        EXPECT_TRUE(detail::session().files.empty()) << slip.what;
+    }
+}
+
+TEST(FileAttempt, WorkThatSucceedsGivesNoValue) {
+    TempDir dir;
+    dir.write("GOOD.S", "1\r\n");
+    ScriptedSession s("");
+    float value = 0;
+    EXPECT_FALSE(attempt_file_work([&] {
+        open_text_file(1, "GOOD.S", Mode::reading);
+        value = read_number(1);
+        close_text_file(1);
+    }));
+    EXPECT_EQ(value, 1.0f);
+}
+
+TEST(FileAttempt, FailedWriteLeavesTheOldFile) {
+    TempDir dir;
+    dir.write("OLD.S", "old\r\n\x1a");
+    ScriptedSession s("");
+    const auto failure = attempt_file_work([] {
+        open_text_file(2, "OLD.S", Mode::writing);
+        put_text(file_target(2), "new", Sep::line_end);
+        file_failure("Disk full", "OLD.S");
+    });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(dir.read("OLD.S"), "old\r\n\x1a");
+    // Nor is its temporary file left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+// Input that ends at a prompt is no file failure: it still ends the program.
+TEST(FileAttempt, EndOfInputStillEndsTheProgram) {
+    TempDir dir;
+    const std::string screen = run_time_error_of([] {
+        attempt_file_work([] { input_text("NAME"); });
+    });
+    EXPECT_NE(screen.find("Input past end of file in module kestrel at address prompt_input"), std::string::npos);
+}
