@@ -1,13 +1,17 @@
 // The impedance sweep's grid search against a plain, point-by-point search
-// written straight from the formulas with the program's checked helpers.
+// written straight from the formulas with the program's checked helpers,
+// and with the textbook's reflections at the two ports for stability.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <random>
+#include <vector>
 
 #include "console/fault.h"
 #include "kestrel/complex.h"
-#include "kestrel/sweep_search.h"
+#include "kestrel/sweep.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 namespace {
@@ -44,7 +48,7 @@ float reference_gain(const State& s, const Reflection& GS, const Reflection& GL)
 // The dB value, or false where the formula has none.
 bool reference_db(const State& s, const Reflection& GS, const Reflection& GL, float& db) {
     try {
-        console::clear_faults();
+        numeric::clear_flags();
         float gain = reference_gain(s, GS, GL);
         db = single(console::ln(gain) / console::ln(10.0L) * 10);
         return true;
@@ -53,12 +57,30 @@ bool reference_db(const State& s, const Reflection& GS, const Reflection& GL, fl
     }
 }
 
+// The amplifier is stable with these terminations: both passive, and
+// |GAMMAIN| = |S11 + S12 S21 GL / (1 - S22 GL)| and
+// |GAMMAOUT| = |S22 + S12 S21 GS / (1 - S11 GS)| below 1.
+bool reference_stable(const State& s, const Reflection& GS, const Reflection& GL) {
+    using C = std::complex<long double>;
+    auto S = [&](int i, int j) { return C(s.S.SR[i][j], s.S.SI[i][j]); };
+    const C gs(GS.re, GS.im), gl(GL.re, GL.im);
+    const C gamma_in = S(1, 1) + S(1, 2) * S(2, 1) * gl / (1.0L - S(2, 2) * gl);
+    const C gamma_out = S(2, 2) + S(1, 2) * S(2, 1) * gs / (1.0L - S(1, 1) * gs);
+    return GS.mag < 1 && GL.mag < 1 && std::abs(gamma_in) < 1 && std::abs(gamma_out) < 1;
+}
+
+// The dB value of a point the sweep may choose, or false.
+bool reference_candidate(const State& s, const Reflection& GS, const Reflection& GL, float& db) {
+    return reference_db(s, GS, GL, db) && reference_stable(s, GS, GL);
+}
+
 // The sweep as the dialogue describes it: every grid point in order, the
-// point taken when its dB value is strictly above the running threshold.
+// point taken when it is stable and its dB value is strictly above the
+// running threshold.
 SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g) {
     SweepOutcome out;
     float threshold = 0;
-    bool has_threshold = reference_db(s, s.T.GAMMAS, s.T.GAMMAL, threshold);
+    bool has_threshold = reference_candidate(s, s.T.GAMMAS, s.T.GAMMAL, threshold);
     float step_r = g.N == 0 ? 0 : single((X(g.end_r) - g.start_r) / g.N);
     float step_x = g.N == 0 ? 0 : single((X(g.end_x) - g.start_x) / g.N);
     for (long long k = 0; k <= g.N; ++k) {
@@ -74,8 +96,8 @@ SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g
                 continue;
             }
             float db;
-            bool ok = side == SweptSide::source ? reference_db(s, swept, s.T.GAMMAL, db)
-                                                : reference_db(s, s.T.GAMMAS, swept, db);
+            bool ok = side == SweptSide::source ? reference_candidate(s, swept, s.T.GAMMAL, db)
+                                                : reference_candidate(s, s.T.GAMMAS, swept, db);
             if (!ok || (has_threshold && !(db > threshold))) continue;
             has_threshold = true;
             threshold = db;
@@ -111,8 +133,11 @@ void terminate(State& s, float rs, float xs, float rl, float xl) {
     s.T.GAMMAL = reflection(s.T.ZL.re, s.T.ZL.im);
 }
 
-SweepOutcome fast(SweptSide side, const State& s, const SweepGrid& g) {
-    return sweep_search(side, sweep_device(s, side), g, grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL));
+PointGain start_of(const State& s) { return point_gain(sweep_device(s), s.T.GAMMAS, s.T.GAMMAL); }
+
+SweepOutcome fast(SweptSide side, const State& s, const SweepGrid& g, unsigned threads = 1) {
+    const Reflection& fixed = side == SweptSide::source ? s.T.GAMMAL : s.T.GAMMAS;
+    return sweep_search(side, sweep_device(s), fixed, g, start_of(s), threads);
 }
 
 void expect_same(const SweepOutcome& fast_one, const SweepOutcome& reference) {
@@ -133,15 +158,16 @@ TEST(SweepSearch, GainOfAPointIsTheFormulasSingle) {
         for (int t = 0; t < 200; ++t) {
             terminate(s, ohms(random), react(random), ohms(random), react(random));
             float db = 0;
+            const PointGain point = start_of(s);
+            EXPECT_EQ(point.stable, reference_stable(s, s.T.GAMMAS, s.T.GAMMAL));
             if (!reference_db(s, s.T.GAMMAS, s.T.GAMMAL, db)) {
-                EXPECT_FALSE(gain_has_db(grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL)));
+                EXPECT_TRUE(point.stop);
                 continue;
             }
-            const float gain = grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL);
-            console::clear_faults();
-            ASSERT_EQ(gain, reference_gain(s, s.T.GAMMAS, s.T.GAMMAL));
-            ASSERT_TRUE(gain_has_db(gain));
-            ASSERT_EQ(gain_db(gain), db);
+            numeric::clear_flags();
+            ASSERT_FALSE(point.stop);
+            ASSERT_EQ(point.GT, reference_gain(s, s.T.GAMMAS, s.T.GAMMAL));
+            ASSERT_EQ(point.GTDB, db);
             ++compared;
         }
     }
@@ -217,7 +243,11 @@ TEST(SweepSearch, StartWithoutDbValueIsBeatenByAnyPointWithOne) {
     // A source of -50 ohms: |GAMMAS| > 1 and a negative gain.
     State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
     terminate(s, -80, 10, 50, 0);
-    EXPECT_FALSE(gain_has_db(grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL)));
+    const PointGain start = start_of(s);
+    EXPECT_FALSE(start.candidate());
+    // GT exists (it is negative); its logarithm does not.
+    EXPECT_EQ(start.stop, (numeric::Stop<PointGain::Value>{numeric::Fault::illegal_function_call, PointGain::Value::GTDB}));
+    EXPECT_TRUE(start.stop.reached(PointGain::Value::GT));
     SweepGrid g{-100, 0, -90, 0, 1};
     EXPECT_FALSE(fast(SweptSide::source, s, g).moved);
     g = SweepGrid{-100, 0, 100, 0, 1};  // the 100-ohm points have a dB value

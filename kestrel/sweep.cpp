@@ -1,7 +1,13 @@
-#include "kestrel/sweep_search.h"
+#include "kestrel/sweep.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace kestrel {
 namespace {
@@ -52,37 +58,60 @@ inline float power_db(float gain) {
 
 inline bool has_db(float gain) { return gain > 0 && gain <= FLT_MAX; }
 
+// Whether the port of S_near reflects less than it receives when the other
+// port is terminated in g: |S_near + S12S21 g / (1 - S_far g)| < 1, taken
+// times |1 - S_far g| so that no division is needed:
+// |S_near (1 - S_far g) + S12S21 g| < |1 - S_far g|. A yes or no, not a
+// stored value: formed in double throughout, without fused operations
+// beyond the exact products, so every processor gives the same answer.
+template <bool fused = false>
+inline bool port_stable(Pair S_near, Pair S_far, Pair S12S21, float g_re, float g_im) {
+    const D m_re = 1 - difference<fused>(S_far.re, g_re, S_far.im, g_im);
+    const D m_im = -sum<fused>(S_far.re, g_im, S_far.im, g_re);
+    const D n_re = (D(S_near.re) * m_re - D(S_near.im) * m_im) + difference<fused>(S12S21.re, g_re, S12S21.im, g_im);
+    const D n_im = (D(S_near.re) * m_im + D(S_near.im) * m_re) + sum<fused>(S12S21.re, g_im, S12S21.im, g_re);
+    return n_re * n_re + n_im * n_im < m_re * m_re + m_im * m_im;
+}
+
 // The parts of the gain that the swept side does not change.
 struct Fixed {
     D s21_squared;   // |S21|^2
     D fixed_factor;  // source sweep: 1 - |GAMMAL|^2; load sweep: |S21|^2 (1 - |GAMMAS|^2)
     Pair one_minus_fixed;  // source sweep: B = 1 - S22 GAMMAL; load sweep: A = 1 - S11 GAMMAS
     Pair S_swept;          // S11 for a source sweep, S22 for a load sweep
+    Pair S_other;          // the other one
     Pair S12S21;
     Pair g;                // the fixed reflection coefficient
+    bool stable;           // it is passive, and its port shows no negative resistance
 };
 
-Fixed fixed_parts(bool source, const SweepDevice& d) {
+Fixed fixed_parts(bool source, const SweepDevice& d, const Reflection& fixed) {
     Fixed x;
     x.s21_squared = D(d.SM21) * d.SM21;
-    const D fixed_mismatch = 1 - D(d.fixed.mag) * d.fixed.mag;
+    const D fixed_mismatch = 1 - D(fixed.mag) * fixed.mag;
     x.fixed_factor = source ? fixed_mismatch : x.s21_squared * fixed_mismatch;
     const Complex& other = source ? d.S22 : d.S11;
-    x.one_minus_fixed = one_minus(Pair{other.re, other.im}, d.fixed.re, d.fixed.im);
     const Complex& swept = source ? d.S11 : d.S22;
+    x.S_other = Pair{other.re, other.im};
     x.S_swept = Pair{swept.re, swept.im};
+    x.one_minus_fixed = one_minus(x.S_other, fixed.re, fixed.im);
     x.S12S21 = Pair{d.S12S21.re, d.S12S21.im};
-    x.g = Pair{d.fixed.re, d.fixed.im};
+    x.g = Pair{fixed.re, fixed.im};
+    x.stable = fixed.mag < 1 && port_stable(x.S_swept, x.S_other, x.S12S21, fixed.re, fixed.im);
     return x;
 }
 
-// GT for the swept side's reflection coefficient (re, im, mag):
-// (|S21|^2 (1 - |GS|^2)) (1 - |GL|^2) / |D|^2 with
+// The numerator of GT and |D| for the swept side's reflection coefficient
+// (re, im, mag): GT = (|S21|^2 (1 - |GS|^2)) (1 - |GL|^2) / |D|^2 with
 // D = (1 - S11 GS)(1 - S22 GL) - S12S21 GS GL. The squares of singles are
 // exact in double, as the power function gives them. A product of two
 // complex values is the same either way round, so one body serves both.
+struct GainParts {
+    D numerator;
+    float d_mag;
+};
 template <bool source, bool fused = false>
-inline float grid_gain(const Fixed& x, float g_re, float g_im, float g_mag) {
+inline GainParts gain_parts(const Fixed& x, float g_re, float g_im, float g_mag) {
     const D mismatch = 1 - D(g_mag) * g_mag;
     const D numerator = source ? (x.s21_squared * mismatch) * x.fixed_factor : x.fixed_factor * mismatch;
     const Pair v = one_minus<fused>(x.S_swept, g_re, g_im);
@@ -93,8 +122,13 @@ inline float grid_gain(const Fixed& x, float g_re, float g_im, float g_mag) {
     const float ab_im = f(sum<fused>(v.re, w.im, v.im, w.re));
     const float sp_re = f(difference<fused>(x.S12S21.re, p_re, x.S12S21.im, p_im));
     const float sp_im = f(sum<fused>(x.S12S21.re, p_im, x.S12S21.im, p_re));
-    const float d_mag = magnitude<fused>(ab_re - sp_re, ab_im - sp_im);
-    return f(numerator / (D(d_mag) * d_mag));
+    return GainParts{numerator, magnitude<fused>(ab_re - sp_re, ab_im - sp_im)};
+}
+
+template <bool source, bool fused = false>
+inline float grid_gain(const Fixed& x, float g_re, float g_im, float g_mag) {
+    const GainParts p = gain_parts<source, fused>(x, g_re, g_im, g_mag);
+    return f(p.numerator / (D(p.d_mag) * p.d_mag));
 }
 
 // The j-th value of an axis is j step + start; for N = 0 no step can be
@@ -118,7 +152,12 @@ inline float column_z_im(long long j, float step_x, float start_x, float Z0) {
     return reactance / Z0;  // one operation on singles
 }
 
-// The gains of one row of a block; returns how many are not below `bar`.
+// Marks a point that is no candidate: below every bar, and without a dB value.
+constexpr float NO_CANDIDATE = -1;
+
+// The gains of one row of a block, NO_CANDIDATE where the swept termination
+// is not passive or its port has a negative resistance; returns how many
+// are not below `bar`.
 template <bool source, bool fused>
 inline int block_row_body(const Fixed& fixed, float z_re, const float* __restrict z_im, int count,
                           float bar, float* __restrict gains) {
@@ -132,9 +171,11 @@ inline int block_row_body(const Fixed& fixed, float z_re, const float* __restric
         const D denominator = sum<fused>(c, c, zi, zi);
         const float g_re = f(sum<fused>(a, c, zi, zi) / denominator);
         const float g_im = f(difference<fused>(zi, c, a, zi) / denominator);
-        const float gain = grid_gain<source, fused>(x, g_re, g_im, magnitude<fused>(g_re, g_im));
-        gains[n] = gain;
-        reaching += gain >= bar;
+        const float g_mag = magnitude<fused>(g_re, g_im);
+        const float gain = grid_gain<source, fused>(x, g_re, g_im, g_mag);
+        const bool stable = g_mag < 1 && port_stable<fused>(x.S_other, x.S_swept, x.S12S21, g_re, g_im);
+        gains[n] = stable ? gain : NO_CANDIDATE;
+        reaching += gains[n] >= bar;
     }
     return reaching;
 }
@@ -206,62 +247,152 @@ struct Best {
         has_threshold = moved = true;
         db = value, k = pk, j = pj;
     }
+    // The best of a later part of the grid, searched from the same start:
+    // it replaces this one only with a higher dB value, so a tie keeps the
+    // earlier point.
+    void merge(const Best& later) {
+        if (later.moved && (!moved || later.db > db)) *this = later;
+    }
 };
 
+// The grid's axes as the search forms them.
+struct Axes {
+    float step_r, step_x, start_r, start_x, Z0;
+    long long points;  // on each axis
+};
+
+Axes axes_of(const SweepGrid& g, float Z0) {
+    return Axes{axis_step(g.start_r, g.end_r, g.N), axis_step(g.start_x, g.end_x, g.N), g.start_r, g.start_x, Z0,
+                axis_count(g.N)};
+}
+
+inline float row_z_re(long long k, const Axes& a) { return f(D(k) * a.step_r + a.start_r) / a.Z0; }
+
+// Rows k0 to k1 (excluded) of the grid, from the running best `best`.
 template <bool source>
-SweepOutcome search(const SweepDevice& d, const SweepGrid& g, float start_gain) {
-    const Fixed x = fixed_parts(source, d);
-    const float step_r = axis_step(g.start_r, g.end_r, g.N);
-    const float step_x = axis_step(g.start_x, g.end_x, g.N);
-    const long long points = axis_count(g.N);
-    Best best;
-    if (has_db(start_gain)) best.start(start_gain);
+Best search_rows(const Fixed& x, const Axes& a, Best best, long long k0, long long k1) {
     float z_im[BLOCK], gains[BLOCK];
-    for (long long j0 = 0; j0 < points; j0 += BLOCK) {
-        const int count = static_cast<int>(points - j0 < BLOCK ? points - j0 : BLOCK);
-        for (int n = 0; n < count; ++n) z_im[n] = column_z_im(j0 + n, step_x, g.start_x, d.Z0);
-        for (long long k = 0; k < points; ++k) {
-            const float z_re = f(D(k) * step_r + g.start_r) / d.Z0;
-            if (block_row<source>(x, z_re, z_im, count, best.bar, gains) == 0) continue;
+    for (long long j0 = 0; j0 < a.points; j0 += BLOCK) {
+        const int count = static_cast<int>(std::min<long long>(a.points - j0, BLOCK));
+        for (int n = 0; n < count; ++n) z_im[n] = column_z_im(j0 + n, a.step_x, a.start_x, a.Z0);
+        for (long long k = k0; k < k1; ++k) {
+            if (block_row<source>(x, row_z_re(k, a), z_im, count, best.bar, gains) == 0) continue;
             for (int n = 0; n < count; ++n)
                 if (best.may_take(gains[n])) best.offer(gains[n], k, j0 + n);
         }
     }
+    return best;
+}
+
+// Below this many points a grid is searched on one thread: starting the
+// others would cost more than they save.
+constexpr long long SERIAL_POINTS = 1 << 16;
+
+unsigned worker_count(unsigned threads, long long points) {
+    if (threads == 0) threads = points * points < SERIAL_POINTS ? 1 : std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<long long>(threads, std::max(points, 1LL)));
+}
+
+// The rows in consecutive ranges, a few per thread so that a thread slowed
+// by the rest of the machine holds up little; each range is searched from
+// the start alone and the ranges are merged in grid order, which gives the
+// point the visit in order gives.
+template <bool source>
+Best search_grid(const Fixed& x, const Axes& a, const Best& start, unsigned threads) {
+    if (threads <= 1) return search_rows<source>(x, a, start, 0, a.points);
+    const long long ranges = std::min<long long>(a.points, 4LL * threads);
+    std::vector<Best> found(static_cast<size_t>(ranges), start);
+    std::atomic<long long> next{0};
+    auto work = [&] {
+        for (long long r = next++; r < ranges; r = next++)
+            found[static_cast<size_t>(r)] =
+                search_rows<source>(x, a, start, a.points * r / ranges, a.points * (r + 1) / ranges);
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those running, and this one, do the rest.
+    }
+    work();
+    for (std::thread& t : pool) t.join();
+    Best best = start;
+    for (const Best& b : found) best.merge(b);
+    return best;
+}
+
+template <bool source>
+SweepOutcome search(const SweepDevice& d, const Reflection& fixed, const SweepGrid& g, const PointGain& start,
+                    unsigned threads) {
+    const Fixed x = fixed_parts(source, d, fixed);
+    const Axes a = axes_of(g, d.Z0);
     SweepOutcome out;
-    out.points = points * points;
+    out.points = a.points * a.points;
+    if (!x.stable) return out;  // no point of the grid is a candidate
+    Best best;
+    if (start.candidate()) best.start(start.GT);
+    best = search_grid<source>(x, a, best, worker_count(threads, a.points));
     if (best.moved) {
         out.moved = true;
-        out.z = Complex{f(D(best.k) * step_r + g.start_r) / d.Z0, column_z_im(best.j, step_x, g.start_x, d.Z0)};
+        out.z = Complex{row_z_re(best.k, a), column_z_im(best.j, a.step_x, a.start_x, a.Z0)};
         out.db = best.db;
     }
     return out;
 }
 
+// Leaves the floating-point flags of the thread as it found them: points
+// without a finite gain raise them, and they are no fault of the caller's.
+class FlagsKept {
+public:
+    FlagsKept() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    ~FlagsKept() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    FlagsKept(const FlagsKept&) = delete;
+    FlagsKept& operator=(const FlagsKept&) = delete;
+
+private:
+    std::fexcept_t saved_;
+};
+
+// GT and its dB value, as far as they have one.
+PointGain gain_values(const Fixed& x, const Reflection& GAMMAS) {
+    using Value = PointGain::Value;
+    numeric::FaultScope scope;
+    PointGain r;
+    const GainParts p = gain_parts<true>(x, GAMMAS.re, GAMMAS.im, GAMMAS.mag);
+    // The quotient in double, as the grid's rows form it.
+    const D divisor = D(p.d_mag) * p.d_mag;
+    r.GT = numeric::single(divisor == 0 ? numeric::quotient(p.numerator, divisor) : p.numerator / divisor);
+    if (scope.stops(r.stop, Value::GT)) return r;
+    r.GTDB = numeric::single(numeric::ln(r.GT) / numeric::ln(10.0L) * 10);
+    scope.stops(r.stop, Value::GTDB);
+    return r;
+}
+
 }  // namespace
 
-SweepDevice sweep_device(const State& s, SweptSide side) {
+SweepDevice sweep_device(const State& s) {
     SweepDevice d;
     d.S11 = Complex{s.S.SR[1][1], s.S.SI[1][1]};
     d.S22 = Complex{s.S.SR[2][2], s.S.SI[2][2]};
     d.S12S21 = s.S.S12S21;
     d.SM21 = s.S.SM[2][1];
-    d.fixed = side == SweptSide::source ? s.T.GAMMAL : s.T.GAMMAS;
     d.Z0 = s.Z0;
     return d;
 }
 
-float grid_point_gain(const State& s, const Reflection& GAMMAS, const Reflection& GAMMAL) {
-    SweepDevice d = sweep_device(s, SweptSide::source);
-    d.fixed = GAMMAL;
-    return grid_gain<true>(fixed_parts(true, d), GAMMAS.re, GAMMAS.im, GAMMAS.mag);
+PointGain point_gain(const SweepDevice& device, const Reflection& GAMMAS, const Reflection& GAMMAL) {
+    const FlagsKept kept;
+    const Fixed x = fixed_parts(true, device, GAMMAL);
+    PointGain r = gain_values(x, GAMMAS);
+    r.stable = x.stable && GAMMAS.mag < 1 && port_stable(x.S_other, x.S_swept, x.S12S21, GAMMAS.re, GAMMAS.im);
+    return r;
 }
 
-bool gain_has_db(float gain) { return has_db(gain); }
-float gain_db(float gain) { return power_db(gain); }
-
-SweepOutcome sweep_search(SweptSide side, const SweepDevice& device, const SweepGrid& grid, float start_gain) {
-    return side == SweptSide::source ? search<true>(device, grid, start_gain)
-                                     : search<false>(device, grid, start_gain);
+SweepOutcome sweep_search(SweptSide side, const SweepDevice& device, const Reflection& fixed, const SweepGrid& grid,
+                          const PointGain& start, unsigned threads) {
+    const FlagsKept kept;
+    return side == SweptSide::source ? search<true>(device, fixed, grid, start, threads)
+                                     : search<false>(device, fixed, grid, start, threads);
 }
 
 }  // namespace kestrel
