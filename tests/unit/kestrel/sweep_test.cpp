@@ -83,8 +83,8 @@ SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g
     bool has_threshold = reference_candidate(s, s.T.GAMMAS, s.T.GAMMAL, threshold);
     float step_r = g.N == 0 ? 0 : single((X(g.end_r) - g.start_r) / g.N);
     float step_x = g.N == 0 ? 0 : single((X(g.end_x) - g.start_x) / g.N);
-    for (long long k = 0; k <= g.N; ++k) {
-        for (long long j = 0; j <= g.N; ++j) {
+    for (long long k = 0; static_cast<float>(k) <= g.N; ++k) {
+        for (long long j = 0; static_cast<float>(j) <= g.N; ++j) {
             float r = single(X(k) * step_r + g.start_r);
             float x = single(X(j) * step_x + g.start_x);
             if (x == 0) x = 1E-4f;
@@ -268,6 +268,113 @@ TEST(SweepSearch, ThresholdIsTheGainOfTheTerminationsInForce) {
     s.T.ZS = first.z;
     s.T.GAMMAS = reflection(first.z.re, first.z.im);
     EXPECT_FALSE(fast(SweptSide::source, s, g).moved);
+}
+
+// BFU520 at 5 V, 10 mA and 1000 MHz: potentially unstable (K = .787).
+State bfu520() { return device(.4684f, -156.95f, 7.5769f, 89.52f, .05691f, 48.68f, .40351f, -55.64f); }
+
+void expect_stable_choice(SweptSide side, State s, const SweepOutcome& out) {
+    ASSERT_TRUE(out.moved);
+    Reflection& swept = side == SweptSide::source ? s.T.GAMMAS : s.T.GAMMAL;
+    swept = reflection(out.z.re, out.z.im);
+    EXPECT_TRUE(reference_stable(s, s.T.GAMMAS, s.T.GAMMAL));
+}
+
+TEST(SweepStability, UnstablePointsAreNeverChosen) {
+    // Left to the gain alone, both sweeps would end where a port has a
+    // negative resistance and the gain formula grows without bound.
+    State s = bfu520();
+    terminate(s, 50, 0, 50, 0);
+    const SweepGrid grid{1, -200, 400, 200, 80};
+    for (SweptSide side : {SweptSide::source, SweptSide::load}) {
+        SCOPED_TRACE(side == SweptSide::source ? "source" : "load");
+        const SweepOutcome out = fast(side, s, grid);
+        expect_same(out, reference_search(side, s, grid));
+        expect_stable_choice(side, s, out);
+    }
+}
+
+TEST(SweepStability, UnstableTerminationsInForceSetNoThreshold) {
+    // A source at which the output port has a negative resistance, with a
+    // gain above that of every point of the grid: it is no threshold.
+    State s = bfu520();
+    terminate(s, 3, 10, 50, 0);
+    const PointGain start = start_of(s);
+    ASSERT_FALSE(start.stop);
+    ASSERT_FALSE(start.stable);
+    const SweepGrid grid{300, -100, 1000, 100, 40};
+    const SweepOutcome out = fast(SweptSide::source, s, grid);
+    EXPECT_LT(out.db, start.GTDB);
+    expect_same(out, reference_search(SweptSide::source, s, grid));
+    expect_stable_choice(SweptSide::source, s, out);
+}
+
+TEST(SweepStability, NothingMovesWhenTheFixedSideIsUnstable) {
+    // A load at which the input port has a negative resistance: no source
+    // of the grid makes the amplifier stable.
+    State s = bfu520();
+    terminate(s, 50, 0, 1, 90);
+    ASSERT_FALSE(start_of(s).stable);
+    const SweepOutcome out = fast(SweptSide::source, s, SweepGrid{1, -200, 400, 200, 30});
+    EXPECT_FALSE(out.moved);
+    EXPECT_EQ(out.points, 31 * 31);
+}
+
+// The serial and the threaded search on the same grid.
+void expect_threads_agree(SweptSide side, const State& s, const SweepGrid& g) {
+    const SweepOutcome serial = fast(side, s, g, 1);
+    for (unsigned threads : {0u, 2u, 3u, 5u, 8u, 16u}) {
+        SCOPED_TRACE(threads);
+        const SweepOutcome threaded = fast(side, s, g, threads);
+        EXPECT_EQ(threaded.moved, serial.moved);
+        EXPECT_EQ(threaded.z.re, serial.z.re);
+        EXPECT_EQ(threaded.z.im, serial.z.im);
+        EXPECT_EQ(threaded.db, serial.db);
+        EXPECT_EQ(threaded.points, serial.points);
+    }
+}
+
+TEST(SweepThreads, TieHeavyGridsGiveTheSerialChoice) {
+    State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
+    terminate(s, -80, 10, 20, 30);  // no threshold: every candidate counts
+    State flat = device(0.798495054f, -141.237274f, 9.22869015f, 148.154388f, 0.162215203f, -91.9267197f,
+                        0.381555676f, -12.3258514f);
+    terminate(flat, -400, 300, 50, 1E-4f);
+    State unstable = bfu520();
+    terminate(unstable, 50, 0, 50, 0);
+    struct Case {
+        const char* what;
+        const State& state;
+        SweepGrid grid;
+    } cases[] = {
+        {"constant resistance: every row ties with the first", s, {30, -200, 30, 200, 300}},
+        {"constant reactance: every column ties with the first", s, {1, 25, 200, 25, 300}},
+        {"one point repeated: the first of all", s, {12, 17, 12, 17, 120}},
+        {"many gains of one dB value", flat, {33.905529f, 16.7622223f, 33.9039764f, 17.4284458f, 300}},
+        {"half the grid without a dB value", s, {-100, -100, 100, 100, 200}},
+        {"unstable points skipped", unstable, {1, -200, 400, 200, 300}},
+        {"fewer rows than threads", s, {1, -100, 100, 100, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (SweptSide side : {SweptSide::source, SweptSide::load}) expect_threads_agree(side, c.state, c.grid);
+    }
+}
+
+TEST(SweepThreads, RandomDevicesGiveTheSerialChoice) {
+    std::mt19937 random(24122026);
+    std::uniform_real_distribution<float> unit(0, 1), turn(-180, 180), ohms(-20, 150), react(-200, 200);
+    const float steps[] = {40, 97, 150, 255, 256};
+    for (int d = 0; d < 40; ++d) {
+        State s = device(0.2f + 0.8f * unit(random), turn(random), 0.5f + 12 * unit(random), turn(random),
+                         0.2f * unit(random), turn(random), 0.2f + 0.8f * unit(random), turn(random));
+        terminate(s, ohms(random), react(random), 10 + ohms(random), react(random));
+        for (SweptSide side : {SweptSide::source, SweptSide::load}) {
+            SweepGrid g{ohms(random), react(random), ohms(random), react(random), steps[d % 5]};
+            SCOPED_TRACE(d);
+            expect_threads_agree(side, s, g);
+        }
+    }
 }
 
 }  // namespace
