@@ -58,19 +58,18 @@ inline float power_db(float gain) {
 
 inline bool has_db(float gain) { return gain > 0 && gain <= FLT_MAX; }
 
-// Whether the port of S_near reflects less than it receives when the other
-// port is terminated in g: |S_near + S12S21 g / (1 - S_far g)| < 1, taken
-// times |1 - S_far g| so that no division is needed:
-// |S_near (1 - S_far g) + S12S21 g| < |1 - S_far g|. A yes or no, not a
-// stored value: formed in double throughout, without fused operations
-// beyond the exact products, so every processor gives the same answer.
+// How far the port of S_near is from reflecting more than it receives when
+// the other port is terminated in g, with m = 1 - S_far g as the gain
+// formula stores it: |S_near + S12S21 g / m| < 1 taken times |m|, so that
+// no division is needed, |m|^2 - |S_near m + S12S21 g|^2, above 0 when the
+// port shows no negative resistance. A margin for a yes or no, not a stored
+// value: the products of singles are exact in double, so the fused and the
+// plain forms give the same double on every processor.
 template <bool fused = false>
-inline bool port_stable(Pair S_near, Pair S_far, Pair S12S21, float g_re, float g_im) {
-    const D m_re = 1 - difference<fused>(S_far.re, g_re, S_far.im, g_im);
-    const D m_im = -sum<fused>(S_far.re, g_im, S_far.im, g_re);
-    const D n_re = (D(S_near.re) * m_re - D(S_near.im) * m_im) + difference<fused>(S12S21.re, g_re, S12S21.im, g_im);
-    const D n_im = (D(S_near.re) * m_im + D(S_near.im) * m_re) + sum<fused>(S12S21.re, g_im, S12S21.im, g_re);
-    return n_re * n_re + n_im * n_im < m_re * m_re + m_im * m_im;
+inline D port_margin(Pair S_near, Pair m, Pair S12S21, float g_re, float g_im) {
+    const D n_re = difference<fused>(S_near.re, m.re, S_near.im, m.im) + difference<fused>(S12S21.re, g_re, S12S21.im, g_im);
+    const D n_im = sum<fused>(S_near.re, m.im, S_near.im, m.re) + sum<fused>(S12S21.re, g_im, S12S21.im, g_re);
+    return sum<fused>(m.re, m.re, m.im, m.im) - (n_re * n_re + n_im * n_im);
 }
 
 // The parts of the gain that the swept side does not change.
@@ -97,7 +96,7 @@ Fixed fixed_parts(bool source, const SweepDevice& d, const Reflection& fixed) {
     x.one_minus_fixed = one_minus(x.S_other, fixed.re, fixed.im);
     x.S12S21 = Pair{d.S12S21.re, d.S12S21.im};
     x.g = Pair{fixed.re, fixed.im};
-    x.stable = fixed.mag < 1 && port_stable(x.S_swept, x.S_other, x.S12S21, fixed.re, fixed.im);
+    x.stable = fixed.mag < 1 && port_margin(x.S_swept, x.one_minus_fixed, x.S12S21, fixed.re, fixed.im) > 0;
     return x;
 }
 
@@ -152,12 +151,9 @@ inline float column_z_im(long long j, float step_x, float start_x, float Z0) {
     return reactance / Z0;  // one operation on singles
 }
 
-// Marks a point that is no candidate: below every bar, and without a dB value.
-constexpr float NO_CANDIDATE = -1;
-
-// The gains of one row of a block, NO_CANDIDATE where the swept termination
-// is not passive or its port has a negative resistance; returns how many
-// are not below `bar`.
+// The gains of one row of a block, none where the swept termination is not
+// passive or its port has a negative resistance; returns how many are not
+// below `bar`.
 template <bool source, bool fused>
 inline int block_row_body(const Fixed& fixed, float z_re, const float* __restrict z_im, int count,
                           float bar, float* __restrict gains) {
@@ -173,9 +169,13 @@ inline int block_row_body(const Fixed& fixed, float z_re, const float* __restric
         const float g_im = f(difference<fused>(zi, c, a, zi) / denominator);
         const float g_mag = magnitude<fused>(g_re, g_im);
         const float gain = grid_gain<source, fused>(x, g_re, g_im, g_mag);
-        const bool stable = g_mag < 1 && port_stable<fused>(x.S_other, x.S_swept, x.S12S21, g_re, g_im);
-        gains[n] = stable ? gain : NO_CANDIDATE;
-        reaching += gains[n] >= bar;
+        // Times 1 or 0 rather than a choice, which would keep the rows from
+        // being vectorised: 0 times a gain (or not a number) has no dB value.
+        const Pair m = one_minus<fused>(x.S_swept, g_re, g_im);  // formed for the gain too
+        const float value =
+            gain * static_cast<float>((g_mag < 1) & (port_margin<fused>(x.S_other, m, x.S12S21, g_re, g_im) > 0));
+        gains[n] = value;
+        reaching += value >= bar;
     }
     return reaching;
 }
@@ -384,7 +384,8 @@ PointGain point_gain(const SweepDevice& device, const Reflection& GAMMAS, const 
     const FlagsKept kept;
     const Fixed x = fixed_parts(true, device, GAMMAL);
     PointGain r = gain_values(x, GAMMAS);
-    r.stable = x.stable && GAMMAS.mag < 1 && port_stable(x.S_other, x.S_swept, x.S12S21, GAMMAS.re, GAMMAS.im);
+    const Pair m = one_minus(x.S_swept, GAMMAS.re, GAMMAS.im);
+    r.stable = x.stable && GAMMAS.mag < 1 && port_margin(x.S_other, m, x.S12S21, GAMMAS.re, GAMMAS.im) > 0;
     return r;
 }
 
