@@ -151,38 +151,60 @@ inline float column_z_im(long long j, float step_x, float start_x, float Z0) {
     return reactance / Z0;  // one operation on singles
 }
 
-// The gains of one row of a block, none where the swept termination is not
-// passive or its port has a negative resistance; returns how many are not
-// below `bar`.
+// The reflection coefficient (z - 1) / (z + 1) of a grid point, by CDIVRE
+// and CDIVIM, and its magnitude.
+struct GridGamma {
+    float re, im, mag;
+};
+template <bool fused>
+inline GridGamma grid_gamma(float a, float c, float zi) {  // a = Re z - 1, c = Re z + 1
+    const D denominator = sum<fused>(c, c, zi, zi);
+    const float g_re = f(sum<fused>(a, c, zi, zi) / denominator);
+    const float g_im = f(difference<fused>(zi, c, a, zi) / denominator);
+    return GridGamma{g_re, g_im, magnitude<fused>(g_re, g_im)};
+}
+
+// The gains of one row of a block; returns how many are not below `bar`.
 template <bool source, bool fused>
-inline int block_row_body(const Fixed& fixed, float z_re, const float* __restrict z_im, int count,
-                          float bar, float* __restrict gains) {
+inline int row_gains_body(const Fixed& fixed, float z_re, const float* __restrict z_im, int count, float bar,
+                          float* __restrict gains) {
     // Local copies, so the compiler knows the stores cannot change them.
     const Fixed x = fixed;
     const float a = z_re + (-1), c = z_re + 1;
     int reaching = 0;
     for (int n = 0; n < count; ++n) {
-        const float zi = z_im[n];
-        // (z - 1) / (z + 1) by CDIVRE and CDIVIM
-        const D denominator = sum<fused>(c, c, zi, zi);
-        const float g_re = f(sum<fused>(a, c, zi, zi) / denominator);
-        const float g_im = f(difference<fused>(zi, c, a, zi) / denominator);
-        const float g_mag = magnitude<fused>(g_re, g_im);
-        const float gain = grid_gain<source, fused>(x, g_re, g_im, g_mag);
-        // Times 1 or 0 rather than a choice, which would keep the rows from
-        // being vectorised: 0 times a gain (or not a number) has no dB value.
-        const Pair m = one_minus<fused>(x.S_swept, g_re, g_im);  // formed for the gain too
-        const float value =
-            gain * static_cast<float>((g_mag < 1) & (port_margin<fused>(x.S_other, m, x.S12S21, g_re, g_im) > 0));
-        gains[n] = value;
-        reaching += value >= bar;
+        const GridGamma g = grid_gamma<fused>(a, c, z_im[n]);
+        const float gain = grid_gain<source, fused>(x, g.re, g.im, g.mag);
+        gains[n] = gain;
+        reaching += gain >= bar;
     }
     return reaching;
 }
 
+// No gain where the swept termination is not passive or its port has a
+// negative resistance: times 1 or 0 rather than a choice, which would keep
+// the row from being vectorised; 0 times a gain (or not a number) has no
+// dB value. Asked only of a row with a gain that reaches the bar (few, once
+// the search has a threshold), so the reflection coefficients are formed
+// again rather than kept for every row.
+template <bool fused>
+inline void keep_stable_body(const Fixed& fixed, float z_re, const float* __restrict z_im, int count,
+                             float* __restrict gains) {
+    const Fixed x = fixed;
+    const float a = z_re + (-1), c = z_re + 1;
+    for (int n = 0; n < count; ++n) {
+        const GridGamma g = grid_gamma<fused>(a, c, z_im[n]);
+        const Pair m = one_minus<fused>(x.S_swept, g.re, g.im);  // as the gain formula forms it
+        gains[n] *= static_cast<float>((g.mag < 1) & (port_margin<fused>(x.S_other, m, x.S12S21, g.re, g.im) > 0));
+    }
+}
+
 template <bool source>
-int block_row_plain(const Fixed& x, float z_re, const float* z_im, int count, float bar, float* gains) {
-    return block_row_body<source, false>(x, z_re, z_im, count, bar, gains);
+int row_gains_plain(const Fixed& x, float z_re, const float* z_im, int count, float bar, float* gains) {
+    return row_gains_body<source, false>(x, z_re, z_im, count, bar, gains);
+}
+void keep_stable_plain(const Fixed& x, float z_re, const float* z_im, int count, float* gains) {
+    keep_stable_body<false>(x, z_re, z_im, count, gains);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -190,19 +212,48 @@ int block_row_plain(const Fixed& x, float z_re, const float* z_im, int count, fl
 // The same with 256-bit vectors and fused multiply-adds, where the
 // processor has them: the same singles, sooner.
 template <bool source>
-__attribute__((target("avx2,fma"))) int block_row_fused(const Fixed& x, float z_re, const float* z_im,
-                                                       int count, float bar, float* gains) {
-    return block_row_body<source, true>(x, z_re, z_im, count, bar, gains);
+__attribute__((target("avx2,fma"))) int row_gains_fused(const Fixed& x, float z_re, const float* z_im, int count,
+                                                        float bar, float* gains) {
+    return row_gains_body<source, true>(x, z_re, z_im, count, bar, gains);
+}
+__attribute__((target("avx2,fma"))) void keep_stable_fused(const Fixed& x, float z_re, const float* z_im, int count,
+                                                          float* gains) {
+    keep_stable_body<true>(x, z_re, z_im, count, gains);
 }
 #endif
 
+// Whether the amplifier is stable at the grid point of normalised
+// impedance z_re + j zi, one point at a time: the same yes or no as the
+// rows give (the fused and the plain forms agree).
+inline bool point_stable(const Fixed& x, float z_re, float zi) {
+    const GridGamma g = grid_gamma<false>(z_re + (-1), z_re + 1, zi);
+    const Pair m = one_minus(x.S_swept, g.re, g.im);
+    return g.mag < 1 && port_margin(x.S_other, m, x.S12S21, g.re, g.im) > 0;
+}
+
+// A row with no more gains than this reaching the bar has them checked one
+// by one; a row with more, all at once.
+constexpr int FEW = 8;
+
+struct RowScan {
+    int reaching;  // gains not below the bar
+    bool checked;  // the gains of unstable points are taken out
+};
+
+// The gains of one row of a block.
 template <bool source>
-int block_row(const Fixed& x, float z_re, const float* z_im, int count, float bar, float* gains) {
+RowScan block_row(const Fixed& x, float z_re, const float* z_im, int count, float bar, float* gains) {
 #ifdef HALCYON_FUSED
     static const bool fused = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    if (fused) return block_row_fused<source>(x, z_re, z_im, count, bar, gains);
+    if (fused) {
+        const int reaching = row_gains_fused<source>(x, z_re, z_im, count, bar, gains);
+        if (reaching > FEW) keep_stable_fused(x, z_re, z_im, count, gains);
+        return RowScan{reaching, reaching > FEW};
+    }
 #endif
-    return block_row_plain<source>(x, z_re, z_im, count, bar, gains);
+    const int reaching = row_gains_plain<source>(x, z_re, z_im, count, bar, gains);
+    if (reaching > FEW) keep_stable_plain(x, z_re, z_im, count, gains);
+    return RowScan{reaching, reaching > FEW};
 }
 
 // The lowest gain whose dB value is `db`, from a gain that has it. The
@@ -276,9 +327,12 @@ Best search_rows(const Fixed& x, const Axes& a, Best best, long long k0, long lo
         const int count = static_cast<int>(std::min<long long>(a.points - j0, BLOCK));
         for (int n = 0; n < count; ++n) z_im[n] = column_z_im(j0 + n, a.step_x, a.start_x, a.Z0);
         for (long long k = k0; k < k1; ++k) {
-            if (block_row<source>(x, row_z_re(k, a), z_im, count, best.bar, gains) == 0) continue;
+            const float z_re = row_z_re(k, a);
+            const RowScan scan = block_row<source>(x, z_re, z_im, count, best.bar, gains);
+            if (scan.reaching == 0) continue;
             for (int n = 0; n < count; ++n)
-                if (best.may_take(gains[n])) best.offer(gains[n], k, j0 + n);
+                if (best.may_take(gains[n]) && (scan.checked || point_stable(x, z_re, z_im[n])))
+                    best.offer(gains[n], k, j0 + n);
         }
     }
     return best;
