@@ -59,12 +59,26 @@ void BM_Sweep(benchmark::State& state) {
 // 1: one thread; 0: every processor.
 BENCHMARK(BM_Sweep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 
+// A potentially unstable device (BFU520 at 1000 MHz, K = .787) with a
+// matched load: a large part of the same grid is unstable, and skipped.
+SweepOutcome run_unstable(unsigned threads) {
+    auto polar = [](float m, float a) { return Complex{POLRE(m, a), POLIM(m, a)}; };
+    SweepDevice d;
+    d.S11 = polar(.4684f, -156.95f);
+    d.S22 = polar(.40351f, -55.64f);
+    const Complex s21 = polar(7.5769f, 89.52f), s12 = polar(.05691f, 48.68f);
+    d.S12S21 = {CMULRE(s12.re, s12.im, s21.re, s21.im), CMULIM(s12.re, s12.im, s21.re, s21.im)};
+    d.SM21 = 7.5769f;
+    d.Z0 = 50;
+    return sweep_search(SweptSide::source, d, Reflection{0, 0, 0, 0}, GRID, NO_THRESHOLD, threads);
+}
+
 // The best of several runs, in points per second.
-double points_per_second(unsigned threads, SweepOutcome& out) {
+double points_per_second(unsigned threads, SweepOutcome& out, SweepOutcome (*search)(unsigned) = run) {
     double best = 1e30;
     for (int n = 0; n < 7; ++n) {
         const auto start = std::chrono::steady_clock::now();
-        out = run(threads);
+        out = search(threads);
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return static_cast<double>(out.points) / best;
@@ -111,6 +125,10 @@ void print_figures() {
     std::printf("  serial:   %7.1f million points per second\n", serial / 1e6);
     std::printf("  threaded: %7.1f million points per second on %u processors (%.1f times serial)\n",
                 threaded / 1e6, std::thread::hardware_concurrency(), threaded / serial);
+    SweepOutcome unstable_out;
+    std::printf("  BFU520, matched load, the same grid: serial %.1f, threaded %.1f million points per second\n",
+                points_per_second(1, unstable_out, run_unstable) / 1e6,
+                points_per_second(0, unstable_out, run_unstable) / 1e6);
     const std::string python = peer_python();
     if (python.empty()) {
         std::printf("peer (numpy): did not run (no Python with numpy; set HALCYON_PYTHON)\n");
