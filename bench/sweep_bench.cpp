@@ -2,6 +2,7 @@
 // points), on one thread and on every processor, and in the same run the
 // same search written with numpy (bench/peer_sweep.py), for comparison.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -123,8 +124,10 @@ void print_figures() {
                 serial_out.points, serial_out.db, serial_out.z.re * 50, serial_out.z.im * 50, threaded_out.db,
                 threaded_out.z.re * 50, threaded_out.z.im * 50);
     std::printf("  serial:   %7.1f million points per second\n", serial / 1e6);
-    std::printf("  threaded: %7.1f million points per second on %u processors (%.1f times serial)\n",
-                threaded / 1e6, std::thread::hardware_concurrency(), threaded / serial);
+    cpu_set_t allowed;
+    const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+    std::printf("  threaded: %7.1f million points per second on %d of %u processors (%.1f times serial)\n",
+                threaded / 1e6, processors, std::thread::hardware_concurrency(), threaded / serial);
     SweepOutcome unstable_out;
     std::printf("  BFU520, matched load, the same grid: serial %.1f, threaded %.1f million points per second\n",
                 points_per_second(1, unstable_out, run_unstable) / 1e6,

@@ -48,9 +48,9 @@ struct SweepOutcome {
 // `fixed` as the termination that stays, and keeps each candidate whose
 // gain in dB is strictly above the running threshold, which starts as the
 // dB value of `start` (the terminations in force); when `start` is no
-// candidate, every candidate beats it. `threads`: 0 for every processor of
-// the machine (one for a small grid), otherwise exactly that many; the
-// choice is the same for any number.
+// candidate, every candidate beats it. `threads`: 0 for every processor the
+// program may run on (one for a small grid), otherwise exactly that many;
+// the choice is the same for any number.
 SweepOutcome sweep_search(SweptSide side, const SweepDevice& device, const Reflection& fixed, const SweepGrid& grid,
                           const PointGain& start, unsigned threads = 0);
 
