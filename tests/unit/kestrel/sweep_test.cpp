@@ -17,7 +17,7 @@ namespace kestrel {
 namespace {
 
 using X = long double;
-using console::single;
+using numeric::single;
 
 X sq(float x) { return std::pow(X(x), 2.0L); }
 
@@ -42,17 +42,18 @@ float reference_gain(const State& s, const Reflection& GS, const Reflection& GL)
     Complex P{CMULRE(GS.re, GS.im, GL.re, GL.im), CMULIM(GS.re, GS.im, GL.re, GL.im)};
     float d_re = single(X(CMULRE(A.re, A.im, B.re, B.im)) - CMULRE(S.S12S21.re, S.S12S21.im, P.re, P.im));
     float d_im = single(X(CMULIM(A.re, A.im, B.re, B.im)) - CMULIM(S.S12S21.re, S.S12S21.im, P.re, P.im));
-    return single(console::quotient(numerator, sq(CMAG(d_re, d_im))));
+    return single(numeric::quotient(numerator, sq(CMAG(d_re, d_im))));
 }
 
 // The dB value, or false where the formula has none.
 bool reference_db(const State& s, const Reflection& GS, const Reflection& GL, float& db) {
     try {
-        numeric::clear_flags();
-        float gain = reference_gain(s, GS, GL);
-        db = single(console::ln(gain) / console::ln(10.0L) * 10);
-        return true;
-    } catch (const console::ArithmeticFault&) {
+        numeric::FaultScope scope;
+        const float gain = reference_gain(s, GS, GL);
+        if (!scope.ok()) return false;
+        db = single(numeric::ln(gain) / numeric::ln(10.0L) * 10);
+        return scope.ok();
+    } catch (const console::ArithmeticFault&) {  // from the complex helpers
         return false;
     }
 }
