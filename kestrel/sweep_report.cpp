@@ -1,5 +1,6 @@
 // OPT: sweep the source (or load) impedance over a grid and keep the one
-// with the highest transducer gain; then back into the terminal dialogue.
+// with the highest transducer gain at which the amplifier is stable; then
+// back into the terminal dialogue.
 #include <string>
 #include <variant>
 
