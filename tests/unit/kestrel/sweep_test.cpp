@@ -1,19 +1,23 @@
 // The impedance sweep's grid search against a plain, point-by-point search
-// written straight from the formulas with the program's checked helpers.
+// written straight from the formulas with the program's checked helpers,
+// and with the textbook's reflections at the two ports for stability.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <random>
+#include <vector>
 
 #include "console/fault.h"
 #include "kestrel/complex.h"
-#include "kestrel/sweep_search.h"
+#include "kestrel/sweep.h"
+#include "numeric/checked.h"
 
 namespace kestrel {
 namespace {
 
 using X = long double;
-using console::single;
+using numeric::single;
 
 X sq(float x) { return std::pow(X(x), 2.0L); }
 
@@ -38,31 +42,50 @@ float reference_gain(const State& s, const Reflection& GS, const Reflection& GL)
     Complex P{CMULRE(GS.re, GS.im, GL.re, GL.im), CMULIM(GS.re, GS.im, GL.re, GL.im)};
     float d_re = single(X(CMULRE(A.re, A.im, B.re, B.im)) - CMULRE(S.S12S21.re, S.S12S21.im, P.re, P.im));
     float d_im = single(X(CMULIM(A.re, A.im, B.re, B.im)) - CMULIM(S.S12S21.re, S.S12S21.im, P.re, P.im));
-    return single(console::quotient(numerator, sq(CMAG(d_re, d_im))));
+    return single(numeric::quotient(numerator, sq(CMAG(d_re, d_im))));
 }
 
 // The dB value, or false where the formula has none.
 bool reference_db(const State& s, const Reflection& GS, const Reflection& GL, float& db) {
     try {
-        console::clear_faults();
-        float gain = reference_gain(s, GS, GL);
-        db = single(console::ln(gain) / console::ln(10.0L) * 10);
-        return true;
-    } catch (const console::ArithmeticFault&) {
+        numeric::FaultScope scope;
+        const float gain = reference_gain(s, GS, GL);
+        if (!scope.ok()) return false;
+        db = single(numeric::ln(gain) / numeric::ln(10.0L) * 10);
+        return scope.ok();
+    } catch (const console::ArithmeticFault&) {  // from the complex helpers
         return false;
     }
 }
 
+// The amplifier is stable with these terminations: both passive, and
+// |GAMMAIN| = |S11 + S12 S21 GL / (1 - S22 GL)| and
+// |GAMMAOUT| = |S22 + S12 S21 GS / (1 - S11 GS)| below 1.
+bool reference_stable(const State& s, const Reflection& GS, const Reflection& GL) {
+    using C = std::complex<long double>;
+    auto S = [&](int i, int j) { return C(s.device.two_port.S(i, j).re, s.device.two_port.S(i, j).im); };
+    const C gs(GS.re, GS.im), gl(GL.re, GL.im);
+    const C gamma_in = S(1, 1) + S(1, 2) * S(2, 1) * gl / (1.0L - S(2, 2) * gl);
+    const C gamma_out = S(2, 2) + S(1, 2) * S(2, 1) * gs / (1.0L - S(1, 1) * gs);
+    return GS.mag < 1 && GL.mag < 1 && std::abs(gamma_in) < 1 && std::abs(gamma_out) < 1;
+}
+
+// The dB value of a point the sweep may choose, or false.
+bool reference_candidate(const State& s, const Reflection& GS, const Reflection& GL, float& db) {
+    return reference_db(s, GS, GL, db) && reference_stable(s, GS, GL);
+}
+
 // The sweep as the dialogue describes it: every grid point in order, the
-// point taken when its dB value is strictly above the running threshold.
+// point taken when it is stable and its dB value is strictly above the
+// running threshold.
 SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g) {
     SweepOutcome out;
     float threshold = 0;
-    bool has_threshold = reference_db(s, s.T.GAMMAS, s.T.GAMMAL, threshold);
+    bool has_threshold = reference_candidate(s, s.T.GAMMAS, s.T.GAMMAL, threshold);
     float step_r = g.N == 0 ? 0 : single((X(g.end_r) - g.start_r) / g.N);
     float step_x = g.N == 0 ? 0 : single((X(g.end_x) - g.start_x) / g.N);
-    for (long long k = 0; k <= g.N; ++k) {
-        for (long long j = 0; j <= g.N; ++j) {
+    for (long long k = 0; static_cast<float>(k) <= g.N; ++k) {
+        for (long long j = 0; static_cast<float>(j) <= g.N; ++j) {
             float r = single(X(k) * step_r + g.start_r);
             float x = single(X(j) * step_x + g.start_x);
             if (x == 0) x = 1E-4f;
@@ -74,8 +97,8 @@ SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g
                 continue;
             }
             float db;
-            bool ok = side == SweptSide::source ? reference_db(s, swept, s.T.GAMMAL, db)
-                                                : reference_db(s, s.T.GAMMAS, swept, db);
+            bool ok = side == SweptSide::source ? reference_candidate(s, swept, s.T.GAMMAL, db)
+                                                : reference_candidate(s, s.T.GAMMAS, swept, db);
             if (!ok || (has_threshold && !(db > threshold))) continue;
             has_threshold = true;
             threshold = db;
@@ -109,8 +132,11 @@ void terminate(State& s, float rs, float xs, float rl, float xl) {
     s.T.GAMMAL = reflection(s.T.ZL.re, s.T.ZL.im);
 }
 
-SweepOutcome fast(SweptSide side, const State& s, const SweepGrid& g) {
-    return sweep_search(side, sweep_device(s, side), g, grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL));
+PointGain start_of(const State& s) { return point_gain(sweep_device(s), s.T.GAMMAS, s.T.GAMMAL); }
+
+SweepOutcome fast(SweptSide side, const State& s, const SweepGrid& g, unsigned threads = 1) {
+    const Reflection& fixed = side == SweptSide::source ? s.T.GAMMAL : s.T.GAMMAS;
+    return sweep_search(side, sweep_device(s), fixed, g, start_of(s), threads);
 }
 
 void expect_same(const SweepOutcome& fast_one, const SweepOutcome& reference) {
@@ -131,15 +157,16 @@ TEST(SweepSearch, GainOfAPointIsTheFormulasSingle) {
         for (int t = 0; t < 200; ++t) {
             terminate(s, ohms(random), react(random), ohms(random), react(random));
             float db = 0;
+            const PointGain point = start_of(s);
+            EXPECT_EQ(point.stable, reference_stable(s, s.T.GAMMAS, s.T.GAMMAL));
             if (!reference_db(s, s.T.GAMMAS, s.T.GAMMAL, db)) {
-                EXPECT_FALSE(gain_has_db(grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL)));
+                EXPECT_TRUE(point.stop);
                 continue;
             }
-            const float gain = grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL);
-            console::clear_faults();
-            ASSERT_EQ(gain, reference_gain(s, s.T.GAMMAS, s.T.GAMMAL));
-            ASSERT_TRUE(gain_has_db(gain));
-            ASSERT_EQ(gain_db(gain), db);
+            numeric::clear_flags();
+            ASSERT_FALSE(point.stop);
+            ASSERT_EQ(point.GT, reference_gain(s, s.T.GAMMAS, s.T.GAMMAL));
+            ASSERT_EQ(point.GTDB, db);
             ++compared;
         }
     }
@@ -216,7 +243,11 @@ TEST(SweepSearch, StartWithoutDbValueIsBeatenByAnyPointWithOne) {
     // A source of -50 ohms: |GAMMAS| > 1 and a negative gain.
     State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
     terminate(s, -80, 10, 50, 0);
-    EXPECT_FALSE(gain_has_db(grid_point_gain(s, s.T.GAMMAS, s.T.GAMMAL)));
+    const PointGain start = start_of(s);
+    EXPECT_FALSE(start.candidate());
+    // GT exists (it is negative); its logarithm does not.
+    EXPECT_EQ(start.stop, (numeric::Stop<PointGain::Value>{numeric::Fault::illegal_function_call, PointGain::Value::GTDB}));
+    EXPECT_TRUE(start.stop.reached(PointGain::Value::GT));
     SweepGrid g{-100, 0, -90, 0, 1};
     EXPECT_FALSE(fast(SweptSide::source, s, g).moved);
     g = SweepGrid{-100, 0, 100, 0, 1};  // the 100-ohm points have a dB value
@@ -237,6 +268,113 @@ TEST(SweepSearch, ThresholdIsTheGainOfTheTerminationsInForce) {
     s.T.ZS = first.z;
     s.T.GAMMAS = reflection(first.z.re, first.z.im);
     EXPECT_FALSE(fast(SweptSide::source, s, g).moved);
+}
+
+// BFU520 at 5 V, 10 mA and 1000 MHz: potentially unstable (K = .787).
+State bfu520() { return device(.4684f, -156.95f, 7.5769f, 89.52f, .05691f, 48.68f, .40351f, -55.64f); }
+
+void expect_stable_choice(SweptSide side, State s, const SweepOutcome& out) {
+    ASSERT_TRUE(out.moved);
+    Reflection& swept = side == SweptSide::source ? s.T.GAMMAS : s.T.GAMMAL;
+    swept = reflection(out.z.re, out.z.im);
+    EXPECT_TRUE(reference_stable(s, s.T.GAMMAS, s.T.GAMMAL));
+}
+
+TEST(SweepStability, UnstablePointsAreNeverChosen) {
+    // Left to the gain alone, both sweeps would end where a port has a
+    // negative resistance and the gain formula grows without bound.
+    State s = bfu520();
+    terminate(s, 50, 0, 50, 0);
+    const SweepGrid grid{1, -200, 400, 200, 80};
+    for (SweptSide side : {SweptSide::source, SweptSide::load}) {
+        SCOPED_TRACE(side == SweptSide::source ? "source" : "load");
+        const SweepOutcome out = fast(side, s, grid);
+        expect_same(out, reference_search(side, s, grid));
+        expect_stable_choice(side, s, out);
+    }
+}
+
+TEST(SweepStability, UnstableTerminationsInForceSetNoThreshold) {
+    // A source at which the output port has a negative resistance, with a
+    // gain above that of every point of the grid: it is no threshold.
+    State s = bfu520();
+    terminate(s, 3, 10, 50, 0);
+    const PointGain start = start_of(s);
+    ASSERT_FALSE(start.stop);
+    ASSERT_FALSE(start.stable);
+    const SweepGrid grid{300, -100, 1000, 100, 40};
+    const SweepOutcome out = fast(SweptSide::source, s, grid);
+    EXPECT_LT(out.db, start.GTDB);
+    expect_same(out, reference_search(SweptSide::source, s, grid));
+    expect_stable_choice(SweptSide::source, s, out);
+}
+
+TEST(SweepStability, NothingMovesWhenTheFixedSideIsUnstable) {
+    // A load at which the input port has a negative resistance: no source
+    // of the grid makes the amplifier stable.
+    State s = bfu520();
+    terminate(s, 50, 0, 1, 90);
+    ASSERT_FALSE(start_of(s).stable);
+    const SweepOutcome out = fast(SweptSide::source, s, SweepGrid{1, -200, 400, 200, 30});
+    EXPECT_FALSE(out.moved);
+    EXPECT_EQ(out.points, 31 * 31);
+}
+
+// The serial and the threaded search on the same grid.
+void expect_threads_agree(SweptSide side, const State& s, const SweepGrid& g) {
+    const SweepOutcome serial = fast(side, s, g, 1);
+    for (unsigned threads : {0u, 2u, 3u, 5u, 8u, 16u}) {
+        SCOPED_TRACE(threads);
+        const SweepOutcome threaded = fast(side, s, g, threads);
+        EXPECT_EQ(threaded.moved, serial.moved);
+        EXPECT_EQ(threaded.z.re, serial.z.re);
+        EXPECT_EQ(threaded.z.im, serial.z.im);
+        EXPECT_EQ(threaded.db, serial.db);
+        EXPECT_EQ(threaded.points, serial.points);
+    }
+}
+
+TEST(SweepThreads, TieHeavyGridsGiveTheSerialChoice) {
+    State s = device(.72f, -116, 2.6f, 76, .03f, 57, .73f, -54);
+    terminate(s, -80, 10, 20, 30);  // no threshold: every candidate counts
+    State flat = device(0.798495054f, -141.237274f, 9.22869015f, 148.154388f, 0.162215203f, -91.9267197f,
+                        0.381555676f, -12.3258514f);
+    terminate(flat, -400, 300, 50, 1E-4f);
+    State unstable = bfu520();
+    terminate(unstable, 50, 0, 50, 0);
+    struct Case {
+        const char* what;
+        const State& state;
+        SweepGrid grid;
+    } cases[] = {
+        {"constant resistance: every row ties with the first", s, {30, -200, 30, 200, 300}},
+        {"constant reactance: every column ties with the first", s, {1, 25, 200, 25, 300}},
+        {"one point repeated: the first of all", s, {12, 17, 12, 17, 120}},
+        {"many gains of one dB value", flat, {33.905529f, 16.7622223f, 33.9039764f, 17.4284458f, 300}},
+        {"half the grid without a dB value", s, {-100, -100, 100, 100, 200}},
+        {"unstable points skipped", unstable, {1, -200, 400, 200, 300}},
+        {"fewer rows than threads", s, {1, -100, 100, 100, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (SweptSide side : {SweptSide::source, SweptSide::load}) expect_threads_agree(side, c.state, c.grid);
+    }
+}
+
+TEST(SweepThreads, RandomDevicesGiveTheSerialChoice) {
+    std::mt19937 random(24122026);
+    std::uniform_real_distribution<float> unit(0, 1), turn(-180, 180), ohms(-20, 150), react(-200, 200);
+    const float steps[] = {40, 97, 150, 255, 256};
+    for (int d = 0; d < 40; ++d) {
+        State s = device(0.2f + 0.8f * unit(random), turn(random), 0.5f + 12 * unit(random), turn(random),
+                         0.2f * unit(random), turn(random), 0.2f + 0.8f * unit(random), turn(random));
+        terminate(s, ohms(random), react(random), 10 + ohms(random), react(random));
+        for (SweptSide side : {SweptSide::source, SweptSide::load}) {
+            SweepGrid g{ohms(random), react(random), ohms(random), react(random), steps[d % 5]};
+            SCOPED_TRACE(d);
+            expect_threads_agree(side, s, g);
+        }
+    }
 }
 
 }  // namespace
