@@ -12,7 +12,7 @@
 #include <strings.h>
 #include <vector>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/number_text.h"
 #include "console/output.h"
 #include "console/text_file.h"

@@ -8,7 +8,7 @@
 
 #include "console/fault.h"
 #include "console/number_text.h"
-#include "console/detail/file_slot.h"
+#include "console/detail/file_names.h"
 #include "console/testing.h"
 #include "temp_dir.h"
 
@@ -130,7 +130,7 @@ TEST(TextFile, OpeningFailures) {
     for (const Case& c : cases) {
         std::string screen = run_time_error_of([&] { open_text_file(1, c.name, c.mode); });
         // A long name wraps at column 80 like all screen output.
-        std::string expected = report(c.message, c.name);
+        std::string expected = report(c.message, c.name.empty() ? "main" : c.name);
         std::erase(screen, '\n');
         std::erase(expected, '\n');
         EXPECT_EQ(screen, expected) << c.name;
