@@ -4,6 +4,7 @@ small program built on the console layer."""
 import os
 import pty
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -155,6 +156,26 @@ def pasted_answers(probe):
         assert os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0, status
 
 
+def ctrl_c_during_save(probe):
+    """Ctrl-C at a prompt, with the line editor and an output file open:
+    the program ends by the signal and leaves no temporary file."""
+    with tempfile.TemporaryDirectory() as work:
+        started = start_in_terminal([probe], work)
+        if not started:
+            return
+        pid, fd = started
+        screen = Screen(fd)
+        for prompt, answer in ((b"NUMBER? ", b"1\r"), (b"TEXT? ", b"A\r"), (b"MORE? ", b"SAVE\r")):
+            screen.wait_for(prompt)
+            os.write(fd, answer)
+        screen.wait_for(b"MORE? ")
+        assert any(n.startswith(".SAVED.S.") for n in os.listdir(work)), os.listdir(work)
+        os.write(fd, b"\x03")
+        status = wait_end(pid, fd)
+        assert os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGINT, status
+        assert sorted(os.listdir(work)) == ["LPT1"], os.listdir(work)
+
+
 # Runs the program on its terminal, then reads for a moment what is left of
 # the typing there, as the shell would get it next.
 LEFT_OVER = """
@@ -211,6 +232,7 @@ def main():
     piped_session(probe)
     terminal_session(probe, has_line_editing(bin_dir))
     pasted_answers(probe)
+    ctrl_c_during_save(probe)
     for key in (b"x", b"\x1b[A", b"\x1bOP", b"\x1b[15~", "\u00e9".encode()):
         report_key(probe, key)
     print("ok")
