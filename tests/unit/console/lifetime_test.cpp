@@ -46,6 +46,21 @@ TEST(Lifetime, FileThatCannotBeCommittedIsReportedOnce) {
     }
 }
 
+TEST(Lifetime, WriteThatFailsOnTheWayIsReportedOnce) {
+    TempDir dir;
+    ScriptedSession s("", "plover");
+    int status = run_program("plover", [] {
+        open_text_file(2, "OUT.S", Mode::writing);
+        put_line(file_target(2), "unfinished");
+        open_text_file(3, "/dev/full", Mode::writing);
+        for (int i = 0; i < 10000; ++i) put_line(file_target(3), "more than one buffer of lines");
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(s.screen(), "\nDisk full in module plover at address /dev/full\n"
+                          "Hit any key to return to system\n");
+    EXPECT_EQ(dir.names(), "");  // the unfinished file is dropped
+}
+
 TEST(Lifetime, ReportDropsUnfinishedFiles) {
     TempDir dir;
     dir.write("OLD.S", "old");
