@@ -1,6 +1,6 @@
 #pragma once
 // Text files by slot: reading fields and lines, writing records and output
-// statements (through file_target(slot)), and the directory listing.
+// statements (through file_target(slot)); the directory listing (listing.h).
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/input.h"
+#include "console/listing.h"
 #include "console/output.h"
 
 namespace console {
@@ -43,7 +44,5 @@ std::string read_text(int slot);
 std::string read_line(int slot);
 // Texts in double quotes, numbers as number text without blanks, "," between.
 void write_record(int slot, std::initializer_list<Item> items);
-// Lists the current directory's files that match the pattern (such as "*.S").
-void list_files(std::string_view pattern);
 
 }  // namespace console
