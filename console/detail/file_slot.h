@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "console/detail/file_names.h"  // what a slot's failures are called
 #include "console/detail/output_file.h"
 #include "console/detail/sink.h"
 #include "console/field_reader.h"
