@@ -1,5 +1,7 @@
 // The prompt loop: show the prompt, read a line, and on bad typing say so
 // and ask again with the same prompt.
+#include "console/prompt.h"
+
 #include <vector>
 
 #include "console/detail/session.h"
