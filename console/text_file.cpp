@@ -32,12 +32,14 @@ std::optional<FileFailure> refusal(const struct stat& st, const std::string& nam
     if (S_ISDIR(st.st_mode)) return FileFailure{"File not found", name};
     // A FIFO, a device or a socket may never end, or never start.
     if (!S_ISREG(st.st_mode)) return FileFailure{"Bad file mode", name};
-    if (static_cast<unsigned long long>(st.st_size) > LONGEST_FILE) return FileFailure{"File too large", name};
+    if (static_cast<unsigned long long>(st.st_size) > LONGEST_FILE)
+        return FileFailure{"File too large", name};
     return std::nullopt;
 }
 
 // All of a regular file, in a buffer sized from the file's size.
-std::optional<FileFailure> read_all(int fd, const struct stat& st, const std::string& name, std::string& bytes) {
+std::optional<FileFailure> read_all(int fd, const struct stat& st, const std::string& name,
+                                    std::string& bytes) {
     bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t used = 0;
     for (;;) {

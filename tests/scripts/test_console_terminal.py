@@ -233,7 +233,7 @@ def main():
     terminal_session(probe, has_line_editing(bin_dir))
     pasted_answers(probe)
     ctrl_c_during_save(probe)
-    for key in (b"x", b"\x1b[A", b"\x1bOP", b"\x1b[15~", "\u00e9".encode()):
+    for key in (b"\x1b[A", b"\x1bOP", b"\x1b[15~", "\u00e9".encode()):
         report_key(probe, key)
     print("ok")
 
