@@ -1,61 +1,13 @@
+// The throwing checked stores of the older code (see fault.h).
 #include "console/fault.h"
 
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
-#include <csignal>
-#include <new>
 
-#include "console/detail/session.h"
 #include "console/output.h"
 
 namespace console {
-
-int run_program(std::string_view name, const std::function<void()>& body) {
-    // A screen that has gone away (a closed pipe) must not kill the run.
-    std::signal(SIGPIPE, SIG_IGN);
-    if (!detail::session_installed()) detail::install(detail::standard_session(std::string(name)));
-    detail::session().program = std::string(name);
-    try {
-        try {
-            clear_faults();
-            body();
-            end_program();
-        } catch (const ArithmeticFault& fault) {
-            run_time_error(fault.message, "main");
-        } catch (const std::bad_alloc&) {
-            run_time_error("Out of memory", "main");
-        }
-    } catch (const ProgramExit& exit) {
-        detail::finish_output();
-        return exit.status;
-    }
-    return 0;
-}
-
-void end_program() {
-    detail::close_all_files(true);
-    detail::finish_output();
-    throw ProgramExit{0};
-}
-
-void run_time_error(std::string_view message, std::string_view place) {
-    detail::Session& s = detail::session();
-    // An output file that did not get its last line stays as it was.
-    detail::close_all_files(false);
-    detail::ScreenSink& screen = *s.screen;
-    screen.line_end();
-    // The report always names a place; a failure without one is the program's.
-    if (place.empty()) place = "main";
-    screen.put_chars(std::string(message) + " in module " + s.program + " at address " + std::string(place));
-    screen.line_end();
-    screen.put_chars("Hit any key to return to system");
-    screen.line_end();
-    detail::finish_output();
-    s.keyboard->wait_key();
-    throw ProgramExit{1};
-}
-
 namespace {
 
 // Values from here on round to infinity as a single.

@@ -1,29 +1,13 @@
 #pragma once
-// Run-time errors (the report, then the end of the program) and results
-// without a finite value (a message, then the command stops).
+// The throwing checked stores of the older code, kept beside the program's
+// lifetime until every caller has moved to numeric/checked.h, where faults
+// are values. New code includes console/lifetime.h and numeric/checked.h.
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "console/lifetime.h"
 
 namespace console {
-
-// Thrown by end_program and by the run-time error report; caught by
-// run_program, which returns the exit status.
-struct ProgramExit {
-    int status;
-};
-
-// Runs a program's body with the console set up on standard input and
-// output (or on the scripted session in force); returns its exit status.
-// `name` is shown in run-time error reports.
-int run_program(std::string_view name, const std::function<void()>& body);
-
-// Ends the program normally (status 0): closes the files, prints nothing.
-[[noreturn]] void end_program();
-
-// The run-time error report: message " in module " name " at address "
-// place, "Hit any key to return to system", one key, status 1.
-[[noreturn]] void run_time_error(std::string_view message, std::string_view place);
 
 // A result without a finite value: "Division by zero", "Overflow" or
 // "Illegal function call". Thrown by the checked operations below and by

@@ -7,7 +7,7 @@
 #include <strings.h>
 #include <vector>
 
-#include "console/detail/file_slot.h"
+#include "console/detail/file_names.h"
 
 namespace console::detail {
 

@@ -1,25 +1,17 @@
 #pragma once
-// Prompted input: one typed line taken apart into comma-separated fields.
-#include <initializer_list>
+// Prompted input: one typed line taken apart into comma-separated fields
+// (here, pure), and the prompt loop that asks for it (prompt.h).
+#include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "console/prompt.h"
+#include "console/value.h"
 
 namespace console {
 
-enum class Kind { number, text };
-using Value = std::variant<float, std::string>;
-
-// Shows the prompt and "? ", reads one line, returns one value per item;
-// bad typing gets "Redo from start" and the prompt again.
-std::vector<Value> prompt_input(std::string_view prompt, std::initializer_list<Kind> kinds);
-// One number, or one text, with the given prompt.
-float input_number(std::string_view prompt = "");
-std::string input_text(std::string_view prompt = "");
-
-// The pure part: how a typed line reads for the given item kinds.
+// How a typed line reads for the given item kinds.
 struct ParsedLine {
     enum Outcome { good, bad, overflow } outcome = bad;
     std::vector<Value> values;  // one per item when good

@@ -1,5 +1,7 @@
 // The directory listing: the path, four 18-column entries to a line, and
 // the free space.
+#include "console/listing.h"
+
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -12,10 +14,10 @@
 #include <strings.h>
 #include <vector>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/number_text.h"
-#include "console/output.h"
 #include "console/text_file.h"
+#include "console/output.h"
 
 namespace console {
 namespace {

@@ -1,32 +1,14 @@
 // The prompt loop: show the prompt, read a line, and on bad typing say so
 // and ask again with the same prompt.
+#include "console/prompt.h"
+
 #include <vector>
 
 #include "console/detail/session.h"
-#include "console/fault.h"
+#include "console/detail/typed_line.h"
 #include "console/input.h"
 
 namespace console {
-
-namespace detail {
-
-std::string typed_line() {
-    Session& s = session();
-    ScreenSink& screen = *s.screen;
-    screen.flush();
-    std::optional<std::string> line = s.keyboard->read_line(LONGEST_ANSWER + 1, screen.line_text());
-    if (!line) run_time_error("Input past end of file", "prompt_input");
-    if (s.keyboard->echoes()) {
-        screen.typed_line_ended();
-    } else {
-        // A scripted line shows where the typing would have appeared.
-        screen.put_chars(*line);
-        screen.line_end();
-    }
-    return *line;
-}
-
-}  // namespace detail
 
 std::vector<Value> prompt_input(std::string_view prompt, std::initializer_list<Kind> kinds) {
     std::vector<Kind> list(kinds);

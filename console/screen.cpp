@@ -1,12 +1,26 @@
-#include <fcntl.h>
-#include <unistd.h>
+#include "console/detail/screen.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
-#include "console/detail/screen.h"
-#include "console/fault.h"
+#include "console/detail/temporary_files.h"
 
 namespace console::detail {
+namespace {
+
+// A screen whose reader has gone (a closed pipe) ends the program quietly,
+// as Unix tools end: by SIGPIPE, with no temporary file left behind. Any
+// other failure of the screen is not an error.
+void notice_closed_screen(std::FILE* out) {
+    if (!std::ferror(out) || errno != EPIPE) return;
+    remove_temporaries();
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    std::_Exit(128 + SIGPIPE);  // when SIGPIPE is blocked
+}
+
+}  // namespace
 
 ScreenSink::ScreenSink(std::FILE* out, std::string* capture, bool terminal)
     : Sink(true), out_(out), capture_(capture), terminal_(terminal) {}
@@ -16,7 +30,7 @@ void ScreenSink::write(std::string_view bytes) {
     if (capture_)
         capture_->append(bytes);
     else
-        std::fwrite(bytes.data(), 1, bytes.size(), out_);  // a closed screen is not an error
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) notice_closed_screen(out_);
 }
 
 void ScreenSink::emit(std::string_view bytes) {
@@ -48,61 +62,7 @@ void ScreenSink::clear() {
 }
 
 void ScreenSink::flush() {
-    if (!capture_) std::fflush(out_);
-}
-
-PrinterSink::~PrinterSink() {
-    if (fd_ >= 0) {
-        if (!pending_.empty()) (void)!::write(fd_, pending_.data(), pending_.size());
-        ::close(fd_);
-    }
-}
-
-void PrinterSink::send(std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            pending_.clear();
-            ::close(fd_);
-            fd_ = -1;
-            run_time_error("Device I/O error", "LPT1");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-void PrinterSink::emit(std::string_view bytes) {
-    if (fd_ < 0) {
-        // The printer file is opened at the first printed character, for
-        // appending: hardcopy accumulates across runs.
-        fd_ = ::open("LPT1", O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0) run_time_error("Device I/O error", "LPT1");
-    }
-    pending_.append(bytes);
-}
-
-void PrinterSink::emit_line_end() {
-    emit("\r\n");
-    std::string line;
-    line.swap(pending_);
-    send(line);
-}
-
-void PrinterSink::finish() {
-    if (fd_ < 0) return;
-    std::string line;
-    line.swap(pending_);
-    int fd = fd_;
-    fd_ = -1;
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    if (!capture_ && std::fflush(out_) != 0) notice_closed_screen(out_);
 }
 
 }  // namespace console::detail

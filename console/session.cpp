@@ -3,7 +3,8 @@
 #include <unistd.h>
 
 #include "console/detail/file_slot.h"
-#include "console/fault.h"
+#include "console/detail/terminal.h"
+#include "console/lifetime.h"
 
 namespace console::detail {
 namespace {

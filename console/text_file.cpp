@@ -7,37 +7,13 @@
 
 #include <cerrno>
 
+#include "console/detail/file_names.h"
 #include "console/detail/file_slot.h"
 #include "console/detail/session.h"
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/number_text.h"
 
 namespace console {
-
-namespace detail {
-
-Sink* file_sink(int slot) {
-    auto& files = session().files;
-    auto it = files.find(slot);
-    if (it == files.end() || !it->second->writer) return nullptr;
-    return &*it->second->writer;
-}
-
-void close_all_files(bool keep) {
-    Session& s = session();
-    for (auto& [slot, file] : s.files) s.closed.push_back(std::move(file));
-    s.files.clear();
-    for (std::size_t i = 0; i < s.closed.size(); ++i) {
-        auto& file = *s.closed[i];
-        if (!file.writer) continue;
-        if (keep)
-            file.writer->commit();
-        else
-            file.writer->discard();
-    }
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -48,40 +24,61 @@ struct Slip {
     FileFailure failure;
 };
 
-[[noreturn]] void cannot_read(int error, const std::string& name) {
+FileFailure cannot_read(int error, const std::string& name) {
     // A missing directory in the name is told apart from a missing file.
     std::size_t slash = name.rfind('/');
     if (error == ENOENT && slash != std::string::npos && slash > 0) {
         struct stat st{};
         if (::stat(name.substr(0, slash).c_str(), &st) != 0) error = ENOTDIR;
     }
-    file_failure(detail::file_error_message(error, Mode::reading), name);
+    return FileFailure{detail::file_error_message(error, Mode::reading), name};
 }
 
-std::string read_whole(const std::string& name) {
-    std::string found = detail::find_for_reading(name);
-    int fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) cannot_read(errno, name);
-    struct stat st{};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        file_failure("File not found", name);
-    }
-    std::string bytes;
-    char buffer[1 << 16];
+// Why a file of this kind and size is not read, if it is not.
+std::optional<FileFailure> refusal(const struct stat& st, const std::string& name) {
+    if (S_ISDIR(st.st_mode)) return FileFailure{"File not found", name};
+    // A FIFO, a device or a socket may never end, or never start.
+    if (!S_ISREG(st.st_mode)) return FileFailure{"Bad file mode", name};
+    if (static_cast<unsigned long long>(st.st_size) > LONGEST_FILE)
+        return FileFailure{"File too large", name};
+    return std::nullopt;
+}
+
+// All of a regular file, in a buffer sized from the file's size.
+std::optional<FileFailure> read_all(int fd, const struct stat& st, const std::string& name,
+                                    std::string& bytes) {
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t used = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int error = errno;
-            ::close(fd);
-            cannot_read(error, name);
+        if (used == bytes.size()) {
+            // The file grew while being read.
+            if (bytes.size() > LONGEST_FILE) return FileFailure{"File too large", name};
+            bytes.resize(bytes.size() * 2);
         }
+        ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return cannot_read(errno, name);
         if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
+    if (used > LONGEST_FILE) return FileFailure{"File too large", name};
+    bytes.resize(used);
+    return std::nullopt;
+}
+
+std::optional<FileFailure> read_whole(const std::string& name, std::string& bytes) {
+    std::string found = detail::find_for_reading(name);
+    // Not blocking: opening a FIFO must not wait for a writer.
+    int fd = ::open(found.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return cannot_read(errno, name);
+    struct stat st{};
+    std::optional<FileFailure> failure;
+    if (::fstat(fd, &st) != 0)
+        failure = cannot_read(errno, name);
+    else if (!(failure = refusal(st, name)))
+        failure = read_all(fd, st, name, bytes);
     ::close(fd);
-    return bytes;
+    return failure;
 }
 
 detail::FileSlot& slot_for(int slot, Mode mode) {
@@ -108,28 +105,40 @@ auto read_from(int slot, Read read) {
 
 }  // namespace
 
-void open_text_file(int slot, std::string_view name_view, Mode mode) {
+std::optional<FileFailure> try_open_text_file(int slot, std::string_view name_view, Mode mode) {
     std::string name(name_view);
     if (detail::session().files.count(slot)) close_text_file(slot);
-    if (name.empty() || name.find('\0') != std::string::npos) file_failure("Bad file name", name);
+    if (name.empty() || name.find('\0') != std::string::npos) return FileFailure{"Bad file name", name};
     auto file = std::make_unique<detail::FileSlot>();
     file->name = name;
     file->mode = mode;
-    if (mode == Mode::reading)
-        file->reader.emplace(read_whole(name));
-    else
-        file->writer.emplace(name);
+    std::optional<FileFailure> failure;
+    if (mode == Mode::reading) {
+        std::string bytes;
+        failure = read_whole(name, bytes);
+        if (!failure) file->reader.emplace(std::move(bytes));
+    } else {
+        failure = file->writer.emplace().open(name);
+    }
+    if (failure) return failure;
     detail::session().files[slot] = std::move(file);
+    return std::nullopt;
+}
+
+void open_text_file(int slot, std::string_view name, Mode mode) {
+    if (std::optional<FileFailure> failure = try_open_text_file(slot, name, mode))
+        file_failure(failure->message, failure->name);
 }
 
 void close_text_file(int slot) {
     auto& files = detail::session().files;
     auto it = files.find(slot);
     if (it == files.end()) return;
-    if (it->second->writer) it->second->writer->commit();
-    // The commit may have failed and closed every file already.
-    it = files.find(slot);
-    if (it != files.end()) files.erase(it);
+    std::unique_ptr<detail::FileSlot> file = std::move(it->second);
+    files.erase(it);
+    if (!file->writer) return;
+    if (std::optional<FileFailure> failure = file->writer->commit())
+        file_failure(failure->message, failure->name);
 }
 
 bool file_at_end(int slot) { return slot_for(slot, Mode::reading).reader->at_end(); }
@@ -182,7 +191,7 @@ std::optional<FileFailure> attempt_file_work(const std::function<void()>& work) 
         return std::nullopt;
     } catch (const Slip& slip) {
         // An output file that did not get its last line stays as it was.
-        detail::close_all_files(false);
+        detail::discard_all_files();
         // Unwound to here, no file is in the middle of an operation: the
         // closed ones can go (a session may slip any number of times).
         detail::session().closed.clear();

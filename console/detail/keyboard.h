@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard: standard input (a terminal or a pipe), or a string in a
-// scripted session.
+// The keyboard: standard input (a terminal or a pipe, terminal.h), or a
+// string in a scripted session.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -24,8 +24,6 @@ public:
     virtual void wait_key() = 0;
 };
 
-// Standard input; a terminal gets line editing where the build has it.
-std::unique_ptr<Keyboard> standard_keyboard();
 // The typed text of a scripted session.
 std::unique_ptr<Keyboard> scripted_keyboard(std::string typed);
 

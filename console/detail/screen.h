@@ -1,6 +1,5 @@
 #pragma once
-// The screen (standard output, or a string in a scripted session) and the
-// printer (the file LPT1 of the current directory).
+// The screen: standard output, or a string in a scripted session.
 #include <cstdio>
 #include <string>
 
@@ -31,23 +30,6 @@ private:
     bool terminal_;
     bool written_since_clear_ = false;
     std::string line_text_;
-};
-
-class PrinterSink : public Sink {
-public:
-    PrinterSink() : Sink(true) {}
-    ~PrinterSink() override;
-    // Sends a started line and closes the file (at the end of a run).
-    void finish();
-
-protected:
-    void emit(std::string_view bytes) override;
-    void emit_line_end() override;
-
-private:
-    void send(std::string_view bytes);
-    int fd_ = -1;
-    std::string pending_;
 };
 
 }  // namespace console::detail

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "console/detail/keyboard.h"
+#include "console/detail/printer.h"
 #include "console/detail/screen.h"
 #include "console/output.h"
 
 namespace console::detail {
 
-class FileSlot;  // text_file.cpp
+class FileSlot;  // file_slot.h
 
 struct Session {
     Session(std::unique_ptr<ScreenSink> screen, std::unique_ptr<Keyboard> keyboard, std::string program);
@@ -39,11 +40,6 @@ std::unique_ptr<Session> standard_session(std::string program);
 // The sink of a target; a file target whose slot is not open for writing is
 // a run-time error.
 Sink& sink_for(Target target);
-Sink* file_sink(int slot);  // text_file.cpp
-
-// Closes every open file: output files replace their names when `keep` is
-// true and are dropped (the old file stays) otherwise.
-void close_all_files(bool keep);
 // Flushes the screen and sends the printer's started line.
 void finish_output();
 

@@ -1,5 +1,5 @@
 // A tiny program on the console layer for tests that need a real process:
-// a terminal (pseudo-terminal) session, or the end of a piped input.
+// a terminal (pseudo-terminal) session, the end of a piped input, signals.
 #include "console/console.h"
 
 using namespace console;
@@ -15,8 +15,14 @@ int main() {
         put_line(PRINTER, "PRINTED " + t);
         for (;;) {
             std::string more = input_text("MORE");
-            if (more == "END") end_program();
+            if (more == "END") return;        // the normal end: the body returns
+            if (more == "QUIT") end_program();  // the normal end from deep inside
             if (more == "DIV") guarded([] { put_number(SCREEN, single(quotient(1, 0))); });
+            // An output file left open while the program goes on asking.
+            if (more == "SAVE") {
+                open_text_file(2, "SAVED.S", Mode::writing);
+                put_line(file_target(2), "saved " + t);
+            }
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "console/number_text.h"
 #include "console/detail/file_slot.h"
 #include "console/detail/session.h"
+#include "console/detail/file_names.h"
 #include "console/testing.h"
 #include "temp_dir.h"
 
