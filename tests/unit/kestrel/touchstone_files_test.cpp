@@ -12,7 +12,7 @@
 #include <string>
 
 #include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone_reader.h"
+#include "kestrel/touchstone.h"
 
 namespace kestrel {
 namespace {
@@ -138,8 +138,8 @@ TEST_P(TouchstoneFiles, ReadAtOneFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collection, TouchstoneFiles, ::testing::ValuesIn(FILES),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
+                         [](const auto& param) {
+                             std::string name = param.param.file;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
