@@ -88,17 +88,24 @@ Failure Reader::Line(const touchstone_text::Line& line) {
 Failure Reader::Numbers(std::string_view content) {
     if (section_ != Section::network && section_ != Section::noise)
         return Fail("Numbers before [Network Data]", line_);
-    std::size_t at = 0;
-    for (std::string_view word = next_word(content, at); !word.empty(); word = next_word(content, at)) {
+    const char* p = content.data();
+    const char* const stop = p + content.size();
+    for (;;) {
+        while (p != stop && is_separator(*p)) ++p;
+        if (p == stop) break;
         if (count_ == RowSize()) {
             // A row begins at the start of a line: numbers left on the line
             // of a completed row mean the count went wrong.
             if (section_ == Section::noise) return Fail("Noise row not of 5 numbers", row_line_);
             return Fail("Data point not of " + std::to_string(RowSize()) + " numbers", row_line_);
         }
-        auto value = parse_number(word);
-        if (!value) return Fail("Not a number", line_);
-        if (auto failure = RowNumber(*value)) return failure;
+        double value = 0;
+        p = parse_number_at(p, stop, value);
+        if (!p) return Fail("Not a number", line_);
+        if (count_ > 0)
+            numbers_[count_++] = value;
+        else if (auto failure = RowNumber(value))
+            return failure;
     }
     if (count_ == RowSize()) {
         consumed_ = static_cast<std::size_t>(content.data() + content.size() - text_.data());
@@ -128,6 +135,14 @@ Failure Reader::RowEnd() {
 }
 
 Failure Reader::NetworkRow() {
+    TouchstonePoint point;
+    if (keywords_.matrix == Matrix::full && keywords_.order == Order::n21_12) {
+        // The order of version 1 and the points'.
+        if (auto failure = network_point(numbers_, options_, data_.version, row_line_, point)) return failure;
+        previous_freq_ = numbers_[0];
+        store_.Add(point, consumed_);
+        return std::nullopt;
+    }
     double row[9];
     row[0] = numbers_[0];
     // To S11 S21 S12 S22: the order of the file, then a triangle's mirror.
@@ -139,7 +154,6 @@ Failure Reader::NetworkRow() {
         row[1 + 2 * e] = numbers_[1 + 2 * source];
         row[2 + 2 * e] = numbers_[2 + 2 * source];
     }
-    TouchstonePoint point;
     if (auto failure = network_point(row, options_, data_.version, row_line_, point)) return failure;
     previous_freq_ = numbers_[0];
     store_.Add(point, consumed_);

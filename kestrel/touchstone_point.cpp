@@ -86,6 +86,14 @@ Failure network_point(const double (&n)[9], const Options& options, int version,
     auto fail = [&](std::string problem) { return TouchstoneError{std::move(problem), line}; };
     if (!fits_single(n[0])) return fail("Number too large");
     point.freq = static_cast<float>(n[0]);
+    if (options.format == Format::MA && options.kind == ParameterKind::S && options.r[0] == 50 && options.r[1] == 50) {
+        for (int e = 0; e < 4; ++e) {
+            if (!fits_single(n[1 + 2 * e]) || !fits_single(n[2 + 2 * e])) return fail("Number too large");
+            point.mag[e] = static_cast<float>(n[1 + 2 * e]);
+            point.ang[e] = static_cast<float>(n[2 + 2 * e]);
+        }
+        return std::nullopt;
+    }
     X mag[4], ang[4];
     magnitudes_and_angles(n, options.format, mag, ang);
     if (options.kind != ParameterKind::S) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,14 +27,14 @@ struct Line {
 inline Line next_line(std::string_view text, std::size_t& pos) {
     const char* const start = text.data() + pos;
     const char* const stop = text.data() + text.size();
-    const char* p = start;
-    while (p != stop && *p != '\r' && *p != '\n' && *p != '!') ++p;
-    Line line{std::string_view(start, static_cast<std::size_t>(p - start)), {}};
-    if (p != stop && *p == '!') {
-        const char* bang = p;
-        while (p != stop && *p != '\r' && *p != '\n') ++p;
-        line.comment = std::string_view(bang, static_cast<std::size_t>(p - bang));
-    }
+    // The usual line ends in LF: find it fast, then any CR or "!" before it.
+    const void* lf = std::memchr(start, '\n', static_cast<std::size_t>(stop - start));
+    const char* end = lf ? static_cast<const char*>(lf) : stop;
+    if (const void* cr = std::memchr(start, '\r', static_cast<std::size_t>(end - start))) end = static_cast<const char*>(cr);
+    const char* bang = static_cast<const char*>(std::memchr(start, '!', static_cast<std::size_t>(end - start)));
+    Line line{std::string_view(start, static_cast<std::size_t>((bang ? bang : end) - start)), {}};
+    if (bang) line.comment = std::string_view(bang, static_cast<std::size_t>(end - bang));
+    const char* p = end;
     if (p != stop) p += (*p == '\r' && p + 1 != stop && p[1] == '\n') ? 2 : 1;
     pos = static_cast<std::size_t>(p - text.data());
     return line;
@@ -69,21 +70,30 @@ inline std::string upper(std::string_view word) {
 // optional point (".651" included), optional exponent. Nothing else: no
 // "inf", "nan" or hexadecimal. A value whose exponent is beyond double
 // precision, either way, reads as HUGE_VAL (and so is too large).
-inline std::optional<double> parse_number(std::string_view word) {
-    const char* p = word.data();
-    const char* const stop = p + word.size();
+// Reads the word that starts at `p` (before `stop`, where a separator or
+// the end of the line follows it); none when the word is not a number.
+inline const char* parse_number_at(const char* p, const char* stop, double& out) {
     bool negative = false;
     if (p != stop && (*p == '+' || *p == '-')) negative = *p++ == '-';
     // from_chars takes no plus sign, and after a digit or point reads just
-    // this grammar; anything it leaves unread is not part of a number.
-    if (p == stop || !((*p >= '0' && *p <= '9') || *p == '.')) return std::nullopt;
+    // this grammar; anything it leaves of the word is not part of a number.
+    if (p == stop || !((*p >= '0' && *p <= '9') || *p == '.')) return nullptr;
     double value = 0;
     auto [end, ec] = std::from_chars(p, stop, value);
-    if (end != stop || ec == std::errc::invalid_argument) return std::nullopt;
+    if (ec == std::errc::invalid_argument || (end != stop && !is_separator(*end))) return nullptr;
     if (ec == std::errc::result_out_of_range) value = HUGE_VAL;
-    return negative ? -value : value;
+    out = negative ? -value : value;
+    return end;
+}
+
+inline std::optional<double> parse_number(std::string_view word) {
+    double value = 0;
+    const char* end = parse_number_at(word.data(), word.data() + word.size(), value);
+    if (end != word.data() + word.size()) return std::nullopt;
+    return value;
 }
 
 inline bool fits_single(long double value) { return std::isfinite(value) && std::fabs(value) <= static_cast<long double>(FLT_MAX); }
+inline bool fits_single(double value) { return std::fabs(value) <= static_cast<double>(FLT_MAX); }
 
 }  // namespace kestrel::touchstone_text
