@@ -4,7 +4,7 @@
 // of rising frequency and finite values; a file with an error names a line
 // of the text. The look-up at each point's own frequency gives its values
 // unchanged, between two points values between theirs, outside the table
-// nothing.
+// nothing. Noise rows are finite and rising, and interpolate the same way.
 #include <cmath>
 
 #include "console/field_reader.h"
@@ -78,6 +78,24 @@ void check_read(std::string_view text) {
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) FUZZ_CHECK(std::isfinite(p.SM(i, j)) && std::isfinite(p.SA(i, j)), where);
     }
+    for (std::size_t k = 0; k < data.noise.size(); ++k) {
+        const auto& n = data.noise[k];
+        FUZZ_CHECK(std::isfinite(n.freq) && std::isfinite(n.NFMIN_DB) && std::isfinite(n.GOPT_MAG) &&
+                       std::isfinite(n.GOPT_ANG) && std::isfinite(n.RN),
+                   where);
+        if (k > 0) FUZZ_CHECK(n.freq > data.noise[k - 1].freq, where);
+        // At a row's own frequency, its values; halfway, values between its neighbours'.
+        auto at = kestrel::noise_at(data, n.freq);
+        FUZZ_CHECK(at && at->NFMIN_DB == n.NFMIN_DB && at->RN == n.RN, where);
+        if (k == 0) continue;
+        const auto& lower = data.noise[k - 1];
+        auto half = kestrel::noise_at(data, (lower.freq + n.freq) / 2);
+        FUZZ_CHECK(half.has_value(), where);
+        const double lo = std::fmin(lower.RN, n.RN), hi = std::fmax(lower.RN, n.RN);
+        FUZZ_CHECK(half->RN >= lo - 1e-9 * std::fabs(lo) && half->RN <= hi + 1e-9 * std::fabs(hi), where);
+    }
+    if (!data.noise.empty())
+        FUZZ_CHECK(!kestrel::noise_at(data, std::nextafter(data.noise.front().freq, -INFINITY)), where);
     check_lookups(data, where);
 }
 

@@ -80,7 +80,7 @@ Failure Reader::OptionLine(std::string_view rest) {
 
 Failure Reader::Keyword(std::string_view content) {
     const std::size_t close = content.find(']');
-    if (close == std::string_view::npos) return Fail("Bad keyword " + std::string(content), line_);
+    if (close == std::string_view::npos) return Fail("Keyword without its closing ]", line_);
     const std::string name = upper(content.substr(1, close - 1));
     const std::string_view argument = content.substr(close + 1);
     if (section_ == Section::information) {

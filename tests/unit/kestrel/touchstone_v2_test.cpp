@@ -168,6 +168,7 @@ TEST(TouchstoneV2, RefusalsSayWhatTheFileIs) {
         {"[Version] 2.0\n# GHz\n[Number of Ports] 2\n" + row, "Numbers before [Network Data] (Touchstone file, line 4)"},
         {v2(order + "[Number of Frequencies] 2\n", row + "1 .5 0 1 0 1 0 1 0\n"), "Frequencies not rising (Touchstone file, line 9)"},
         {v2(order + count + "[Matrix Format] Lower\n", row), "Data point not of 7 numbers (Touchstone file, line 9)"},
+        {v2(order + count + "[Matrix Format\n", row), "Keyword without its closing ] (Touchstone file, line 7)"},
         {"[Version] 3.0\n", "[Version] 3.0 not read: kestrel reads Touchstone 1.0, 2.0 and 2.1 (Touchstone file, line 1)"},
         {"# GHz\n[Number of Ports] 2\n", "[Number of Ports] in a file without [Version] on its first line (Touchstone file, line 2)"},
         // Version 1 rows of other port counts.
