@@ -195,6 +195,11 @@ def main():
         check(b"NOISE DATA" in tou(typed, {"NOISY.ts": v2_file("S", S, noise=noise)}, freq="1.5").screen,
               f"TOU {typed}")
 
+    # TYPE.S2P wins over TYPE.TS; a typed .s2p is not given a second type.
+    both = {"BOTH.S2P": v1_file("S", S, 50), "BOTH.ts": v2_file("S", S, noise=noise)}
+    check(b"NOISE DATA" not in tou("BOTH", both, freq="1.5").screen, "TYPE.S2P before TYPE.TS")
+    agrees("a name typed with .s2p", tou("both.s2p", both))
+
     print(f"{len(failures)} failed" if failures else "all Touchstone kinds agree")
     return 1 if failures else 0
 
