@@ -62,20 +62,7 @@ Failure Reader::Line(const touchstone_text::Line& line) {
         options_seen_ = true;
         return OptionLine(content.substr(1));
     }
-    if (content[0] == '[') {
-        if (first_content) {
-            std::size_t close = content.find(']');
-            if (close != std::string_view::npos && same_letters(content.substr(0, close + 1), "[VERSION]"))
-                data_.version = 2;
-        }
-        if (data_.version != 2) {
-            std::size_t close = content.find(']');
-            return Fail(std::string(content.substr(0, close == std::string_view::npos ? content.size() : close + 1)) +
-                            " in a file without [Version] on its first line",
-                        line_);
-        }
-        return Keyword(content);
-    }
+    if (content[0] == '[') return KeywordLine(content, first_content);
     if (keywords_.references_wanted > 0) return ReferenceValues(content);
     if (data_.version == 1 && section_ == Section::before_data) {
         section_ = Section::network;
@@ -83,6 +70,16 @@ Failure Reader::Line(const touchstone_text::Line& line) {
             return Fail(*problem, line_);
     }
     return Numbers(content);
+}
+
+// A keyword: [Version] on the first line makes a version 2 file, where
+// the keywords belong.
+Failure Reader::KeywordLine(std::string_view content, bool first_content) {
+    const std::size_t close = content.find(']');
+    const std::string_view name = content.substr(0, close == std::string_view::npos ? content.size() : close + 1);
+    if (first_content && same_letters(name, "[VERSION]")) data_.version = 2;
+    if (data_.version != 2) return Fail(std::string(name) + " in a file without [Version] on its first line", line_);
+    return Keyword(content);
 }
 
 Failure Reader::Numbers(std::string_view content) {

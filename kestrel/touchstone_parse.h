@@ -46,6 +46,7 @@ public:
 private:
     Failure Line(const touchstone_text::Line& line);
     Failure OptionLine(std::string_view rest);
+    Failure KeywordLine(std::string_view content, bool first_content);
     Failure Keyword(std::string_view content);
     Failure KeywordArgument(std::string_view name, std::string_view argument);
     Failure NetworkDataStart();
