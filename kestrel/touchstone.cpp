@@ -87,24 +87,27 @@ Failure Reader::Numbers(std::string_view content) {
         return Fail("Numbers before [Network Data]", line_);
     const char* p = content.data();
     const char* const stop = p + content.size();
+    int row_size = RowSize();  // changes only where a row begins
     for (;;) {
         while (p != stop && is_separator(*p)) ++p;
         if (p == stop) break;
-        if (count_ == RowSize()) {
+        if (count_ == row_size) {
             // A row begins at the start of a line: numbers left on the line
             // of a completed row mean the count went wrong.
             if (section_ == Section::noise) return Fail("Noise row not of 5 numbers", row_line_);
-            return Fail("Data point not of " + std::to_string(RowSize()) + " numbers", row_line_);
+            return Fail("Data point not of " + std::to_string(row_size) + " numbers", row_line_);
         }
         double value = 0;
         p = parse_number_at(p, stop, value);
         if (!p) return Fail("Not a number", line_);
-        if (count_ > 0)
+        if (count_ > 0) {
             numbers_[count_++] = value;
-        else if (auto failure = RowNumber(value))
-            return failure;
+        } else {
+            if (auto failure = RowNumber(value)) return failure;
+            row_size = RowSize();
+        }
     }
-    if (count_ == RowSize()) {
+    if (count_ == row_size) {
         consumed_ = static_cast<std::size_t>(content.data() + content.size() - text_.data());
         return RowEnd();
     }
