@@ -8,6 +8,7 @@
 #include "console/fault.h"
 #include "console/file_bytes.h"
 #include "console/input.h"
+#include "console/number_text.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
@@ -97,14 +98,15 @@ void noise_line(const TouchstoneNoise& noise) {
     console::put_number(SCREEN, nf_min);
     console::put_text(SCREEN, "DB, COEF MAG =");
     console::put_number(SCREEN, mag);
-    console::put_text(SCREEN, "ANGLE =");
-    console::put_number(SCREEN, ang);
+    // The comma follows the angle directly, as the NF command's values
+    // are listed.
+    console::put_text(SCREEN, "ANGLE =" + console::number_text(ang) + ",");
     if (!scope.ok()) {
         console::new_line(SCREEN);
         console::put_line(SCREEN, numeric::message(scope.fault()));
         return;
     }
-    console::put_text(SCREEN, ", NF FOR Z0 SOURCE =");
+    console::put_text(SCREEN, " NF FOR Z0 SOURCE =");
     console::put_number(SCREEN, nf50);
     console::put_line(SCREEN, "DB");
 }

@@ -179,7 +179,7 @@ def main():
     f50 = f_min + 4 * 12.5 / 50 * abs(g50) ** 2 / abs(1 + g50) ** 2
     # One line, which the 80 columns of the screen break where they must.
     line = re.search(rb"NOISE DATA: MIN\. NF =\s*([-\d.E+]+)\s*DB, COEF MAG =\s*([-\d.E+]+)\s*ANGLE =\s*([-\d.E+]+)"
-                     rb"\s*, NF FOR Z0 SOURCE =\s*([-\d.E+]+)\s*DB", run.screen)
+                     rb"\s*,\s*NF FOR Z0 SOURCE =\s*([-\d.E+]+)\s*DB", run.screen)
     check(line is not None, f"no noise data line: {run.screen[-600:]!r}")
     if line:
         nf, mag, ang, nf50 = (float(x) for x in line.groups())
