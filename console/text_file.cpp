@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "console/detail/file_names.h"
+#include "console/file_bytes.h"
 #include "console/detail/file_slot.h"
 #include "console/detail/session.h"
 #include "console/lifetime.h"
@@ -24,61 +25,9 @@ struct Slip {
     FileFailure failure;
 };
 
-FileFailure cannot_read(int error, const std::string& name) {
-    // A missing directory in the name is told apart from a missing file.
-    std::size_t slash = name.rfind('/');
-    if (error == ENOENT && slash != std::string::npos && slash > 0) {
-        struct stat st{};
-        if (::stat(name.substr(0, slash).c_str(), &st) != 0) error = ENOTDIR;
-    }
-    return FileFailure{detail::file_error_message(error, Mode::reading), name};
-}
-
-// Why a file of this kind and size is not read, if it is not.
-std::optional<FileFailure> refusal(const struct stat& st, const std::string& name) {
-    if (S_ISDIR(st.st_mode)) return FileFailure{"File not found", name};
-    // A FIFO, a device or a socket may never end, or never start.
-    if (!S_ISREG(st.st_mode)) return FileFailure{"Bad file mode", name};
-    if (static_cast<unsigned long long>(st.st_size) > LONGEST_FILE)
-        return FileFailure{"File too large", name};
-    return std::nullopt;
-}
-
-// All of a regular file, in a buffer sized from the file's size.
-std::optional<FileFailure> read_all(int fd, const struct stat& st, const std::string& name,
-                                    std::string& bytes) {
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            // The file grew while being read.
-            if (bytes.size() > LONGEST_FILE) return FileFailure{"File too large", name};
-            bytes.resize(bytes.size() * 2);
-        }
-        ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return cannot_read(errno, name);
-        if (n == 0) break;
-        used += static_cast<std::size_t>(n);
-    }
-    if (used > LONGEST_FILE) return FileFailure{"File too large", name};
-    bytes.resize(used);
-    return std::nullopt;
-}
-
 std::optional<FileFailure> read_whole(const std::string& name, std::string& bytes) {
-    std::string found = detail::find_for_reading(name);
-    // Not blocking: opening a FIFO must not wait for a writer.
-    int fd = ::open(found.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return cannot_read(errno, name);
-    struct stat st{};
-    std::optional<FileFailure> failure;
-    if (::fstat(fd, &st) != 0)
-        failure = cannot_read(errno, name);
-    else if (!(failure = refusal(st, name)))
-        failure = read_all(fd, st, name, bytes);
-    ::close(fd);
-    return failure;
+    if (std::optional<std::string> message = read_file_bytes(name, bytes)) return FileFailure{*message, name};
+    return std::nullopt;
 }
 
 detail::FileSlot& slot_for(int slot, Mode mode) {

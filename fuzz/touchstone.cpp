@@ -4,13 +4,13 @@
 // of rising frequency and finite values; a file with an error names a line
 // of the text. The look-up at each point's own frequency gives its values
 // unchanged, between two points values between theirs, outside the table
-// nothing.
+// nothing. Noise rows are finite and rising, and interpolate the same way.
 #include <cmath>
 
 #include "console/field_reader.h"
 #include "fuzz/check.h"
 #include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone_reader.h"
+#include "kestrel/touchstone.h"
 
 namespace fuzz {
 namespace {
@@ -36,7 +36,7 @@ void check_lookups(const kestrel::TouchstoneData& data, const std::string& where
         // Two frequencies of the file may fall on one single: the first point holds.
         if (k > 0 && points[k - 1].freq == p.freq) continue;
         for (int i = 1; i <= 2; ++i)
-            for (int j = 1; j <= 2; ++j) FUZZ_CHECK(SM[i][j] == p.SM[i][j] && SA[i][j] == p.SA[i][j], where);
+            for (int j = 1; j <= 2; ++j) FUZZ_CHECK(SM[i][j] == p.SM(i, j) && SA[i][j] == p.SA(i, j), where);
         if (k == 0) continue;
         const auto& lower = points[k - 1];
         float middle = static_cast<float>((static_cast<long double>(lower.freq) + p.freq) / 2);
@@ -44,7 +44,7 @@ void check_lookups(const kestrel::TouchstoneData& data, const std::string& where
         FUZZ_CHECK(kestrel::touchstone_lookup(data, middle, SM, SA, scan) == Lookup::interpolated, where);
         for (int i = 1; i <= 2; ++i) {
             for (int j = 1; j <= 2; ++j) {
-                float lo = std::fmin(lower.SM[i][j], p.SM[i][j]), hi = std::fmax(lower.SM[i][j], p.SM[i][j]);
+                float lo = std::fmin(lower.SM(i, j), p.SM(i, j)), hi = std::fmax(lower.SM(i, j), p.SM(i, j));
                 FUZZ_CHECK(std::isfinite(SM[i][j]) && std::isfinite(SA[i][j]), where);
                 long double slack = (static_cast<long double>(hi) - lo) * 1e-6L + std::fabs(hi) * 1e-6L;
                 FUZZ_CHECK(SM[i][j] >= lo - slack && SM[i][j] <= hi + slack, where);
@@ -69,15 +69,33 @@ void check_read(std::string_view text) {
     }
     const auto& data = read.data;
     FUZZ_CHECK(!data.points.empty(), where);
-    FUZZ_CHECK(std::isfinite(data.R) && data.R > 0, where);
+    FUZZ_CHECK(std::isfinite(data.R[0]) && data.R[0] > 0 && std::isfinite(data.R[1]) && data.R[1] > 0, where);
     for (std::size_t k = 0; k < data.points.size(); ++k) {
         const auto& p = data.points[k];
         FUZZ_CHECK(std::isfinite(p.freq), where);
         // Rising in the file; as singles, two close ones may meet.
         if (k > 0) FUZZ_CHECK(p.freq >= data.points[k - 1].freq, where);
         for (int i = 1; i <= 2; ++i)
-            for (int j = 1; j <= 2; ++j) FUZZ_CHECK(std::isfinite(p.SM[i][j]) && std::isfinite(p.SA[i][j]), where);
+            for (int j = 1; j <= 2; ++j) FUZZ_CHECK(std::isfinite(p.SM(i, j)) && std::isfinite(p.SA(i, j)), where);
     }
+    for (std::size_t k = 0; k < data.noise.size(); ++k) {
+        const auto& n = data.noise[k];
+        FUZZ_CHECK(std::isfinite(n.freq) && std::isfinite(n.NFMIN_DB) && std::isfinite(n.GOPT_MAG) &&
+                       std::isfinite(n.GOPT_ANG) && std::isfinite(n.RN),
+                   where);
+        if (k > 0) FUZZ_CHECK(n.freq > data.noise[k - 1].freq, where);
+        // At a row's own frequency, its values; halfway, values between its neighbours'.
+        auto at = kestrel::noise_at(data, n.freq);
+        FUZZ_CHECK(at && at->NFMIN_DB == n.NFMIN_DB && at->RN == n.RN, where);
+        if (k == 0) continue;
+        const auto& lower = data.noise[k - 1];
+        auto half = kestrel::noise_at(data, (lower.freq + n.freq) / 2);
+        FUZZ_CHECK(half.has_value(), where);
+        const double lo = std::fmin(lower.RN, n.RN), hi = std::fmax(lower.RN, n.RN);
+        FUZZ_CHECK(half->RN >= lo - 1e-9 * std::fabs(lo) && half->RN <= hi + 1e-9 * std::fabs(hi), where);
+    }
+    if (!data.noise.empty())
+        FUZZ_CHECK(!kestrel::noise_at(data, std::nextafter(data.noise.front().freq, -INFINITY)), where);
     check_lookups(data, where);
 }
 

@@ -20,7 +20,7 @@ Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][
     scan.TFREQ = upper.freq;
     if (upper.freq == FREQ) {
         for (int i = 1; i <= 2; ++i)
-            for (int j = 1; j <= 2; ++j) SM[i][j] = upper.SM[i][j], SA[i][j] = upper.SA[i][j];
+            for (int j = 1; j <= 2; ++j) SM[i][j] = upper.SM(i, j), SA[i][j] = upper.SA(i, j);
         return Lookup::exact;
     }
     const TouchstonePoint& lower = *(at - 1);
@@ -28,11 +28,11 @@ Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][
     scan.TFRAC = static_cast<float>((X(FREQ) - scan.TPREV) / (X(scan.TFREQ) - scan.TPREV));
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
-            scan.SMP[i][j] = lower.SM[i][j];
-            scan.SAP[i][j] = lower.SA[i][j];
-            scan.SMI[i][j] = static_cast<float>((X(upper.SM[i][j]) - scan.SMP[i][j]) * scan.TFRAC + scan.SMP[i][j]);
+            scan.SMP[i][j] = lower.SM(i, j);
+            scan.SAP[i][j] = lower.SA(i, j);
+            scan.SMI[i][j] = static_cast<float>((X(upper.SM(i, j)) - scan.SMP[i][j]) * scan.TFRAC + scan.SMP[i][j]);
             // From 170 to -170 degrees the way is 20 degrees up, not 340 down.
-            const X turn = std::remainder(X(upper.SA[i][j]) - scan.SAP[i][j], 360.0L);
+            const X turn = std::remainder(X(upper.SA(i, j)) - scan.SAP[i][j], 360.0L);
             scan.SAI[i][j] = static_cast<float>(turn * scan.TFRAC + scan.SAP[i][j]);
             SM[i][j] = scan.SMI[i][j];
             SA[i][j] = scan.SAI[i][j];

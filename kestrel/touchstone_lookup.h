@@ -3,7 +3,7 @@
 // own values, or values interpolated linearly in frequency between the two
 // points around it. Pure.
 #include "kestrel/state.h"
-#include "kestrel/touchstone_reader.h"
+#include "kestrel/touchstone.h"
 
 namespace kestrel {
 

@@ -16,6 +16,26 @@ TWO_POINTS_S2P = (
     b"2.0 .70 -100 3.5 95 .07 30 .50 -45\r\n"
 )
 
+# A version 2 two-port of the same kind: per-port references, the 12_21
+# order, an information block and noise rows.
+TWO_POINTS_TS = (
+    b"[Version] 2.0\r\n"
+    b"# GHz S MA R 50\r\n"
+    b"[Number of Ports] 2\r\n"
+    b"[Two-Port Data Order] 12_21\r\n"
+    b"[Number of Frequencies] 2\r\n"
+    b"[Number of Noise Frequencies] 2\r\n"
+    b"[Reference] 50 25\r\n"
+    b"[Begin Information]\r\nmade up\r\n[End Information]\r\n"
+    b"[Network Data]\r\n"
+    b"1.0 .80 -60 .05 40 5.0 120 .60 -30\r\n"
+    b"2.0 .70 -100 .07 30 3.5 95 .50 -45\r\n"
+    b"[Noise Data]\r\n"
+    b"1.0 .9 .4 150 10\r\n"
+    b"2.0 1.3 .35 170 12\r\n"
+    b"[End]\r\n"
+)
+
 # A device file written the way SAVE writes it: four lines of S-parameters in
 # print zones (real, imaginary, magnitude, angle), the description record,
 # the comment record, and the closing Ctrl-Z.
@@ -54,6 +74,8 @@ KESTREL = (
     # NEW by the Touchstone file, then a menu TOU at another frequency.
     + ["NEW", "TOU", "TWO", "1.5"] + SOURCE_AND_LOAD
     + ["TOU", "2"] + SOURCE_AND_LOAD
+    # NEW by a version 2 file found by its type .ts, between its points.
+    + ["NEW", "TOU", "TWOV2", "1.5"] + SOURCE_AND_LOAD
     # NEW by rectangular entry, after leaving the file dialogue by QUIT.
     + ["NEW", "FILE", "QUIT", "RECT", ".3", "-.4", "1", "2", ".05", ".02", ".4", "-.3", "N"] + SOURCE_AND_LOAD
     + ["TG", "NO", "N", "END"]
@@ -67,7 +89,7 @@ def matching_session(extra_key):
 
 
 SESSIONS = {
-    "kestrel": ("kestrel", KESTREL, {"TWO.S2P": TWO_POINTS_S2P, "OLD.S": OLD_DEVICE_S}),
+    "kestrel": ("kestrel", KESTREL, {"TWO.S2P": TWO_POINTS_S2P, "TWOV2.ts": TWO_POINTS_TS, "OLD.S": OLD_DEVICE_S}),
     "wren": ("wren", matching_session([""]), {}),
     "heron": ("heron", matching_session([]), {}),
     "plover": ("plover", matching_session([]), {}),

@@ -29,7 +29,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_runs import ends_with_report, final_report, run_program, tail, trouble  # noqa: E402
-from sessions import OLD_DEVICE_S, POL_DEVICE, SOURCE_AND_LOAD, TWO_POINTS_S2P  # noqa: E402
+from sessions import OLD_DEVICE_S, POL_DEVICE, SOURCE_AND_LOAD, TWO_POINTS_S2P, TWO_POINTS_TS  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 NUMBER = re.compile(rb"[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\Z")
@@ -140,6 +140,8 @@ def cut_files():
     touchstone_run = typed(["TOU", "TWO", "1.5"] + SOURCE_AND_LOAD + ["SP", "N", "END"])
     jobs = [("OLD.S", OLD_DEVICE_S[:cut], device_run) for cut in range(len(OLD_DEVICE_S) + 1)]
     jobs += [("TWO.S2P", TWO_POINTS_S2P[:cut], touchstone_run) for cut in range(len(TWO_POINTS_S2P) + 1)]
+    v2_run = typed(["TOU", "TWOV2", "1.5"] + SOURCE_AND_LOAD + ["SP", "N", "END"])
+    jobs += [("TWOV2.ts", TWO_POINTS_TS[:cut], v2_run) for cut in range(len(TWO_POINTS_TS) + 1)]
 
     def one(job):
         name, content, session = job

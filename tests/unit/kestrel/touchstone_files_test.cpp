@@ -12,7 +12,7 @@
 #include <string>
 
 #include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone_reader.h"
+#include "kestrel/touchstone.h"
 
 namespace kestrel {
 namespace {
@@ -138,12 +138,48 @@ TEST_P(TouchstoneFiles, ReadAtOneFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collection, TouchstoneFiles, ::testing::ValuesIn(FILES),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
+                         [](const auto& param) {
+                             std::string name = param.param.file;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// The noise blocks of the collection: their rows, and the first row as
+// written (Rn normalised to 50 ohms in these version 1 files).
+struct NoiseCase {
+    const char* file;
+    std::size_t rows;
+    float freq;
+    double nf_min, mag, ang, rn;
+};
+
+const NoiseCase NOISE[] = {
+    {"BFP450_3V040M.s2p", 4, 0.45f, 1.41, 0.49, -173, 0.06},
+    {"SAV_541_S2_3V_60mA.s2p", 12, 0.5f, 0.076, 0.3115, 26.6, 0.054},
+    {"Spar_BFR540_commonemitter8V30mA.s2p", 2, 900, 1.70, .221, 139.0, .14},
+    {"VMMK1218_2V20mA.s2p", 16, 2, 0.17, 0.727, 30.9, 0.1},
+    {"f361632c.s2p", 17, 2, 0.52, 0.826, 28.076, 0.393},
+    {"BFU520_05V0_010mA_NF_SP.s2p", 37, 400, 0.9487, 0.01215, 134.27, 0.1159},
+};
+
+TEST(TouchstoneFiles, NoiseBlocksAreRead) {
+    for (const NoiseCase& c : NOISE) {
+        SCOPED_TRACE(c.file);
+        TouchstoneRead read = read_touchstone(bytes_of(c.file));
+        ASSERT_TRUE(read.ok) << touchstone_message(read.error);
+        ASSERT_EQ(read.data.noise.size(), c.rows);
+        const TouchstoneNoise& first = read.data.noise.front();
+        EXPECT_EQ(first.freq, c.freq);
+        EXPECT_EQ(first.NFMIN_DB, c.nf_min);
+        EXPECT_EQ(first.GOPT_MAG, c.mag);
+        EXPECT_EQ(first.GOPT_ANG, c.ang);
+        EXPECT_DOUBLE_EQ(first.RN, c.rn * 50);
+    }
+    // Files without noise blocks have no rows.
+    for (const char* file : {"Amp.s2p", "CE3520K3.s2p", "Spar_BFG310WXR_3V5mA.s2p", "TQP7M9101.s2p", "fet.s2p"})
+        EXPECT_TRUE(read_touchstone(bytes_of(file)).data.noise.empty()) << file;
+}
 
 }  // namespace
 }  // namespace kestrel

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone_reader.h"
+#include "kestrel/touchstone.h"
 
 namespace kestrel {
 namespace {
@@ -57,12 +57,12 @@ TEST(TouchstoneLookup, DataFrequencyGivesThePointUnchanged) {
         const TouchstonePoint& p = freq == 1 ? data.points[0] : data.points[1];
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
-                EXPECT_EQ(at.SM[i][j], p.SM[i][j]);
-                EXPECT_EQ(at.SA[i][j], p.SA[i][j]);
+                EXPECT_EQ(at.SM[i][j], p.SM(i, j));
+                EXPECT_EQ(at.SA[i][j], p.SA(i, j));
             }
     }
-    EXPECT_EQ(data.points[1].SM[2][1], 3.5f);
-    EXPECT_EQ(data.points[1].SA[1][2], 30.0f);
+    EXPECT_EQ(data.points[1].SM(2, 1), 3.5f);
+    EXPECT_EQ(data.points[1].SA(1, 2), 30.0f);
 }
 
 TEST(TouchstoneLookup, OutsideTheRangeIsNotExtrapolated) {
@@ -114,10 +114,10 @@ TEST(TouchstoneReader, OptionLineForms) {
         SCOPED_TRACE(c.text);
         TouchstoneData data = read_ok(c.text);
         EXPECT_EQ(data.FUNIT, c.unit);
-        EXPECT_EQ(data.R, c.R);
+        EXPECT_EQ(data.R[0], c.R);
         ASSERT_EQ(data.points.size(), 1u);
-        EXPECT_FLOAT_EQ(data.points[0].SM[1][1], c.S11_mag);
-        EXPECT_NEAR(data.points[0].SA[1][1], c.S11_ang, 2e-5);
+        EXPECT_FLOAT_EQ(data.points[0].SM(1, 1), c.S11_mag);
+        EXPECT_NEAR(data.points[0].SA(1, 1), c.S11_ang, 2e-5);
     }
 }
 
@@ -136,16 +136,23 @@ TEST(TouchstoneReader, LineEndsCommentsAndBlankLines) {
     TouchstoneData data = read_ok(text);
     ASSERT_EQ(data.points.size(), 2u);
     EXPECT_EQ(data.points[1].freq, 200);
-    EXPECT_EQ(data.points[1].SM[2][1], 2.5f);
-    EXPECT_EQ(data.points[1].SA[1][2], 31.0f);
-    EXPECT_EQ(data.points[1].SA[2][2], 41.0f);
+    EXPECT_EQ(data.points[1].SM(2, 1), 2.5f);
+    EXPECT_EQ(data.points[1].SA(1, 2), 31.0f);
+    EXPECT_EQ(data.points[1].SA(2, 2), 41.0f);
 }
 
 TEST(TouchstoneReader, NoiseBlockEndsTheData) {
     // The noise block starts where a frequency is not above the one before;
-    // its rows of five numbers are not read.
-    const std::string text = "# GHZ\n1 .5 0 1 0 1 0 1 0\n2 .5 0 1 0 1 0 1 0\n2 1.2 .5 40 .3\n1 1.1 .6 30 .2\n";
-    EXPECT_EQ(read_ok(text).points.size(), 2u);
+    // its rows of five numbers are noise rows, the resistance normalised to R.
+    const std::string text = "# GHZ\n1 .5 0 1 0 1 0 1 0\n2 .5 0 1 0 1 0 1 0\n1 1.1 .6 30 .2\n2 1.2 .5 40 .3\n";
+    const TouchstoneData data = read_ok(text);
+    EXPECT_EQ(data.points.size(), 2u);
+    ASSERT_EQ(data.noise.size(), 2u);
+    EXPECT_EQ(data.noise[1].freq, 2);
+    EXPECT_EQ(data.noise[1].NFMIN_DB, 1.2);
+    EXPECT_EQ(data.noise[1].GOPT_MAG, .5);
+    EXPECT_EQ(data.noise[1].GOPT_ANG, 40);
+    EXPECT_DOUBLE_EQ(data.noise[1].RN, .3 * 50);
 }
 
 TEST(TouchstoneReader, ReferenceOtherThan50OhmsIsRenormalised) {
@@ -154,16 +161,16 @@ TEST(TouchstoneReader, ReferenceOtherThan50OhmsIsRenormalised) {
     // separate script from the magnitudes and angles below.
     TouchstoneData data = read_ok("# GHZ S MA R 75\n1 .8 -60 5 120 .05 40 .6 -30\n");
     EXPECT_TRUE(data.renormalised);
-    EXPECT_EQ(data.R, 75);
+    EXPECT_EQ(data.R[0], 75);
     const TouchstonePoint& p = data.points[0];
-    EXPECT_NEAR(p.SM[1][1], 0.8700181543370248, 1e-6);
-    EXPECT_NEAR(p.SA[1][1], -40.270313415762345, 1e-4);
-    EXPECT_NEAR(p.SM[2][1], 3.9550268868880614, 4e-6);
-    EXPECT_NEAR(p.SA[2][1], 130.50071864406559, 1e-4);
-    EXPECT_NEAR(p.SM[1][2], 0.03955026886888062, 1e-7);
-    EXPECT_NEAR(p.SA[1][2], 50.50071864406561, 1e-4);
-    EXPECT_NEAR(p.SM[2][2], 0.7400918117953321, 1e-6);
-    EXPECT_NEAR(p.SA[2][2], -18.89047037165292, 1e-4);
+    EXPECT_NEAR(p.SM(1, 1), 0.8700181543370248, 1e-6);
+    EXPECT_NEAR(p.SA(1, 1), -40.270313415762345, 1e-4);
+    EXPECT_NEAR(p.SM(2, 1), 3.9550268868880614, 4e-6);
+    EXPECT_NEAR(p.SA(2, 1), 130.50071864406559, 1e-4);
+    EXPECT_NEAR(p.SM(1, 2), 0.03955026886888062, 1e-7);
+    EXPECT_NEAR(p.SA(1, 2), 50.50071864406561, 1e-4);
+    EXPECT_NEAR(p.SM(2, 2), 0.7400918117953321, 1e-6);
+    EXPECT_NEAR(p.SA(2, 2), -18.89047037165292, 1e-4);
 }
 
 TEST(TouchstoneReader, UnreadableFilesNameTheProblemAndLine) {
@@ -176,8 +183,10 @@ TEST(TouchstoneReader, UnreadableFilesNameTheProblemAndLine) {
         {"1 .5 0 1 0 1 0 1 0\n2 .5 0 1 0 1 0 1\n3 .5 0 1 0 1 0 1 0\n",
          "Data point not of 9 numbers (Touchstone file, line 2)"},
         {"1 .5 0 1 0 1 0 1 0 9\n", "Data point not of 9 numbers (Touchstone file, line 1)"},
-        {"! c\n# MHZ Y MA R 50\n1 .5 0 1 0 1 0 1 0\n", "Y-parameters, not S-parameters (Touchstone file, line 2)"},
-        {"# GHZ z\n", "Z-parameters, not S-parameters (Touchstone file, line 1)"},
+        // z = -I (or y = -I) makes z + I singular: no S-parameters exist.
+        {"# GHZ Z RI\n1 -1 0 0 0 0 0 -1 0\n", "Z-parameters without S-parameters (singular) (Touchstone file, line 2)"},
+        {"# GHZ Y RI\n1 -1 0 0 0 0 0 -1 0\n", "Y-parameters without S-parameters (singular) (Touchstone file, line 2)"},
+        {"# GHZ z\n", "No data points (Touchstone file, line 1)"},
         {"! only comments\n# GHZ S MA R 50\n\n", "No data points (Touchstone file, line 3)"},
         {"", "No data points (Touchstone file, line 1)"},
         {"# GHZ S XY R 50\n1 .5 0 1 0 1 0 1 0\n", "Bad option line (Touchstone file, line 1)"},
@@ -186,7 +195,7 @@ TEST(TouchstoneReader, UnreadableFilesNameTheProblemAndLine) {
         // could only be shown as inf or 0.
         {"# GHZ S MA R 1E39\n1 .5 0 1 0 1 0 1 0\n", "Bad reference resistance (Touchstone file, line 1)"},
         {"# GHZ S MA R 1E-50\n1 .5 0 1 0 1 0 1 0\n", "Bad reference resistance (Touchstone file, line 1)"},
-        {"[Version] 2.0\n", "Not a number (Touchstone file, line 1)"},
+        {"[Version] 2.0\n", "No data points (Touchstone file, line 1)"},
         {"1 1e39 0 1 0 1 0 1 0\n", "Number too large (Touchstone file, line 1)"},
         {"1 nan 0 1 0 1 0 1 0\n", "Not a number (Touchstone file, line 1)"},
         {"1e40 1 0 1 0 1 0 1 0\n", "Number too large (Touchstone file, line 1)"},
@@ -198,14 +207,13 @@ TEST(TouchstoneReader, UnreadableFilesNameTheProblemAndLine) {
     }
 }
 
-TEST(TouchstoneReader, TenThousandPointsReadQuickly) {
+// Speed is the benchmark's to measure (make bench); a timed check here
+// would fail on a loaded machine.
+TEST(TouchstoneReader, TenThousandPoints) {
     std::string text = "# HZ S MA R 50\r\n";
     for (int n = 1; n <= 10000; ++n) text += std::to_string(n * 1000) + " 0.5 -45.5 3.25 120 0.05 40 0.6 -30\r\n";
-    const auto start = std::chrono::steady_clock::now();
     TouchstoneData data = read_ok(text);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(data.points.size(), 10000u);
-    EXPECT_LT(seconds, 0.5);
     At at = lookup(data, 5000500);
     EXPECT_EQ(at.lookup, Lookup::interpolated);
     EXPECT_EQ(at.scan.TPREV, 5000000);

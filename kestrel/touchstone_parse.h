@@ -1,0 +1,94 @@
+#pragma once
+// The reader's state over one text: options, keywords, rows. Internal to
+// the reader (touchstone*.cpp).
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kestrel/touchstone.h"
+#include "kestrel/touchstone_store.h"
+#include "kestrel/touchstone_text.h"
+
+namespace kestrel::touchstone_parse {
+
+enum class Format { MA, DB, RI };
+enum class Order { n21_12, n12_21 };   // version 1's order is 21_12
+enum class Matrix { full, lower, upper };
+enum class Section { before_data, network, noise, information, ended };
+
+struct Options {
+    std::string unit = "GHZ";
+    double hz_per_unit = 1e9;
+    Format format = Format::MA;
+    ParameterKind kind = ParameterKind::S;
+    long double r[2] = {50, 50};
+};
+
+// What version 2 keywords have said so far.
+struct Keywords {
+    int ports = 0, ports_line = 0;
+    bool order_given = false;
+    Order order = Order::n21_12;
+    Matrix matrix = Matrix::full;
+    long frequencies = -1, noise_frequencies = -1;
+    int frequencies_line = 0, noise_frequencies_line = 0;
+    int references_wanted = 0, references_line = 0;  // [Reference] values still to come
+    int references_read = 0;
+};
+
+using Failure = std::optional<TouchstoneError>;
+
+class Reader {
+public:
+    Reader(std::string& bytes, TouchstoneData& data);
+    Failure Run();
+
+private:
+    Failure Line(const touchstone_text::Line& line);
+    Failure OptionLine(std::string_view rest);
+    Failure KeywordLine(std::string_view content, bool first_content);
+    Failure Keyword(std::string_view content);
+    Failure KeywordArgument(std::string_view name, std::string_view argument);
+    Failure NetworkDataStart();
+    Failure NoiseDataStart();
+    Failure ReferenceValues(std::string_view words);
+    Failure Numbers(std::string_view content);
+    Failure RowNumber(double value);
+    Failure RowEnd();
+    Failure NetworkRow();
+    Failure NoiseRow();
+    Failure SectionEnd();
+    Failure Finish();
+    Failure Fail(std::string problem, int line) const { return TouchstoneError{std::move(problem), line}; }
+    int RowSize() const;
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    TouchstoneData& data_;
+    TouchstonePointStore store_;
+    Options options_;
+    Keywords keywords_;
+    Section section_ = Section::before_data;
+    bool options_seen_ = false, content_seen_ = false;
+    int line_ = 0, first_content_line_ = 0;
+    double numbers_[9] = {};
+    int count_ = 0, row_line_ = 0;
+    std::size_t consumed_ = 0;  // the text read for good, up to the last row's end
+    double previous_freq_ = 0, previous_noise_freq_ = 0;
+};
+
+// Version 1 rows whose layout shows another port count than two: the
+// message for it, from the first data line (at `pos`) on.
+std::optional<std::string> other_port_count(std::string_view text, std::size_t pos);
+// "<n>-PORT DATA: KESTREL ANALYSES TWO-PORTS"
+std::string port_count_problem(long ports);
+
+// One network row (frequency and 4 pairs in S11 S21 S12 S22 order, as
+// written) to a point at 50 ohms.
+Failure network_point(const double (&row)[9], const Options& options, int version, int line,
+                      TouchstonePoint& point);
+// One noise row (frequency, NFmin dB, |Gopt|, angle, Rn as written).
+Failure noise_row(const double (&row)[5], const Options& options, int version, int line,
+                  TouchstoneNoise& noise);
+
+}  // namespace kestrel::touchstone_parse

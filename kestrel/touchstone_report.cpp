@@ -1,0 +1,175 @@
+// TOU: the S-parameters of a Touchstone two-port file at the frequency the
+// user asks for, from the start-up entry (which asks for the type first)
+// or from the menu (the same file again), with the file's noise
+// parameters there when it has them.
+#include <optional>
+#include <string>
+
+#include "console/fault.h"
+#include "console/file_bytes.h"
+#include "console/input.h"
+#include "console/number_text.h"
+#include "console/output.h"
+#include "console/text_file.h"
+#include "kestrel/commands.h"
+#include "kestrel/complex.h"
+#include "kestrel/precision.h"
+#include "kestrel/touchstone.h"
+#include "kestrel/touchstone_lookup.h"
+#include "kestrel/touchstone_text.h"
+#include "numeric/checked.h"
+
+namespace kestrel {
+
+using console::SCREEN;
+
+namespace {
+
+using X = Wide;
+
+bool ends_with(const std::string& name, std::string_view type) {
+    return name.size() >= type.size() && touchstone_text::same_letters(name.substr(name.size() - type.size()), type);
+}
+
+// TYPE.S2P, or TYPE.TS where only that exists; a name with either type is
+// the whole name.
+std::string file_name_of(const std::string& type) {
+    if (ends_with(type, ".S2P") || ends_with(type, ".TS")) return type;
+    if (!console::file_exists(type + ".S2P") && console::file_exists(type + ".TS")) return type + ".TS";
+    return type + ".S2P";
+}
+
+const char* kind_name(ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::Y: return "Y";
+        case ParameterKind::Z: return "Z";
+        case ParameterKind::H: return "H";
+        case ParameterKind::G: return "G";
+        case ParameterKind::S: break;
+    }
+    return "S";
+}
+
+// The references in the notes: one value, or one for each port.
+void references(const TouchstoneData& data) {
+    console::put_number(SCREEN, data.R[0]);
+    if (data.per_port()) {
+        console::put_text(SCREEN, "AND");
+        console::put_number(SCREEN, data.R[1]);
+    }
+}
+
+void file_notes(const TouchstoneData& data) {
+    if (data.kind != ParameterKind::S)
+        console::put_line(SCREEN, std::string(kind_name(data.kind)) + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)");
+    if (data.renormalised) {
+        console::put_text(SCREEN, "S PARAMETERS RENORMALISED FROM");
+        references(data);
+        console::put_line(SCREEN, "OHMS TO 50 OHMS");
+    }
+    if (data.port_impedance_comments) {
+        // Comments carry no data: say so, rather than mislead in silence.
+        console::put_text(SCREEN, "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO");
+        references(data);
+        console::put_line(SCREEN, "OHMS");
+    }
+}
+
+void out_of_range_note(const TouchstoneData& data) {
+    console::put_text(SCREEN, "FREQUENCY OUT OF RANGE: FILE COVERS");
+    console::put_number(SCREEN, data.points.front().freq);
+    console::put_text(SCREEN, "TO");
+    console::put_number(SCREEN, data.points.back().freq);
+    console::put_line(SCREEN, data.FUNIT);
+}
+
+// What the NF command asks for: the minimum noise figure, the optimum
+// source reflection, and the noise figure for a Z0 source,
+// F = Fmin + 4 Rn / Z0 |Gopt|^2 / |1 + Gopt|^2.
+void noise_line(const TouchstoneNoise& noise) {
+    numeric::FaultScope scope;
+    const float nf_min = numeric::single(noise.NFMIN_DB);
+    const float mag = numeric::single(noise.GOPT_MAG), ang = numeric::single(noise.GOPT_ANG);
+    const float rn = numeric::single(noise.RN);
+    const X f_min = std::pow(10.0L, X(nf_min) / 10);
+    const X re = POLRE(mag, ang), im = POLIM(mag, ang);
+    const X one_plus = (1 + re) * (1 + re) + im * im;
+    const X f50 = f_min + numeric::quotient(4 * X(rn) / Z0_OHMS * X(mag) * mag, one_plus);
+    const float nf50 = numeric::single(numeric::ln(f50) / numeric::ln(10.0L) * 10);
+    console::put_text(SCREEN, "NOISE DATA: MIN. NF =");
+    console::put_number(SCREEN, nf_min);
+    console::put_text(SCREEN, "DB, COEF MAG =");
+    console::put_number(SCREEN, mag);
+    // The comma follows the angle directly, as the NF command's values
+    // are listed.
+    console::put_text(SCREEN, "ANGLE =" + console::number_text(ang) + ",");
+    if (!scope.ok()) {
+        console::new_line(SCREEN);
+        console::put_line(SCREEN, numeric::message(scope.fault()));
+        return;
+    }
+    console::put_text(SCREEN, " NF FOR Z0 SOURCE =");
+    console::put_number(SCREEN, nf50);
+    console::put_line(SCREEN, "DB");
+}
+
+}  // namespace
+
+void TouchstoneEntry(State& s) {
+    console::new_line(SCREEN);
+    s.device.info.TYPE = console::input_text("Enter TRANSISTOR type. ");
+    console::new_line(SCREEN);
+    s.device.FILENAME = file_name_of(s.device.info.TYPE);
+    TouchstoneScan(s);
+}
+
+void TouchstoneRescan(State& s) {
+    if (s.scan.TFILE.empty()) {
+        TouchstoneEntry(s);
+        return;
+    }
+    s.device.FILENAME = s.scan.TFILE;
+    TouchstoneScan(s);
+}
+
+void TouchstoneScan(State& s) {
+    // Each scan reads the whole file afresh; nothing of an earlier scan is
+    // used. A file that is not a readable two-port file is a file failure.
+    const TouchstoneRead read = read_touchstone_file(s.device.FILENAME);
+    if (!read.ok) console::file_failure(touchstone_message(read.error), s.device.FILENAME);
+    s.scan.TFILE = s.device.FILENAME;
+    const TouchstoneData& data = read.data;
+    s.device.info.FUNIT = data.FUNIT;
+    file_notes(data);
+
+    Lookup lookup;
+    for (;;) {
+        console::put_text(SCREEN, "enter desired frequency in " + s.device.info.FUNIT);
+        const float freq = console::input_number();
+        float SM[3][3] = {}, SA[3][3] = {};
+        lookup = touchstone_lookup(data, freq, SM, SA, s.scan);
+        if (lookup != Lookup::out_of_range) {
+            for (int i = 1; i <= 2; ++i)
+                for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j) = {0, 0, SM[i][j], SA[i][j]};
+            s.device.info.FREQ = freq;
+            break;
+        }
+        out_of_range_note(data);
+    }
+    const std::optional<TouchstoneNoise> noise = noise_at(data, s.device.info.FREQ);
+    if (lookup == Lookup::interpolated) {
+        console::new_line(SCREEN);
+        console::put_line(SCREEN, "COMPUTER HAS INTERPOLATED VALUES OF 'S' PARAMETERS");
+    }
+    if (noise) noise_line(*noise);
+    if (lookup == Lookup::interpolated) console::new_line(SCREEN);
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 2; ++j) {
+            SParameter& e = s.device.two_port.S(i, j);
+            e.re = POLRE(e.mag, e.ang);
+            e.im = POLIM(e.mag, e.ang);
+        }
+    }
+}
+
+}  // namespace kestrel
