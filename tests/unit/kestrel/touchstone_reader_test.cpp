@@ -1,7 +1,6 @@
 // The Touchstone reader and the frequency lookup on small made-up files.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "kestrel/touchstone_lookup.h"
