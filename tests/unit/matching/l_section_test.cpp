@@ -51,10 +51,10 @@ TEST_P(LSectionCases, SolutionsInPrintedOrder) {
         expect_arrangement(r.at_output, c.at_output);
     }
     if (c.fault) {
-        ASSERT_TRUE(r.fault.has_value());
-        EXPECT_EQ(*r.fault, c.fault);
+        ASSERT_TRUE(r.stop);
+        EXPECT_EQ(numeric::message(r.stop.fault), c.fault);
     } else {
-        EXPECT_FALSE(r.fault.has_value()) << *r.fault;
+        EXPECT_FALSE(r.stop) << numeric::message(r.stop.fault);
     }
 }
 
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first arrangement is complete before the second overflows.
         Case{"overflow_second", 50, 0, 1e-3f, 1e19f,
              {{-0.2236, -1e19}, {0.2236, -1e19}}, {}, "Overflow"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 TEST(LSection, QCarriesTheSignOfEachSolution) {
     matching::LSection r = l_section(10, 30, 20, 40);
