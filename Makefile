@@ -19,7 +19,7 @@ all:
 # in an earlier run stays.
 run: all
 	mkdir -p $(RUN_DIR)
-	cp -n examples/* $(RUN_DIR)/
+	for f in examples/*; do [ -e $(RUN_DIR)/$${f##*/} ] || cp $$f $(RUN_DIR)/; done
 	cd $(RUN_DIR) && ../bin/kestrel
 
 test: check check-sanitize
