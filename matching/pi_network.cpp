@@ -5,14 +5,11 @@
 #include "matching/reactance.h"
 
 namespace matching {
-namespace {
 
+using X = long double;
 using numeric::quotient;
 using numeric::root;
 using numeric::single;
-using X = long double;
-
-}  // namespace
 
 PiNetwork pi_network(float Ri, float Xi, float Ro, float Xo) {
     numeric::FaultScope scope;

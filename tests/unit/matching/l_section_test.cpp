@@ -50,12 +50,7 @@ TEST_P(LSectionCases, SolutionsInPrintedOrder) {
         SCOPED_TRACE("Xp IS AT OUTPUT");
         expect_arrangement(r.at_output, c.at_output);
     }
-    if (c.fault) {
-        ASSERT_TRUE(r.stop);
-        EXPECT_EQ(numeric::message(r.stop.fault), c.fault);
-    } else {
-        EXPECT_FALSE(r.stop) << numeric::message(r.stop.fault);
-    }
+    matching_test::expect_stop(r.stop, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,12 +40,7 @@ TEST_P(PiCases, SolutionsSourceToLoad) {
         expect_element(r.solutions[i].Xb, c.solutions[i].Xb, "Xb");
         expect_element(r.solutions[i].Xc, c.solutions[i].Xc, "Xc");
     }
-    if (c.fault) {
-        ASSERT_TRUE(r.stop);
-        EXPECT_EQ(numeric::message(r.stop.fault), c.fault);
-    } else {
-        EXPECT_FALSE(r.stop) << numeric::message(r.stop.fault);
-    }
+    matching_test::expect_stop(r.stop, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

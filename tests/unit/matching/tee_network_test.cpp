@@ -41,12 +41,7 @@ TEST_P(TeeCases, SolutionsSourceToLoad) {
         expect_element(r.solutions[i].XB, c.solutions[i].XB, "XB");
         expect_element(r.solutions[i].XC, c.solutions[i].XC, "XC");
     }
-    if (c.fault) {
-        ASSERT_TRUE(r.stop);
-        EXPECT_EQ(numeric::message(r.stop.fault), c.fault);
-    } else {
-        EXPECT_FALSE(r.stop) << numeric::message(r.stop.fault);
-    }
+    matching_test::expect_stop(r.stop, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
