@@ -91,21 +91,23 @@ void Report(const FrameTable& table, const Values& values) {
     ValuesTable(table, values);
 }
 
+// OMEGA from the frequency: the same value whether or not the frequency was
+// just typed; worked out here, where it is first needed, so that a frequency
+// too large for it is reported in place of the solutions. Kept only when it
+// has a value.
+numeric::Fault StoreOMEGA(Values& values) {
+    numeric::FaultScope scope;
+    float OMEGA = numeric::single(2 * X(numeric::PI) * values.FREQUENCY);
+    if (scope.ok()) values.OMEGA = OMEGA;
+    return scope.fault();
+}
+
 void Solutions(const FrameTable& table, Values& values) {
     if (values.FREQUENCY == 0) {
         put_notice(NO_FREQUENCY);
         return;
     }
-    numeric::Fault fault = numeric::Fault::none;
-    {
-        // The same value whether or not the frequency was just typed; worked
-        // out here, where it is first needed, so that a frequency too large
-        // for it is reported in place of the solutions.
-        numeric::FaultScope scope;
-        float OMEGA = numeric::single(2 * X(numeric::PI) * values.FREQUENCY);
-        fault = scope.fault();
-        if (fault == numeric::Fault::none) values.OMEGA = OMEGA;
-    }
+    numeric::Fault fault = StoreOMEGA(values);
     if (fault == numeric::Fault::none) {
         Circuits circuits(table, values.OMEGA);
         fault = table.print_solutions(values, circuits);
