@@ -15,10 +15,11 @@ function(halcyon_layer target folder)
 endfunction()
 
 # Warnings for every target; errors too with HALCYON_WERROR, except in the
-# targets listed in HALCYON_LENIENT (whose folders still have warnings to mend).
+# targets listed in HALCYON_LENIENT, whose folders are still being reworked
+# (a plain variable, so that shortening the list takes effect in every build
+# folder at its next configure).
 set(HALCYON_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
-set(HALCYON_LENIENT console kestrel_lib kestrel unit_console unit_kestrel
-    CACHE STRING "Targets whose warnings are not errors even with HALCYON_WERROR")
+set(HALCYON_LENIENT console kestrel_lib kestrel unit_console unit_kestrel)
 
 function(halcyon_warnings target)
   target_compile_options(${target} PRIVATE ${HALCYON_WARNINGS})
