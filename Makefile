@@ -1,9 +1,13 @@
 # The two commands a new user needs:
-#   make run    builds everything and starts kestrel
+#   make run    builds everything and starts kestrel in build/run/, a
+#               scratch folder holding copies of examples/ (the printer
+#               file LPT1 and saved device files land there too)
 #   make test   builds and runs every test, once plainly and once under
-#               AddressSanitizer and UndefinedBehaviorSanitizer
+#               AddressSanitizer and UndefinedBehaviorSanitizer, with
+#               warnings as errors
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
+RUN_DIR = build/run
 
 .PHONY: all run test check check-sanitize bench fuzz clean
 
@@ -11,16 +15,22 @@ all:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	$(CMAKE) --build build -j $(JOBS)
 
+# Copies only what is not there yet, so a device file saved over an example
+# in an earlier run stays.
 run: all
-	./build/bin/kestrel
+	mkdir -p $(RUN_DIR)
+	for f in examples/*; do [ -e $(RUN_DIR)/$${f##*/} ] || cp $$f $(RUN_DIR)/; done
+	cd $(RUN_DIR) && ../bin/kestrel
 
 test: check check-sanitize
 
-check: all
+check:
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON
+	$(CMAKE) --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 check-sanitize:
-	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON
+	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON -DHALCYON_WERROR=ON
 	$(CMAKE) --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)

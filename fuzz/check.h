@@ -27,9 +27,10 @@ namespace fuzz {
 // Visible bytes of a text, for the report of a failed check.
 inline std::string shown(std::string_view text) {
     std::string out;
-    for (unsigned char c : text.substr(0, 200)) {
+    for (char ch : text.substr(0, 200)) {
+        auto c = static_cast<unsigned char>(ch);
         if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
+            out += ch;
         } else {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02x", c);

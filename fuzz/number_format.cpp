@@ -160,10 +160,11 @@ void check_pictures(Bytes in) {
             f.integer = 1 + (shape >> 1) % 10;
             f.fraction = (shape >> 5) % 7;
             f.point = f.fraction > 0;
-            field = std::string(f.integer, '#') + (f.point ? "." + std::string(f.fraction, '#') : "");
+            field = std::string(std::size_t(f.integer), '#') +
+                    (f.point ? "." + std::string(std::size_t(f.fraction), '#') : "");
         } else {
             f.width = 2 + (shape >> 1) % 11;
-            field = "\\" + std::string(f.width - 2, ' ') + "\\";
+            field = "\\" + std::string(std::size_t(f.width - 2), ' ') + "\\";
         }
         f.width = static_cast<int>(field.size());
         suffix = literal(in);

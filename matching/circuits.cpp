@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/fault.h"
 #include "console/output.h"
 #include "matching/frame.h"
 
@@ -20,6 +19,8 @@ constexpr std::string_view FIRST_VALUE_PICTURE = "######.###";
 // its reactance and of its value, and no unit.
 constexpr std::string_view OPEN = "open";
 constexpr std::string_view NO_UNIT = "  ";
+// Below this an inductance in uH would keep fewer than two digits.
+constexpr float SMALLEST_UH = 0.01f;
 
 void put_reactance(const Element& e) {
     if (e.open)
@@ -31,19 +32,27 @@ void put_reactance(const Element& e) {
 }  // namespace
 
 ElementValue element_value(float X_, float OMEGA) {
-    if (X_ < 0) return {console::single(console::quotient(-1E12L, X(X_) * OMEGA)), "pF"};
-    return {console::single(console::quotient(X(X_) * 1E6L, OMEGA)), "uH"};
+    using numeric::quotient;
+    using numeric::single;
+    if (X_ < 0) return {single(quotient(-1E12L, X(X_) * OMEGA)), "pF"};
+    float uH = single(quotient(X(X_) * 1E6L, OMEGA));
+    if (uH > 0 && uH < SMALLEST_UH) return {single(quotient(X(X_) * 1E9L, OMEGA)), "nH"};
+    return {uH, "uH"};
 }
 
 Circuits::Circuits(const FrameTable& table, float OMEGA)
     : table_(table), OMEGA_(OMEGA), CIRCUIT_NO_(table.circuit_no_start) {}
 
-void Circuits::print(std::initializer_list<Element> elements) {
+numeric::Fault Circuits::print(std::initializer_list<Element> elements) {
     // Every value first, so that a value without a finite result stops the
     // pass before any part of its block is shown.
     std::vector<ElementValue> values;
-    for (const Element& e : elements)
-        values.push_back(e.open ? ElementValue{0, ""} : element_value(e.X, OMEGA_));
+    {
+        numeric::FaultScope scope;
+        for (const Element& e : elements)
+            values.push_back(e.open ? ElementValue{0, ""} : element_value(e.X, OMEGA_));
+        if (!scope.ok()) return scope.fault();
+    }
 
     console::put_tab(SCREEN, 16);
     console::put_text(SCREEN, "CIRCUIT");
@@ -80,11 +89,18 @@ void Circuits::print(std::initializer_list<Element> elements) {
     console::new_line(SCREEN);
     console::new_line(SCREEN);
     ++CIRCUIT_NO_;
+    return numeric::Fault::none;
 }
 
 void put_notice(std::string_view text) {
     console::put_tab(SCREEN, 7);
     console::put_line(SCREEN, text);
+}
+
+void put_fault(numeric::Fault fault) {
+    if (fault == numeric::Fault::none) return;
+    if (console::column(SCREEN) != 1) console::new_line(SCREEN);
+    console::put_line(SCREEN, numeric::message(fault));
 }
 
 }  // namespace matching

@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "matching/values.h"
+#include "numeric/checked.h"
 
 namespace matching {
 
 struct FrameTable;
 
 // The capacitance in pF (reactance below 0) or the inductance in uH of an
-// element, at the angular frequency OMEGA.
+// element, at the angular frequency OMEGA; an inductance below 0.01 uH in
+// nH instead, so that its three decimals still show its digits at GHz.
+// Faults are recorded in the innermost FaultScope.
 struct ElementValue {
     float value;
     const char* unit;
@@ -23,7 +26,9 @@ class Circuits {
 public:
     Circuits(const FrameTable& table, float OMEGA);
     // Prints the next solution; its elements in the order of the labels.
-    void print(std::initializer_list<Element> elements);
+    // A value without a finite result prints nothing of the block and is
+    // returned.
+    [[nodiscard]] numeric::Fault print(std::initializer_list<Element> elements);
 
 private:
     const FrameTable& table_;
@@ -33,5 +38,8 @@ private:
 
 // A line of the solver's own at column 7 ("N O  S O L U T I O N").
 void put_notice(std::string_view text);
+
+// The message of a fault on a line of its own; nothing for none.
+void put_fault(numeric::Fault fault);
 
 }  // namespace matching

@@ -6,6 +6,8 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "matching/circuits.h"
+#include "numeric/checked.h"
+#include "numeric/constants.h"
 
 namespace matching {
 namespace {
@@ -13,8 +15,6 @@ namespace {
 using console::SCREEN;
 using console::Sep;
 using X = long double;
-
-constexpr float PI = 3.1415927f;
 
 // Shown in place of the solutions while the frequency is 0: every element
 // value would divide by the angular frequency.
@@ -91,28 +91,31 @@ void Report(const FrameTable& table, const Values& values) {
     ValuesTable(table, values);
 }
 
+// OMEGA from the frequency: the same value whether or not the frequency was
+// just typed; worked out here, where it is first needed, so that a frequency
+// too large for it is reported in place of the solutions. Kept only when it
+// has a value.
+numeric::Fault StoreOMEGA(Values& values) {
+    numeric::FaultScope scope;
+    float OMEGA = numeric::single(2 * X(numeric::PI) * values.FREQUENCY);
+    if (scope.ok()) values.OMEGA = OMEGA;
+    return scope.fault();
+}
+
 void Solutions(const FrameTable& table, Values& values) {
     if (values.FREQUENCY == 0) {
         put_notice(NO_FREQUENCY);
         return;
     }
-    console::guarded([&] {
-        console::clear_faults();
-        // The same value whether or not the frequency was just typed; worked
-        // out here, where it is first needed, so that a frequency too large
-        // for it is reported in place of the solutions.
-        values.OMEGA = console::single(2 * X(PI) * values.FREQUENCY);
+    numeric::Fault fault = StoreOMEGA(values);
+    if (fault == numeric::Fault::none) {
         Circuits circuits(table, values.OMEGA);
-        table.print_solutions(values, circuits);
-    });
+        fault = table.print_solutions(values, circuits);
+    }
+    put_fault(fault);
 }
 
 }  // namespace
-
-void report_and_solve(const FrameTable& table, Values& values) {
-    Report(table, values);
-    Solutions(table, values);
-}
 
 void run_frame(const FrameTable& table) {
     Values values;
@@ -122,7 +125,8 @@ void run_frame(const FrameTable& table) {
     console::new_line(SCREEN);
     for (;;) {
         EditValues(table, values);
-        report_and_solve(table, values);
+        Report(table, values);
+        Solutions(table, values);
         std::string answer = console::input_text("MORE ? <N or ENTER> ");
         if (answer == "n" || answer == "N") console::end_program();
     }

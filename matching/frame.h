@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matching/values.h"
+#include "numeric/checked.h"
 
 namespace matching {
 
@@ -37,16 +38,12 @@ struct FrameTable {
     std::vector<ElementLabel> further_labels;
     std::string_view value_picture;              // for the element values after the first
     // Prints the solutions of one pass (through the solution blocks of
-    // `circuits`); runs guarded, so an arithmetic fault ends the pass's
-    // solutions with its message.
-    void (*print_solutions)(const Values& values, Circuits& circuits);
+    // `circuits`) up to the first value without a finite result, and
+    // returns that value's fault; the frame prints its message.
+    numeric::Fault (*print_solutions)(const Values& values, Circuits& circuits);
 };
 
 // Runs the program until the closing question is answered "n" or "N".
 [[noreturn]] void run_frame(const FrameTable& table);
-
-// One pass of the frame after the edit loop: the report, the solutions and
-// nothing else (the closing question is the caller's).
-void report_and_solve(const FrameTable& table, Values& values);
 
 }  // namespace matching

@@ -1,5 +1,4 @@
 // heron: the frame with the pi network.
-#include "console/fault.h"
 #include "matching/circuits.h"
 #include "matching/pi_network.h"
 #include "matching/programs.h"
@@ -7,10 +6,11 @@
 namespace matching {
 namespace {
 
-void PiSolutions(const Values& v, Circuits& circuits) {
+numeric::Fault PiSolutions(const Values& v, Circuits& circuits) {
     PiNetwork result = pi_network(v.Ri, v.Xi, v.Ro, v.Xo);
-    for (const PiSolution& s : result.solutions) circuits.print({s.Xa, s.Xb, s.Xc});
-    if (result.fault) throw console::ArithmeticFault{*result.fault};
+    for (const PiSolution& s : result.solutions)
+        if (numeric::Fault f = circuits.print({s.Xa, s.Xb, s.Xc}); f != numeric::Fault::none) return f;
+    return result.stop.fault;
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "matching/l_section.h"
 
-#include "console/fault.h"
+#include "matching/reactance.h"
 
 namespace matching {
 namespace {
 
-using console::quotient;
-using console::root;
-using console::single;
+using numeric::quotient;
+using numeric::root;
+using numeric::single;
 using X = long double;
 
 // The excess of the source's parallel-equivalent resistance (Ri² + Xi²) / Ri
@@ -20,40 +20,44 @@ float square_of_Q(float Ri, float Xi, float Ro) {
 LSolution solution(float Ri, float Xi, float Ro, float Xo, float Q) {
     LSolution s;
     s.Q = Q;
-    X divisor = X(Q) * Ri + Xi;
-    if (divisor == 0)
-        s.Xp.open = true;  // the source already has the parallel resistance Ro
-    else
-        s.Xp.X = single(-(X(Ri) * Ri + X(Xi) * Xi) / divisor) + 0.0f;
-    s.Xs.X = single(X(Q) * Ro - Xo) + 0.0f;  // + 0 turns a -0 into 0
+    // A zero divisor: the source already has the parallel resistance Ro.
+    s.Xp = shunt(X(Ri) * Ri + X(Xi) * Xi, X(Q) * Ri + Xi);
+    s.Xs.X = reactance(X(Q) * Ro - Xo);
     return s;
 }
 
+LValue after(LValue v, int k) { return static_cast<LValue>(static_cast<int>(v) + k); }
+
 // One arrangement, from the point of view of the side where the shunt
-// element sits (Ri, Xi) towards the other side (Ro, Xo). The first solution
-// printed takes the root of sign `first_sign`.
-void arrange(LArrangement& a, float Ri, float Xi, float Ro, float Xo, int first_sign) {
+// element sits (Ri, Xi) towards the other side (Ro, Xo); its values start
+// at `D`. The first solution printed takes the root of sign `first_sign`.
+// Returns false when a fault stopped the section.
+bool arrange(const numeric::FaultScope& scope, LSection& r, LArrangement& a, LValue D, float Ri,
+             float Xi, float Ro, float Xo, float first_sign) {
     a.D = square_of_Q(Ri, Xi, Ro);
-    if (!(a.D > 0)) return;
+    if (scope.stops(r.stop, D)) return false;
+    if (!(a.D > 0)) return true;
     a.solved = true;
     float Q = single(root(a.D));
-    a.solutions.push_back(solution(Ri, Xi, Ro, Xo, first_sign * Q));
-    a.solutions.push_back(solution(Ri, Xi, Ro, Xo, -first_sign * Q));
+    int k = 1;
+    for (float q : {first_sign * Q, -first_sign * Q}) {
+        LSolution s = solution(Ri, Xi, Ro, Xo, q);
+        if (scope.stops(r.stop, after(D, k++))) return false;
+        a.solutions.push_back(s);
+    }
+    return true;
 }
 
 }  // namespace
 
 LSection l_section(float Ri, float Xi, float Ro, float Xo) {
-    LSection result;
-    try {
-        arrange(result.at_input, Ri, Xi, Ro, Xo, +1);
-        // Source and load exchanged: the shunt element now sits on the load
-        // side, and this arrangement begins with the negative root.
-        arrange(result.at_output, Ro, Xo, Ri, Xi, -1);
-    } catch (const console::ArithmeticFault& fault) {
-        result.fault = fault.message;
-    }
-    return result;
+    numeric::FaultScope scope;
+    LSection r;
+    if (!arrange(scope, r, r.at_input, LValue::input_D, Ri, Xi, Ro, Xo, +1)) return r;
+    // Source and load exchanged: the shunt element now sits on the load
+    // side, and this arrangement begins with the negative root.
+    arrange(scope, r, r.at_output, LValue::output_D, Ro, Xo, Ri, Xi, -1);
+    return r;
 }
 
 }  // namespace matching

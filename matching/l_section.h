@@ -3,11 +3,10 @@
 // conjugately match the source (Ri + jXi) to the load (Ro + jXo). Two
 // arrangements are tried: the shunt element on the source side, then on the
 // load side; each gives two solutions, differing in the sign of Q.
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "matching/values.h"
+#include "numeric/checked.h"
 
 namespace matching {
 
@@ -23,12 +22,15 @@ struct LArrangement {
     std::vector<LSolution> solutions;  // in the order they are printed
 };
 
+// The values of an L-section in the order they are worked out.
+enum class LValue { input_D, input_first, input_second, output_D, output_first, output_second };
+
 struct LSection {
     LArrangement at_input;   // "Xp IS AT INPUT": shunt across the source side
     LArrangement at_output;  // "Xp IS AT OUTPUT": shunt across the load side
-    // The message of a result without a finite value; what was computed
-    // before it stays valid and is printed first.
-    std::optional<std::string> fault;
+    // A value without a finite result stops the rest; the arrangements
+    // hold what was worked out before it.
+    numeric::Stop<LValue> stop;
 };
 
 LSection l_section(float Ri, float Xi, float Ro, float Xo);

@@ -5,11 +5,10 @@
 // works from the side with the larger parallel-equivalent resistance; the
 // results come back in the order source to load. Two solutions, differing in
 // the sign of Q.
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "matching/values.h"
+#include "numeric/checked.h"
 
 namespace matching {
 
@@ -20,13 +19,16 @@ struct PiSolution {
     Element Xc;  // shunt, load side
 };
 
+// The values of a pi network in the order they are worked out.
+enum class PiValue { D, Q, first, second };
+
 struct PiNetwork {
     bool exchanged = false;  // the load had the larger parallel-equivalent resistance
     float D = 0;             // the square of the network's Q
     std::vector<PiSolution> solutions;
-    // The message of a result without a finite value, after the solutions
-    // computed before it.
-    std::optional<std::string> fault;
+    // A value without a finite result stops the rest; `solutions` holds
+    // those worked out before it.
+    numeric::Stop<PiValue> stop;
 };
 
 PiNetwork pi_network(float Ri, float Xi, float Ro, float Xo);

@@ -1,5 +1,4 @@
 // plover: the frame with the minimum-Q tee.
-#include "console/fault.h"
 #include "matching/circuits.h"
 #include "matching/programs.h"
 #include "matching/tee_network.h"
@@ -7,10 +6,11 @@
 namespace matching {
 namespace {
 
-void TeeSolutions(const Values& v, Circuits& circuits) {
+numeric::Fault TeeSolutions(const Values& v, Circuits& circuits) {
     TeeNetwork result = tee_network(v.Ri, v.Xi, v.Ro, v.Xo);
-    for (const TeeSolution& s : result.solutions) circuits.print({s.XA, s.XB, s.XC});
-    if (result.fault) throw console::ArithmeticFault{*result.fault};
+    for (const TeeSolution& s : result.solutions)
+        if (numeric::Fault f = circuits.print({s.XA, s.XB, s.XC}); f != numeric::Fault::none) return f;
+    return result.stop.fault;
 }
 
 }  // namespace

@@ -2,43 +2,41 @@
 
 #include <utility>
 
-#include "console/fault.h"
+#include "matching/reactance.h"
 
 namespace matching {
-namespace {
 
-using console::quotient;
-using console::root;
-using console::single;
 using X = long double;
-
-}  // namespace
+using numeric::quotient;
+using numeric::root;
+using numeric::single;
 
 TeeNetwork tee_network(float Ri, float Xi, float Ro, float Xo) {
-    TeeNetwork result;
-    try {
-        if (Ri < Ro) {
-            result.exchanged = true;
-            std::swap(Ri, Ro);
-            std::swap(Xi, Xo);
-        }
-        float Q = single(root(quotient(Ri, Ro) - 1));
-        for (float q : {Q, -Q}) {
-            TeeSolution s;
-            s.Q = q;
-            s.XA.X = -Xi + 0.0f;  // the series element of the larger side only cancels its reactance
-            if (q == 0)
-                s.XB.open = true;  // equal resistances: only the reactances need cancelling
-            else
-                s.XB.X = single(quotient(Ri, q)) + 0.0f;
-            s.XC.X = single(-(X(Ro) * q + Xo)) + 0.0f;
-            if (result.exchanged) std::swap(s.XA, s.XC);
-            result.solutions.push_back(s);
-        }
-    } catch (const console::ArithmeticFault& fault) {
-        result.fault = fault.message;
+    numeric::FaultScope scope;
+    TeeNetwork r;
+    if (Ri < Ro) {
+        r.exchanged = true;
+        std::swap(Ri, Ro);
+        std::swap(Xi, Xo);
     }
-    return result;
+    float Q = single(root(quotient(Ri, Ro) - 1));
+    if (scope.stops(r.stop, TeeValue::Q)) return r;
+    TeeValue at = TeeValue::first;
+    for (float q : {Q, -Q}) {
+        TeeSolution s;
+        s.Q = q;
+        s.XA.X = -Xi + 0.0f;  // the series element of the larger side only cancels its reactance
+        if (q == 0)
+            s.XB.open = true;  // equal resistances: only the reactances need cancelling
+        else
+            s.XB.X = reactance(quotient(Ri, q));
+        s.XC.X = reactance(-(X(Ro) * q + Xo));
+        if (scope.stops(r.stop, at)) return r;
+        if (r.exchanged) std::swap(s.XA, s.XC);
+        r.solutions.push_back(s);
+        at = TeeValue::second;
+    }
+    return r;
 }
 
 }  // namespace matching

@@ -5,11 +5,10 @@
 // L-section between the two resistances. The arithmetic works from the side
 // with the larger resistance; the results come back in the order source to
 // load. Two solutions, differing in the sign of Q.
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "matching/values.h"
+#include "numeric/checked.h"
 
 namespace matching {
 
@@ -20,12 +19,15 @@ struct TeeSolution {
     Element XC;  // series, load side
 };
 
+// The values of a tee in the order they are worked out.
+enum class TeeValue { Q, first, second };
+
 struct TeeNetwork {
     bool exchanged = false;  // the load resistance was the larger one
     std::vector<TeeSolution> solutions;
-    // The message of a result without a finite value, after the solutions
-    // computed before it.
-    std::optional<std::string> fault;
+    // A value without a finite result stops the rest; `solutions` holds
+    // those worked out before it.
+    numeric::Stop<TeeValue> stop;
 };
 
 TeeNetwork tee_network(float Ri, float Xi, float Ro, float Xo);

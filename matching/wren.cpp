@@ -1,5 +1,6 @@
 // wren: the frame with the L-section.
-#include "console/fault.h"
+#include <utility>
+
 #include "console/output.h"
 #include "matching/circuits.h"
 #include "matching/l_section.h"
@@ -8,18 +9,22 @@
 namespace matching {
 namespace {
 
-void print_arrangement(std::string_view heading, const LArrangement& a, Circuits& circuits) {
-    if (!a.solved) return;
+numeric::Fault print_arrangement(std::string_view heading, const LArrangement& a, Circuits& circuits) {
+    if (!a.solved) return numeric::Fault::none;
     console::put_line(console::SCREEN, heading);
-    for (const LSolution& s : a.solutions) circuits.print({s.Xp, s.Xs});
+    for (const LSolution& s : a.solutions)
+        if (numeric::Fault f = circuits.print({s.Xp, s.Xs}); f != numeric::Fault::none) return f;
+    return numeric::Fault::none;
 }
 
-void LSectionSolutions(const Values& v, Circuits& circuits) {
+numeric::Fault LSectionSolutions(const Values& v, Circuits& circuits) {
     LSection result = l_section(v.Ri, v.Xi, v.Ro, v.Xo);
-    print_arrangement("Xp IS AT INPUT", result.at_input, circuits);
-    print_arrangement("Xp IS AT OUTPUT", result.at_output, circuits);
-    if (result.fault) throw console::ArithmeticFault{*result.fault};
+    for (auto [heading, a] : {std::pair{"Xp IS AT INPUT", &result.at_input},
+                              std::pair{"Xp IS AT OUTPUT", &result.at_output}})
+        if (numeric::Fault f = print_arrangement(heading, *a, circuits); f != numeric::Fault::none) return f;
+    if (result.stop) return result.stop.fault;
     if (!result.at_input.solved && !result.at_output.solved) put_notice("N O  S O L U T I O N");
+    return numeric::Fault::none;
 }
 
 }  // namespace

@@ -75,6 +75,23 @@ def random_line(rng):
     return "".join(rng.choice(alphabet) for _ in range(rng.randint(1, 30)))
 
 
+LONG_LINE_ALPHABET = "0123456789,.ABC xyz"
+# Random bytes map onto the alphabet evenly: each byte below the largest
+# multiple of its size picks one character, the bytes above it are dropped.
+_EVEN = 256 - 256 % len(LONG_LINE_ALPHABET)
+_PICK = bytes(ord(LONG_LINE_ALPHABET[b % len(LONG_LINE_ALPHABET)]) for b in range(256))
+_DROP = bytes(range(_EVEN, 256))
+
+
+def long_line(rng, size):
+    """`size` characters drawn evenly from LONG_LINE_ALPHABET, built in one
+    pass over random bytes instead of a draw per character."""
+    line = b""
+    while len(line) < size:
+        line += rng.randbytes(size + size // 16 + 64).translate(_PICK, _DROP)
+    return line[:size].decode()
+
+
 def bad_lines(rng, kinds, count):
     lines = []
     while len(lines) < count:
@@ -111,8 +128,7 @@ def main():
                 jobs.append((name, path, lines[:i] + [garbage] + lines[i + 1:], fixtures, None,
                              f"{garbage!r} in place of line {i + 1} ({answer!r})"))
             size = 1 << 20 if i in huge_at else 300
-            long_line = "".join(rng.choice("0123456789,.ABC xyz") for _ in range(size))
-            jobs.append((name, path, lines[:i] + [long_line] + lines[i:], fixtures, 1,
+            jobs.append((name, path, lines[:i] + [long_line(rng, size)] + lines[i:], fixtures, 1,
                          f"a line of {size} characters before line {i + 1} ({answer!r})"))
 
     base_redos = {}

@@ -6,7 +6,8 @@ cases, from the screen alone:
 - the numbering of the solutions of each pass (1, 2, ... in wren and heron,
   0 and 1 in plover);
 - each element value against its printed reactance and the frequency
-  (capacitance -1E12 / (X * OMEGA) in pF, inductance X * 1E6 / OMEGA in uH);
+  (capacitance -1E12 / (X * OMEGA) in pF, inductance X * 1E6 / OMEGA in uH,
+  or X * 1E9 / OMEGA in nH when that is below 0.01 uH);
 - the match itself: the network built from the printed reactances and
   terminated with the load shows the source the conjugate of the source
   impedance, to the precision the reactances are printed with.
@@ -27,7 +28,10 @@ LABELS = {"Ri= ": "Ri", "Xi= ": "Xi", "Ro= ": "Ro", "Xo= ": "Xo", "FREQUENCY=": 
 PI = struct.unpack("f", struct.pack("f", 3.1415927))[0]
 NUMBER = r"(open|%?\s?-?[0-9]*\.[0-9]+(?:E[+-][0-9]+)?)"
 ELEMENT = re.compile(r"(X[psabcABC])=\s*" + NUMBER)
-VALUE = re.compile(NUMBER + r"(pF|uH|  )")
+VALUE = re.compile(NUMBER + r"(pF|uH|nH|  )")
+# Inductances below this many uH are printed in nH.
+SMALLEST_UH = 0.01
+SCALE = {"pF": 1e12, "uH": 1e6, "nH": 1e9}
 
 
 def single(x):
@@ -111,9 +115,18 @@ def check_layout(failures, where, program, first, second):
     if "%" not in second:
         for start, end in SECOND_LINE[program]:
             field = second[start - 1:end]
-            ok = field in ("pF", "uH", "  ") if end - start == 1 else \
+            ok = field in ("pF", "uH", "nH", "  ") if end - start == 1 else \
                 re.fullmatch(r" *([0-9-]+\.[0-9]{3}|open)", field)
             failures.check(ok, where, f"columns {start}-{end} of {second!r} hold {field!r}")
+
+
+def check_inductance_unit(failures, where, label, unit, uH, spread):
+    """nH exactly for the inductances below SMALLEST_UH (and above 0), within
+    what the printed reactance tells of the value."""
+    if unit == "nH":
+        failures.check(0 < uH - spread and uH - spread < SMALLEST_UH, where, f"{label}: {uH} uH printed in nH")
+    elif unit == "uH" and uH > 0:
+        failures.check(uH + spread >= SMALLEST_UH, where, f"{label}: {uH} uH not printed in nH")
 
 
 def check_case(program, case_dir, failures):
@@ -164,17 +177,19 @@ def check_case(program, case_dir, failures):
             halves.append(half)
             value, value_half = reading(value_text)
             negative = text.replace("%", "").lstrip().startswith("-")
-            unit_wanted = "pF" if negative else "uH"
-            failures.check(unit == unit_wanted, where, f"{label} = {text} has unit {unit!r}")
+            failures.check(unit == "pF" if negative else unit in ("uH", "nH"), where,
+                           f"{label} = {text} has unit {unit!r}")
+            scale = SCALE.get(unit, 1e6)
             if abs(x) >= half:
-                wanted = -1e12 / (x * omega) if negative else x * 1e6 / omega
+                wanted = -scale / (x * omega) if negative else x * scale / omega
                 spread = abs(wanted) * half / (abs(x) - half) if abs(x) > half else math.inf
                 failures.check(abs(value - wanted) <= value_half + 1.01 * spread + 1e-9 * abs(wanted), where,
                                f"{label} = {x}: value {value}, wanted {wanted}")
+                check_inductance_unit(failures, where, label, unit, x * 1e6 / omega, spread * 1e6 / scale)
             elif negative:  # a reactance that prints as -0.00: at least this capacitance
-                failures.check(value >= 0.99e12 / (half * omega), where, f"{label} = {text}: value {value}")
+                failures.check(value >= 0.99 * scale / (half * omega), where, f"{label} = {text}: value {value}")
             else:
-                failures.check(value <= half * 1e6 / omega + value_half, where, f"{label} = {text}: value {value}")
+                failures.check(value <= half * scale / omega + value_half, where, f"{label} = {text}: value {value}")
         circuit = CIRCUITS[(program, heading if program == "wren" else None)]
         load = complex(values["Ro"], values["Xo"])
         seen = circuit(load, xs)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "matching/values.h"
+#include "numeric/checked.h"
 
 namespace matching_test {
 
@@ -23,6 +24,15 @@ inline void expect_element(const matching::Element& e, Expected X, const char* n
     }
     EXPECT_FALSE(e.open);
     EXPECT_NEAR(e.X, *X, std::max(0.005, 1e-6 * std::abs(*X)));
+}
+
+// The fault a result stopped at, by its message; nullptr for none.
+template <class Value>
+void expect_stop(const numeric::Stop<Value>& stop, const char* fault) {
+    if (fault)
+        EXPECT_EQ(numeric::message(stop.fault), fault);
+    else
+        EXPECT_FALSE(stop) << numeric::message(stop.fault);
 }
 
 }  // namespace matching_test

@@ -50,12 +50,7 @@ TEST_P(LSectionCases, SolutionsInPrintedOrder) {
         SCOPED_TRACE("Xp IS AT OUTPUT");
         expect_arrangement(r.at_output, c.at_output);
     }
-    if (c.fault) {
-        ASSERT_TRUE(r.fault.has_value());
-        EXPECT_EQ(*r.fault, c.fault);
-    } else {
-        EXPECT_FALSE(r.fault.has_value()) << *r.fault;
-    }
+    matching_test::expect_stop(r.stop, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first arrangement is complete before the second overflows.
         Case{"overflow_second", 50, 0, 1e-3f, 1e19f,
              {{-0.2236, -1e19}, {0.2236, -1e19}}, {}, "Overflow"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 TEST(LSection, QCarriesTheSignOfEachSolution) {
     matching::LSection r = l_section(10, 30, 20, 40);

@@ -69,7 +69,7 @@ TEST(PhysicalMatch, LSection) {
     for (const Terminals& t : terminals()) {
         SCOPED_TRACE(testing::Message() << t.Ri << ", " << t.Xi << ", " << t.Ro << ", " << t.Xo);
         matching::LSection r = matching::l_section(t.Ri, t.Xi, t.Ro, t.Xo);
-        ASSERT_FALSE(r.fault.has_value()) << *r.fault;
+        ASSERT_FALSE(r.stop) << numeric::message(r.stop.fault);
         Z load(t.Ro, t.Xo);
         Circuit at_input = [&](const Reactances& x) { return matching_test::l_at_input(load, x[0], *x[1]); };
         Circuit at_output = [&](const Reactances& x) { return matching_test::l_at_output(load, x[0], *x[1]); };
@@ -84,7 +84,7 @@ TEST(PhysicalMatch, PiNetwork) {
     for (const Terminals& t : terminals()) {
         SCOPED_TRACE(testing::Message() << t.Ri << ", " << t.Xi << ", " << t.Ro << ", " << t.Xo);
         matching::PiNetwork r = matching::pi_network(t.Ri, t.Xi, t.Ro, t.Xo);
-        ASSERT_FALSE(r.fault.has_value()) << *r.fault;
+        ASSERT_FALSE(r.stop) << numeric::message(r.stop.fault);
         ASSERT_EQ(r.solutions.size(), 2u);
         Circuit pi = [&](const Reactances& x) { return matching_test::pi(Z(t.Ro, t.Xo), x[0], *x[1], x[2]); };
         for (const auto& s : r.solutions) expect_conjugate(pi, reactances({s.Xa, s.Xb, s.Xc}), t);
@@ -95,7 +95,7 @@ TEST(PhysicalMatch, TeeNetwork) {
     for (const Terminals& t : terminals()) {
         SCOPED_TRACE(testing::Message() << t.Ri << ", " << t.Xi << ", " << t.Ro << ", " << t.Xo);
         matching::TeeNetwork r = matching::tee_network(t.Ri, t.Xi, t.Ro, t.Xo);
-        ASSERT_FALSE(r.fault.has_value()) << *r.fault;
+        ASSERT_FALSE(r.stop) << numeric::message(r.stop.fault);
         ASSERT_EQ(r.solutions.size(), 2u);
         Circuit tee = [&](const Reactances& x) { return matching_test::tee(Z(t.Ro, t.Xo), *x[0], x[1], *x[2]); };
         for (const auto& s : r.solutions) expect_conjugate(tee, reactances({s.XA, s.XB, s.XC}), t);

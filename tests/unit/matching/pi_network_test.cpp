@@ -40,12 +40,7 @@ TEST_P(PiCases, SolutionsSourceToLoad) {
         expect_element(r.solutions[i].Xb, c.solutions[i].Xb, "Xb");
         expect_element(r.solutions[i].Xc, c.solutions[i].Xc, "Xc");
     }
-    if (c.fault) {
-        ASSERT_TRUE(r.fault.has_value());
-        EXPECT_EQ(*r.fault, c.fault);
-    } else {
-        EXPECT_FALSE(r.fault.has_value()) << *r.fault;
-    }
+    matching_test::expect_stop(r.stop, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},
         // Negative resistances reach the root as typed.
         Case{"negative", -50, 0, 10, 0, false, {}, "Illegal function call"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 TEST(PiNetwork, DBelowZeroOnlyThroughRoundingCountsAsZero) {
     // 1 + j9 and 82 + j0 have the same parallel resistance, 82 ohms; A and B
     // rounded to single precision leave D a hair below 0.
     matching::PiNetwork r = pi_network(1, 9, 82, 0);
-    ASSERT_FALSE(r.fault.has_value()) << *r.fault;
+    ASSERT_FALSE(r.stop) << numeric::message(r.stop.fault);
     EXPECT_FALSE(r.exchanged);
     EXPECT_LE(r.D, 0);
     EXPECT_GT(r.D, -1e-7);

@@ -41,12 +41,7 @@ TEST_P(TeeCases, SolutionsSourceToLoad) {
         expect_element(r.solutions[i].XB, c.solutions[i].XB, "XB");
         expect_element(r.solutions[i].XC, c.solutions[i].XC, "XC");
     }
-    if (c.fault) {
-        ASSERT_TRUE(r.fault.has_value());
-        EXPECT_EQ(*r.fault, c.fault);
-    } else {
-        EXPECT_FALSE(r.fault.has_value()) << *r.fault;
-    }
+    matching_test::expect_stop(r.stop, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},
         Case{"both_short", 0, 0, 0, 0, false, {}, "Division by zero"},
         Case{"negative", -10, 0, 50, 0, true, {}, "Illegal function call"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 TEST(TeeNetwork, NegativeOfZeroPrintsAsZero) {
     matching::TeeNetwork r = tee_network(50, 0, 10, 0);

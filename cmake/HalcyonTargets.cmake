@@ -1,0 +1,29 @@
+# How every target of the tree is built: which folders it may include and
+# which warnings it gets.
+
+# `#include "<folder>/x.h"` for `target` and whatever links it, and nothing
+# else of the source tree: the target's include directory in the build tree
+# holds one link, `<folder>` -> the source folder. A library that does not
+# link another cannot include its headers.
+function(halcyon_layer target folder)
+  set(root ${CMAKE_BINARY_DIR}/include/${folder})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
+endfunction()
+
+# Warnings for every target; errors too with HALCYON_WERROR, except in the
+# targets listed in HALCYON_LENIENT, whose folders are still being reworked
+# (a plain variable, so that shortening the list takes effect in every build
+# folder at its next configure).
+set(HALCYON_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+set(HALCYON_LENIENT)
+
+function(halcyon_warnings target)
+  target_compile_options(${target} PRIVATE ${HALCYON_WARNINGS})
+  if(HALCYON_WERROR AND NOT target IN_LIST HALCYON_LENIENT)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

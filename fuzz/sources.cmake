@@ -1,0 +1,15 @@
+# The fuzz targets (fuzz/<name>.cpp, one program each) and what they share
+# (fuzz/common/); the test suite replays the same checks on their seeds.
+set(HALCYON_FUZZ_TARGETS
+  device_file
+  field_reader
+  kestrel_session
+  matching_session
+  number_format
+  prompt_loop
+  touchstone
+  typed_line
+)
+set(HALCYON_FUZZ_COMMON
+  ${CMAKE_SOURCE_DIR}/fuzz/common/session.cpp
+)
