@@ -1,6 +1,9 @@
 #pragma once
 // The routines that the command menu and the device entry start. Each
-// works on the one program state and returns to its caller.
+// works on the one program state and returns to its caller. A dialogue
+// that others run before their own steps says whether it finished: a
+// value without a finite result ends it with the fault's message on the
+// screen, and its caller stops too.
 #include "kestrel/state.h"
 #include "numeric/checked.h"
 
@@ -9,15 +12,16 @@ namespace kestrel {
 // Start-up and menu.
 void StartUp(State& s);
 void CommandMenu(State& s);  // returns when the user ends the program (END)
-void DeviceEntry(State& s);  // ParameterForm, DerivedQuantities, SourceEntry, LoadEntry
+// ParameterForm, DerivedQuantities, SourceEntry, LoadEntry; false on a fault.
+bool DeviceEntry(State& s);
 // Writes the derived quantities of the S-parameters in force; on a fault
 // it writes nothing and gives the fault.
 numeric::Fault DerivedQuantities(State& s);
 
 // Hand entry and terminations.
-void ParameterForm(State& s);
-void SourceEntry(State& s);
-void LoadEntry(State& s);
+bool ParameterForm(State& s);
+bool SourceEntry(State& s);
+bool LoadEntry(State& s);
 
 // Impedances and gains. A report that others run before their own lines
 // says whether it showed all its values: a value without a finite result
@@ -43,7 +47,8 @@ void TouchstoneScan(State& s);    // a new scan of FILENAME
 // run, or, before any was read, the entry that asks for the type.
 void TouchstoneRescan(State& s);
 // OPT of the terminal dialogue. A finished sweep ends with TGReport; the
-// dialogue then asks its question again, unless that report stopped.
+// dialogue then asks its question again, unless the sweep or that report
+// stopped on a fault.
 bool ImpedanceSweep(State& s);
 
 // Circles.

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "console/fault.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
@@ -38,8 +37,8 @@ void run_tou(State& s) {
         s = before;
         return put_fault(fault);
     }
-    SourceEntry(s);
-    LoadEntry(s);
+    // A source without a finite value leaves the load as it was.
+    if (SourceEntry(s)) LoadEntry(s);
 }
 
 void run_new(State& s) { NewDevice(s); }
@@ -88,8 +87,7 @@ void CommandMenu(State& s) {
         const MenuCommand* c = find_command(code);
         if (!c) continue;
         if (c->ends) return;
-        // Entry forms and the sweep still end on a fault as an exception.
-        console::guarded([&] { c->run(s); });
+        c->run(s);
     }
 }
 

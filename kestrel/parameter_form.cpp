@@ -8,7 +8,6 @@
 #include "kestrel/complex.h"
 #include "kestrel/file_work.h"
 #include "kestrel/report_lines.h"
-#include "kestrel/dialogue_faults.h"
 #include "kestrel/precision.h"
 
 namespace kestrel {
@@ -18,11 +17,14 @@ using console::Sep;
 
 namespace {
 
-// Hand entry takes S11, S21, S12, S22: the second index outside.
+// Hand entry takes S11, S21, S12, S22: the second index outside. An
+// element whose values end in a fault ends the entry there.
 template <class Element>
-void each_element(const Element& element) {
+bool each_element(const Element& element) {
     for (int j = 1; j <= 2; ++j)
-        for (int i = 1; i <= 2; ++i) element(i, j);
+        for (int i = 1; i <= 2; ++i)
+            if (!element(i, j)) return false;
+    return true;
 }
 
 float read_element(const char* label, int i, int j) {
@@ -35,27 +37,31 @@ void show_element(const char* label, int i, int j, float value) {
     console::put_number(SCREEN, value, Sep::line_end);
 }
 
-void polar_entry(TwoPortData& S) {
-    each_element([&](int i, int j) {
-        S.S(i, j).mag = read_element("MAG OF S(", i, j);
-        S.S(i, j).ang = read_element("ANG OF S(", i, j);
-        S.S(i, j).re = or_fault([&] { return POLRE(S.S(i, j).mag, S.S(i, j).ang); });
-        show_element("REAL S(", i, j, S.S(i, j).re);
-        S.S(i, j).im = or_fault([&] { return POLIM(S.S(i, j).mag, S.S(i, j).ang); });
-        show_element("IMAG. S(", i, j, S.S(i, j).im);
+bool polar_entry(TwoPortData& S) {
+    return each_element([&](int i, int j) {
+        SParameter& e = S.S(i, j);
+        e.mag = read_element("MAG OF S(", i, j);
+        e.ang = read_element("ANG OF S(", i, j);
+        if (!stored(e.re, [&] { return POLRE(e.mag, e.ang); })) return false;
+        show_element("REAL S(", i, j, e.re);
+        if (!stored(e.im, [&] { return POLIM(e.mag, e.ang); })) return false;
+        show_element("IMAG. S(", i, j, e.im);
         console::new_line(SCREEN);
+        return true;
     });
 }
 
-void rectangular_entry(TwoPortData& S) {
-    each_element([&](int i, int j) {
-        S.S(i, j).re = read_element("REAL OF S(", i, j);
-        S.S(i, j).im = typed_imaginary(read_element("IMG OF S(", i, j));
-        S.S(i, j).mag = or_fault([&] { return CMAG(S.S(i, j).re, S.S(i, j).im); });
-        show_element("MAG S(", i, j, S.S(i, j).mag);
-        S.S(i, j).ang = or_fault([&] { return CANG(S.S(i, j).re, S.S(i, j).im); });
-        show_element("ANGLE S(", i, j, S.S(i, j).ang);
+bool rectangular_entry(TwoPortData& S) {
+    return each_element([&](int i, int j) {
+        SParameter& e = S.S(i, j);
+        e.re = read_element("REAL OF S(", i, j);
+        e.im = typed_imaginary(read_element("IMG OF S(", i, j));
+        if (!stored(e.mag, [&] { return CMAG(e.re, e.im); })) return false;
+        show_element("MAG S(", i, j, e.mag);
+        if (!stored(e.ang, [&] { return CANG(e.re, e.im); })) return false;
+        show_element("ANGLE S(", i, j, e.ang);
         console::new_line(SCREEN);
+        return true;
     });
 }
 
@@ -91,29 +97,30 @@ bool file_dialogue(State& s) {
 
 }  // namespace
 
-void ParameterForm(State& s) {
+bool ParameterForm(State& s) {
     for (;;) {
         console::new_line(SCREEN);
         std::string answer =
             console::input_text("PARAMETER FORM = ('POL' OR 'RECT' OR 'FILE' OR 'TOUchstone file' )");
         console::new_line(SCREEN);
+        // A typed value without a finite result ends the entry, unsaved.
         if (answer == "POL") {
-            polar_entry(s.device.two_port);
+            if (!polar_entry(s.device.two_port)) return false;
             save_question(s);
-            return;
+            return true;
         }
         if (answer == "RECT") {
-            rectangular_entry(s.device.two_port);
+            if (!rectangular_entry(s.device.two_port)) return false;
             save_question(s);
-            return;
+            return true;
         }
         if (answer == "FILE") {
-            if (file_dialogue(s)) return;
+            if (file_dialogue(s)) return true;
             continue;
         }
         // A Touchstone file that fails shows why; the form is asked again.
         if (answer == "TOU") {
-            if (FileWork(s, [&] { TouchstoneEntry(s); })) return;
+            if (FileWork(s, [&] { TouchstoneEntry(s); })) return true;
             continue;
         }
     }

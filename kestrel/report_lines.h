@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/output.h"
+#include "kestrel/precision.h"
 #include "numeric/checked.h"
 
 namespace kestrel {
@@ -22,6 +23,17 @@ bool wants_hardcopy();
 // The message of a value without a finite result, on a line of its own
 // (a line end first when the screen's cursor is not in column 1).
 void put_fault(numeric::Fault fault);
+
+// A dialogue's checked store: the value of `formulas` goes into `into`
+// when it has one. A fault stores nothing, shows its message (put_fault)
+// and gives false, and the dialogue stops there.
+template <class T, class Formulas>
+bool stored(T& into, const Formulas& formulas) {
+    const auto result = checked(formulas);
+    if (!result) return put_fault(result.fault), false;
+    into = result.value;
+    return true;
+}
 
 // The one answer that means yes in kestrel.
 inline bool is_yes(const std::string& answer) { return answer == "Y"; }

@@ -4,11 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "console/fault.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
-#include "kestrel/dialogue_faults.h"
-#include "kestrel/precision.h"
+#include "kestrel/report_lines.h"
 
 namespace kestrel {
 
@@ -42,17 +40,19 @@ void reminders_and_entry(State& s) {
     console::put_line(SCREEN, "S PARAMETER ANGLES IN DEGREES");
     // An entry that ends in a fault (a value beyond single precision) is
     // taken again from the parameter form: the menu needs a whole device.
-    while (!console::guarded([&] { DeviceEntry(s); })) {
+    while (!DeviceEntry(s)) {
     }
 }
 
 }  // namespace
 
-void DeviceEntry(State& s) {
-    ParameterForm(s);
-    if (const numeric::Fault fault = DerivedQuantities(s); fault != numeric::Fault::none) raise_fault(fault);
-    SourceEntry(s);
-    LoadEntry(s);
+bool DeviceEntry(State& s) {
+    if (!ParameterForm(s)) return false;
+    if (const numeric::Fault fault = DerivedQuantities(s); fault != numeric::Fault::none) {
+        put_fault(fault);
+        return false;
+    }
+    return SourceEntry(s) && LoadEntry(s);
 }
 
 void NewDevice(State& s) { reminders_and_entry(s); }

@@ -4,12 +4,11 @@
 #include <string>
 #include <variant>
 
-#include "console/fault.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "kestrel/commands.h"
-#include "kestrel/dialogue_faults.h"
 #include "kestrel/impedance.h"
+#include "kestrel/report_lines.h"
 #include "kestrel/sweep.h"
 #include "kestrel/terminations.h"
 
@@ -37,40 +36,43 @@ SweepGrid read_grid(const char* prompt) {
 
 // A step beyond single precision leaves no grid to search: the command
 // stops with the fault's message, nothing changed.
-void CheckSteps(const SweepGrid& grid) {
-    if (grid.N == 0) return;
+bool CheckSteps(const SweepGrid& grid) {
+    if (grid.N == 0) return true;
     numeric::FaultScope scope;
     numeric::single((static_cast<long double>(grid.end_r) - grid.start_r) / grid.N);
     numeric::single((static_cast<long double>(grid.end_x) - grid.start_x) / grid.N);
-    if (!scope.ok()) raise_fault(scope.fault());
+    if (!scope.ok()) return put_fault(scope.fault()), false;
+    return true;
 }
 
 // The chosen termination, or the one in force when no stable point of the
 // grid beat it, in ohms.
-void PutChoice(const State& s, SweptSide side, const SweepOutcome& best) {
+bool PutChoice(const State& s, SweptSide side, const SweepOutcome& best) {
     console::new_line(SCREEN);
     if (!best.moved && best.points > 0) console::put_line(SCREEN, "NO STABLE POINT OF THE GRID IMPROVES THE GAIN");
     const Complex& z = side == SweptSide::source ? s.T.ZS : s.T.ZL;
     console::put_text(SCREEN, side == SweptSide::source ? "Zin =" : "Zout = ");
-    const Complex z_ohms = or_fault([&] { return in_ohms(z, Z0_OHMS); });
+    Complex z_ohms;
+    if (!stored(z_ohms, [&] { return in_ohms(z, Z0_OHMS); })) return false;
     console::put_number(SCREEN, z_ohms.re);
     console::put_text(SCREEN, " , ");
     console::put_number(SCREEN, z_ohms.im, console::Sep::line_end);
     console::new_line(SCREEN);
+    return true;
 }
 
-// The state that follows the swept side, as the impedance reports form it.
-void FollowSweptSide(State& s, SweptSide side) {
-    if (side == SweptSide::source) {
-        s.T.GAMMAS = or_fault([&] { return reflection_of(s.T.ZS); });
-        s.results.GAMMAOUT = or_fault([&] { return gamma_out(s.device.two_port, s.T.GAMMAS); });
-        // The impedance is not kept, but one without a finite value stops the sweep.
-        or_fault([&] { return impedance_of(s.results.GAMMAOUT, Z0_OHMS); });
-    } else {
-        s.T.GAMMAL = or_fault([&] { return reflection_of(s.T.ZL); });
-        s.results.GAMMAIN = or_fault([&] { return gamma_in(s.device.two_port, s.T.GAMMAL); });
-        or_fault([&] { return impedance_of(s.results.GAMMAIN, Z0_OHMS); });
-    }
+// The state that follows the swept side, as the impedance reports form it;
+// each value is kept as far as the first fault. The impedance is not kept,
+// but one without a finite value stops the sweep.
+bool FollowSweptSide(State& s, SweptSide side) {
+    Complex impedance;
+    if (side == SweptSide::source)
+        return stored(s.T.GAMMAS, [&] { return reflection_of(s.T.ZS); }) &&
+               stored(s.results.GAMMAOUT, [&] { return gamma_out(s.device.two_port, s.T.GAMMAS); }) &&
+               stored(impedance, [&] { return impedance_of(s.results.GAMMAOUT, Z0_OHMS); });
+    return stored(s.T.GAMMAL, [&] { return reflection_of(s.T.ZL); }) &&
+           stored(s.results.GAMMAIN, [&] { return gamma_in(s.device.two_port, s.T.GAMMAL); }) &&
+           stored(impedance, [&] { return impedance_of(s.results.GAMMAIN, Z0_OHMS); });
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ bool ImpedanceSweep(State& s) {
     } else {
         return true;  // the dialogue asks its question again; nothing has changed
     }
-    CheckSteps(grid);
+    if (!CheckSteps(grid)) return false;
 
     // The threshold is the gain of the terminations in force now, whatever
     // an earlier command left in GTDB; terminations at which the amplifier
@@ -106,9 +108,7 @@ bool ImpedanceSweep(State& s) {
     } else if (!start.stop) {
         s.results.GTDB = start.GTDB;
     }
-    PutChoice(s, side, best);
-    FollowSweptSide(s, side);
-    return TGReport(s);
+    return PutChoice(s, side, best) && FollowSweptSide(s, side) && TGReport(s);
 }
 
 }  // namespace kestrel

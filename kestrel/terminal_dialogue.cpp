@@ -16,7 +16,8 @@ using console::SCREEN;
 namespace {
 
 // CZMODE is set only while the dialogue runs: however the dialogue ends,
-// normally or through a fault in one of its reports, the menu sees it clear.
+// at its last question, on a fault or with the end of the program, the
+// menu sees it clear.
 struct DialogueMode {
     State& s;
     ~DialogueMode() { s.CZMODE = false; }
@@ -24,23 +25,16 @@ struct DialogueMode {
 
 enum class Step { again, done, stopped };
 
-// The reports that follow each change, in the order the user reads them;
-// a report that stops on a fault ends the dialogue.
+// The entries and reports that follow each change, in the order the user
+// reads them; one that stops on a fault ends the dialogue.
 Step change_terminations(State& s, const std::string& answer) {
     bool shown;
     if (answer == "ZI") {
-        SourceEntry(s);
-        shown = ZOReport(s) && ZIReport(s);
+        shown = SourceEntry(s) && ZOReport(s) && ZIReport(s);
     } else if (answer == "ZO") {
-        LoadEntry(s);
-        shown = ZIReport(s) && ZOReport(s);
+        shown = LoadEntry(s) && ZIReport(s) && ZOReport(s);
     } else if (answer == "BOTH") {
-        SourceEntry(s);
-        shown = ZOReport(s);
-        if (shown) {
-            LoadEntry(s);
-            shown = ZIReport(s);
-        }
+        shown = SourceEntry(s) && ZOReport(s) && LoadEntry(s) && ZIReport(s);
     } else if (answer == "OPT") {
         // A finished sweep shows its own transducer-gain report.
         return ImpedanceSweep(s) ? Step::again : Step::stopped;

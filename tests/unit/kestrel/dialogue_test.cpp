@@ -49,6 +49,34 @@ TEST(FaultMessage, StandsOnALineOfItsOwn) {
     EXPECT_EQ(session.screen(), "Overflow\nK =\nDivision by zero\n");
 }
 
+// An entry says whether it finished; one that ends on a fault shows the
+// message last and keeps the terminations it had not finished.
+TEST(EntryDialogues, SayWhetherTheyFinished) {
+    struct Case {
+        bool (*entry)(State&);
+        const char* typed;
+        bool finished;
+        bool terminations_kept;
+    };
+    const Case cases[] = {
+        {SourceEntry, "-50\n1E-38\n", false, true},  // the reflection overflows
+        {LoadEntry, "-50\n1E-38\n", false, true},
+        {SourceEntry, "30\n0\n", true, false},
+        {LoadEntry, "30\n0\n", true, false},
+        {DeviceEntry, "RECT\n3E38\n3E38\n", false, true},  // |S11| overflows
+    };
+    for (const Case& c : cases) {
+        State s = device_a();
+        terminate(s, 25, 10, 80, -40);
+        const State before = s;
+        console::ScriptedSession session(c.typed);
+        EXPECT_EQ(c.entry(s), c.finished) << c.typed;
+        EXPECT_EQ(s.T == before.T, c.terminations_kept) << c.typed;
+        const std::string screen = session.screen();
+        EXPECT_EQ(screen.ends_with("\nOverflow\n"), !c.finished) << screen;
+    }
+}
+
 using TerminalDialogueTest = InTempFolder;
 
 TEST_F(TerminalDialogueTest, ClosingHardcopyShowsTheTerminationsInForce) {
@@ -117,6 +145,25 @@ TEST_F(TerminalDialogueTest, ChangesInTheOrderTheUserReadsThem) {
     // The reports of the dialogue leave their values for later commands.
     EXPECT_EQ(s.results.GAMMAIN.re, gamma_in(s.device.two_port, s.T.GAMMAL).re);
     EXPECT_EQ(s.results.GAMMAOUT.re, gamma_out(s.device.two_port, s.T.GAMMAS).re);
+}
+
+TEST_F(TerminalDialogueTest, AChoiceWithoutAFiniteValueInOhmsEndsTheSweep) {
+    // A source of 5E38 ohms, kept because the one point of the grid (a
+    // pure reactance) is not stable; in ohms it is beyond single precision.
+    State s = device_a();
+    terminate(s, 25, 10, 80, -40);
+    s.T.ZS = {1E37f, 1};
+    s.T.GAMMAS = reflection_of(s.T.ZS);
+    const Terminations before = s.T;
+    console::ScriptedSession session("OPT\nZI\n0,0,0,0,0\n");
+    TerminalDialogue(s);
+    EXPECT_FALSE(s.CZMODE);
+    const std::string screen = session.screen();
+    const std::string ending = "NO STABLE POINT OF THE GRID IMPROVES THE GAIN\nZin =\nOverflow\n";
+    ASSERT_GE(screen.size(), ending.size());
+    EXPECT_EQ(screen.substr(screen.size() - ending.size()), ending) << screen;
+    EXPECT_EQ(screen.find("TRANSDUCER POWER GAIN"), std::string::npos);
+    EXPECT_EQ(s.T, before);
 }
 
 using VoltageGainTest = InTempFolder;
