@@ -1,6 +1,5 @@
 #pragma once
 // The console layer in one include.
-#include "console/fault.h"
 #include "console/lifetime.h"
 #include "console/input.h"
 #include "console/number_text.h"

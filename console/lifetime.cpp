@@ -6,7 +6,6 @@
 
 #include "console/detail/file_slot.h"
 #include "console/detail/session.h"
-#include "console/fault.h"
 
 namespace console {
 namespace {
@@ -25,10 +24,7 @@ int normal_end() {
 int run_body(const std::function<void()>& body) {
     try {
         try {
-            clear_faults();
             body();
-        } catch (const ArithmeticFault& fault) {
-            run_time_error(fault.message, "main");
         } catch (const std::bad_alloc&) {
             run_time_error("Out of memory", "main");
         }

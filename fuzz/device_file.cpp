@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/testing.h"
 #include "fuzz/check.h"
 #include "kestrel/commands.h"

@@ -1,7 +1,7 @@
 // A whole run of kestrel on arbitrary typed input, in a folder holding a
 // device file and a Touchstone file, so that FILE and TOU find them. See
 // session.h for what every run must show.
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/testing.h"
 #include "fuzz/check.h"
 #include "fuzz/common/session.h"

@@ -1,6 +1,6 @@
 // A whole run of wren, heron or plover (the first byte chooses) on arbitrary
 // typed input. See session.h for what every run must show.
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/testing.h"
 #include "fuzz/check.h"
 #include "fuzz/common/session.h"

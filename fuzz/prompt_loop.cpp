@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/input.h"
 #include "console/testing.h"
 #include "fuzz/check.h"

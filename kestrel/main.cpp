@@ -1,4 +1,4 @@
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "kestrel/commands.h"
 
 int main() {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/file_bytes.h"
 #include "console/input.h"
 #include "console/number_text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "matching/circuits.h"

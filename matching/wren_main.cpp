@@ -1,4 +1,4 @@
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "matching/programs.h"
 
 int main() {

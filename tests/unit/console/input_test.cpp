@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
+#include "numeric/checked.h"
 #include "console/output.h"
 #include "console/testing.h"
 
@@ -87,7 +88,9 @@ TEST(ParseTypedLine, ReadingLeavesNoFloatingPointFlags) {
     // An overflowing answer must not make the next formula fail.
     ParsedLine p = parse_typed_line("1E40", std::vector<Kind>{N});
     EXPECT_EQ(p.outcome, ParsedLine::overflow);
-    EXPECT_EQ(single(2.0L), 2.0f);
+    numeric::FaultScope scope;
+    EXPECT_EQ(numeric::single(2.0L), 2.0f);
+    EXPECT_TRUE(scope.ok());
 }
 
 struct Dialogue {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/input.h"
 #include "console/output.h"
 #include "console/testing.h"
 #include "console/text_file.h"
@@ -75,6 +76,43 @@ TEST(Lifetime, ReportDropsUnfinishedFiles) {
                           "Hit any key to return to system\n");
     EXPECT_EQ(dir.names(), "OLD.S ");
     EXPECT_EQ(dir.read("OLD.S"), "old");
+}
+
+TEST(Lifetime, RunTimeErrorReport) {
+    ScriptedSession s("", "heron");
+    put_text(SCREEN, "partial");
+    try {
+        run_time_error("Device I/O error", "LPT1");
+        FAIL();
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 1);
+    }
+    EXPECT_EQ(s.screen(), "partial\nDevice I/O error in module heron at address LPT1\n"
+                          "Hit any key to return to system\n");
+}
+
+TEST(Lifetime, RunProgramStatuses) {
+    {
+        ScriptedSession s("");
+        EXPECT_EQ(run_program("wren", [] { put_line(SCREEN, "hello"); }), 0);
+        EXPECT_EQ(s.screen(), "hello\n");
+    }
+    {
+        ScriptedSession s("");
+        EXPECT_EQ(run_program("wren", [] { end_program(); }), 0);
+    }
+    {
+        ScriptedSession s("");
+        EXPECT_EQ(run_program("wren", [] { input_number("F"); }), 1);
+        EXPECT_EQ(s.screen(), "F? \nInput past end of file in module wren at address prompt_input\n"
+                              "Hit any key to return to system\n");
+    }
+    {
+        ScriptedSession s("");
+        EXPECT_EQ(run_program("plover", [] { throw std::bad_alloc(); }), 1);
+        EXPECT_EQ(s.screen(), "\nOut of memory in module plover at address main\n"
+                              "Hit any key to return to system\n");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/testing.h"
 #include "console/text_file.h"
 #include "temp_dir.h"

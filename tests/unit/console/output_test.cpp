@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/testing.h"
 #include "console/text_file.h"
 #include "temp_dir.h"

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/fault.h"
+#include "console/lifetime.h"
 #include "console/number_text.h"
 #include "console/detail/file_slot.h"
 #include "console/detail/session.h"

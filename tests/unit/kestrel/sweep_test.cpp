@@ -8,7 +8,6 @@
 #include <random>
 #include <vector>
 
-#include "console/fault.h"
 #include "kestrel/complex.h"
 #include "kestrel/sweep.h"
 #include "numeric/checked.h"
@@ -47,15 +46,11 @@ float reference_gain(const State& s, const Reflection& GS, const Reflection& GL)
 
 // The dB value, or false where the formula has none.
 bool reference_db(const State& s, const Reflection& GS, const Reflection& GL, float& db) {
-    try {
-        numeric::FaultScope scope;
-        const float gain = reference_gain(s, GS, GL);
-        if (!scope.ok()) return false;
-        db = single(numeric::ln(gain) / numeric::ln(10.0L) * 10);
-        return scope.ok();
-    } catch (const console::ArithmeticFault&) {  // from the complex helpers
-        return false;
-    }
+    numeric::FaultScope scope;
+    const float gain = reference_gain(s, GS, GL);
+    if (!scope.ok()) return false;
+    db = single(numeric::ln(gain) / numeric::ln(10.0L) * 10);
+    return scope.ok();
 }
 
 // The amplifier is stable with these terminations: both passive, and
@@ -91,10 +86,10 @@ SweepOutcome reference_search(SweptSide side, const State& s, const SweepGrid& g
             if (x == 0) x = 1E-4f;
             Complex z{single(X(r) / Z0_OHMS), single(X(x) / Z0_OHMS)};
             Reflection swept;
-            try {
+            {
+                numeric::FaultScope scope;
                 swept = reflection(z.re, z.im);
-            } catch (const console::ArithmeticFault&) {
-                continue;
+                if (!scope.ok()) continue;
             }
             float db;
             bool ok = side == SweptSide::source ? reference_candidate(s, swept, s.T.GAMMAL, db)

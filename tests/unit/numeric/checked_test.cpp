@@ -11,6 +11,9 @@ namespace {
 
 using numeric::Fault;
 
+// Keeps the compiler from working the formulas out beforehand.
+volatile long double zero = 0, one = 1, big = 1e30L;
+
 struct Case {
     const char* name;
     std::function<void()> formula;
@@ -35,6 +38,15 @@ TEST(Checked, FaultOfEachOperation) {
         {"ln of 0", [] { numeric::ln(0); }, Fault::illegal_function_call},
         {"ln of -1", [] { numeric::ln(-1); }, Fault::illegal_function_call},
         {"store of NaN", [] { numeric::single(std::nanl("")); }, Fault::illegal_function_call},
+        // The floating-point flags of the formula before the store.
+        {"flag of 1 / 0", [] { numeric::single(one / zero); }, Fault::division_by_zero},
+        {"flag of 0 / 0", [] { numeric::single(zero / zero); }, Fault::illegal_function_call},
+        {"flag of overflow", [] { numeric::single(big * big); }, Fault::overflow},
+        // The edge of single precision: what rounds to infinity overflows.
+        {"rounds to infinity", [] { numeric::single(0x1.ffffffp127L); }, Fault::overflow},
+        {"rounds to minus infinity", [] { numeric::single(-0x1.ffffffp127L); }, Fault::overflow},
+        {"rounds to the largest", [] { numeric::single(0x1.fffffeffffp127L); }, Fault::none},
+        {"infinity", [] { numeric::single(HUGE_VALL); }, Fault::overflow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
