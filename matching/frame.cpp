@@ -128,7 +128,8 @@ void run_frame(const FrameTable& table) {
         Report(table, values);
         Solutions(table, values);
         std::string answer = console::input_text("MORE ? <N or ENTER> ");
-        if (answer == "n" || answer == "N") console::end_program();
+        // Only n or N ends the run: the program then ends normally.
+        if (answer == "n" || answer == "N") return;
     }
 }
 

@@ -44,6 +44,6 @@ struct FrameTable {
 };
 
 // Runs the program until the closing question is answered "n" or "N".
-[[noreturn]] void run_frame(const FrameTable& table);
+void run_frame(const FrameTable& table);
 
 }  // namespace matching
