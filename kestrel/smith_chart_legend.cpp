@@ -86,7 +86,7 @@ std::string figures(const ChartAnalysis& a, const BandSource& s, const ChartRequ
     else if (v.msg_db) line2 += "    MSG = " + fixed(*v.msg_db, 2) + " dB (not unconditionally stable)";
     else line2 += v.stable ? "    unconditionally stable" : "    not unconditionally stable";
     if (v.noise) line2 += "    NFmin = " + fixed(v.noise->nfmin_db, 2) + " dB";
-    return svg::text(40, 790, line1, "font-size=\"14\"") + svg::text(40, 815, line2, "font-size=\"14\"");
+    return svg::text(40, 730, line1, "font-size=\"14\"") + svg::text(40, 752, line2, "font-size=\"14\"");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace kestrel::band {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr double RADIUS = 230, WIDTH = 1160, HEIGHT = 860, TOP = 300;
+constexpr double RADIUS = 230, WIDTH = 1160, HEIGHT = 780, TOP = 300;
 // A circle larger than this (in reflection units) is drawn by its part near
 // the chart: renderers lose their precision on huge radii.
 constexpr double DRAWN_WHOLE = 20;
@@ -80,11 +80,16 @@ std::string circle_element(const ChartSide& s, const char* cls, const Circle& c,
     return out;
 }
 
+// The level's value where its circle comes nearest the chart's centre.
 std::string level_label(const ChartSide& s, const Level& l, const char* colour) {
-    const Complex top = l.circle->center + Complex(0, l.circle->radius);
-    if (std::abs(top) > 0.93 || l.circle->radius < 0.02) return "";
-    return svg::text(s.view.cx + s.view.scale * top.real(), s.view.cy - s.view.scale * top.imag() - 3, fixed(l.db, 2),
-                     "font-size=\"10\" text-anchor=\"middle\" fill=\"" + std::string(colour) + "\"");
+    const Circle& c = *l.circle;
+    const double d = std::abs(c.center);
+    const Complex dir = d == 0 ? Complex(-1, 0) : c.center / d;
+    const Complex at = dir * (d - c.radius);
+    if (std::abs(at) > 0.9 || c.radius < 0.02) return "";
+    return svg::text(s.view.cx + s.view.scale * at.real(), s.view.cy - s.view.scale * at.imag() + 4, fixed(l.db, 2),
+                     "font-size=\"10\" text-anchor=\"middle\" fill=\"" + std::string(colour) +
+                         "\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"");
 }
 
 std::string levels(const ChartSide& s, const char* cls, const std::vector<Level>& list, const char* style,

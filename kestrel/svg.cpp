@@ -40,7 +40,7 @@ std::string text(double x, double y, const std::string& content, const std::stri
 std::string header(double width, double height) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(width) +
            "\" height=\"" + px(height) + "\" viewBox=\"0 0 " + px(width) + " " + px(height) +
-           "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"13\">\n"
+           "\" xml:space=\"preserve\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"13\">\n"
            "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
 }
 
