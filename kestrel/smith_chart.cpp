@@ -92,8 +92,11 @@ ChartAnalysis analyse_chart(const BandSource& source, const ChartRequest& reques
     std::vector<double> dbs = request.gain_db;
     if (dbs.empty() && top) dbs = {*top - 1, *top - 2, *top - 3};
     for (double db : dbs) {
-        a.source.gain.push_back({db, gain_circle(db, p, src, delta, loop, two_k_loop)});
-        a.load.gain.push_back({db, gain_circle(db, p, load, delta, loop, two_k_loop)});
+        // Above MAG the formula has circles again, but no termination of a
+        // stable device reaches those gains.
+        const bool reachable = !(a.values.stable && a.values.mag_db && db > *a.values.mag_db);
+        a.source.gain.push_back({db, reachable ? gain_circle(db, p, src, delta, loop, two_k_loop) : std::nullopt});
+        a.load.gain.push_back({db, reachable ? gain_circle(db, p, load, delta, loop, two_k_loop) : std::nullopt});
     }
     if (a.values.stable) {
         a.source.match = match_point(1 + std::norm(p.s11) - std::norm(p.s22) - std::norm(delta), src.c);

@@ -128,3 +128,59 @@ def noise_at(noise, hz):
             turn = (a1 - a0 + 180) % 360 - 180
             return n0 + (n1 - n0) * t, abs(g0) + (abs(g1) - abs(g0)) * t, a0 + turn * t, r0 + (r1 - r0) * t
     return None
+
+
+def interpolate(points, hz):
+    """S11, S21, S12, S22 at hz: a point's own, or linear in magnitude and
+    in angle (the short way round) between the two points around it."""
+    for (f0, *s0), (f1, *s1) in zip(points, points[1:]):
+        if hz == f0:
+            return s0
+        if hz == f1:
+            return s1
+        if f0 < hz < f1:
+            t = (hz - f0) / (f1 - f0)
+            out = []
+            for a, b in zip(s0, s1):
+                turn = math.remainder(cmath.phase(b) - cmath.phase(a), 2 * math.pi)
+                out.append(cmath.rect(abs(a) + (abs(b) - abs(a)) * t, cmath.phase(a) + turn * t))
+            return out
+    raise ValueError("outside the points")
+
+
+def gamma_in(s, gl):
+    s11, s21, s12, s22 = s
+    return s11 + s12 * s21 * gl / (1 - s22 * gl)
+
+
+def gamma_out(s, gs):
+    s11, s21, s12, s22 = s
+    return s22 + s12 * s21 * gs / (1 - s11 * gs)
+
+
+def stability_circles(s):
+    """(centre, radius) of the source and of the load stability circle."""
+    s11, s21, s12, s22 = s
+    d = s11 * s22 - s12 * s21
+    loop = abs(s12 * s21)
+    cs = (s11 - d * s22.conjugate()).conjugate() / (abs(s11) ** 2 - abs(d) ** 2)
+    cl = (s22 - d * s11.conjugate()).conjugate() / (abs(s22) ** 2 - abs(d) ** 2)
+    return (cs, loop / abs(abs(s11) ** 2 - abs(d) ** 2)), (cl, loop / abs(abs(s22) ** 2 - abs(d) ** 2))
+
+
+def available_gain(s, gs):
+    s11, s21, s12, s22 = s
+    go = gamma_out(s, gs)
+    return abs(s21) ** 2 * (1 - abs(gs) ** 2) / (abs(1 - s11 * gs) ** 2 * (1 - abs(go) ** 2))
+
+
+def power_gain(s, gl):
+    s11, s21, s12, s22 = s
+    gi = gamma_in(s, gl)
+    return abs(s21) ** 2 * (1 - abs(gl) ** 2) / (abs(1 - s22 * gl) ** 2 * (1 - abs(gi) ** 2))
+
+
+def noise_figure(nfmin_db, gopt, rn_ohm, gs):
+    fmin = 10 ** (nfmin_db / 10)
+    f = fmin + 4 * rn_ohm / 50 * abs(gs - gopt) ** 2 / ((1 - abs(gs) ** 2) * abs(1 + gopt) ** 2)
+    return 10 * math.log10(f)
