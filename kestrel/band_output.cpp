@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace kestrel::band {
@@ -44,14 +46,26 @@ bool BandOutput::open() {
         fd_ = STDOUT_FILENO;
         return true;
     }
+    // A link stays a link: the file it names is the one replaced.
+    std::string real = path_;
+    if (char* resolved = ::realpath(path_.c_str(), nullptr)) {
+        real = resolved;
+        std::free(resolved);
+    }
     struct stat st{};
     mode_t mode = new_file_mode();
-    if (::stat(path_.c_str(), &st) == 0) {
+    if (::stat(real.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-        if (::access(path_.c_str(), W_OK) != 0) return fail(EACCES);  // renaming would get round it
+        if (::access(real.c_str(), W_OK) != 0) return fail(EACCES);  // renaming would get round it
+        if (!S_ISREG(st.st_mode)) {
+            // A device or a pipe is written in place; there is no old file to keep.
+            fd_ = ::open(real.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            return fd_ >= 0 || fail(errno);
+        }
         mode = st.st_mode & 07777;
     }
-    const std::string folder = folder_of(path_);
+    target_ = real;
+    const std::string folder = folder_of(real);
     temp_ = (folder == "/" ? "" : folder) + "/.kestrel-out.XXXXXX";
     fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -84,11 +98,12 @@ bool BandOutput::flush() {
 bool BandOutput::finish() {
     if (!flush()) return false;
     if (path_.empty()) return true;
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return fail(errno);
+    if (!temp_.empty() && ::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return fail(errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) return fail(errno);
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) return fail(errno);
+    if (temp_.empty()) return true;  // written in place
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return fail(errno);
     temp_.clear();
     return true;
 }

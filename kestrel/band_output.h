@@ -26,7 +26,7 @@ public:
 private:
     bool flush();
     bool fail(int error_number);
-    std::string path_, temp_, buffer_, error_;
+    std::string path_, target_, temp_, buffer_, error_;
     int fd_ = -1;
     bool failed_ = false;
 };
