@@ -1,6 +1,9 @@
 // One line per point, numbers in their shortest exact text, an empty field
 // for a value without a finite result. The columns never change.
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <thread>
 
 #include "kestrel/band.h"
 #include "kestrel/band_report.h"
@@ -64,15 +67,51 @@ PointRange points_between(const BandSource& source, double from_hz, double to_hz
     return {static_cast<std::size_t>(first - p.begin()), static_cast<std::size_t>(last - p.begin())};
 }
 
+namespace {
+
+// Points a worker formats at a time; the chunks are written in their
+// order, so the output is the same as one thread's.
+constexpr std::size_t CHUNK = 8192;
+
+void format_chunk(const BandSource& source, std::size_t first, std::size_t last, std::string& text) {
+    text.clear();
+    NoiseCursor noise(source.noise);
+    for (std::size_t i = first; i < last; ++i) {
+        const BandPoint& point = source.points[i];
+        csv_line(text, analyse_point(point, noise.at(point.freq_hz)));
+    }
+}
+
+}  // namespace
+
 void WriteBandCsv(const BandSource& source, PointRange range, BandOutput& out) {
     out.write(CSV_HEADER);
-    NoiseCursor noise(source.noise);
-    std::string line;
-    for (std::size_t i = range.first; i < range.last; ++i) {
-        const BandPoint& point = source.points[i];
-        line.clear();
-        csv_line(line, analyse_point(point, noise.at(point.freq_hz)));
-        out.write(line);
+    const std::size_t n = range.last - range.first;
+    if (n <= 4 * CHUNK) {
+        std::string text;
+        format_chunk(source, range.first, range.last, text);
+        out.write(text);
+        return;
+    }
+    // Workers format the chunks ahead while this thread writes them in order.
+    const std::size_t ahead = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
+    std::deque<std::future<std::string>> pending;
+    std::size_t next = range.first;
+    auto launch = [&] {
+        const std::size_t first = next, last = std::min(range.last, next + CHUNK);
+        next = last;
+        pending.push_back(std::async(std::launch::async, [&source, first, last] {
+            std::string text;
+            format_chunk(source, first, last, text);
+            return text;
+        }));
+    };
+    while (next < range.last && pending.size() < ahead) launch();
+    while (!pending.empty()) {
+        const std::string text = pending.front().get();
+        pending.pop_front();
+        if (next < range.last) launch();
+        out.write(text);
     }
 }
 

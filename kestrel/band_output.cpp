@@ -78,12 +78,21 @@ bool BandOutput::open() {
 }
 
 void BandOutput::write(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= FLUSH_AT) flush();
+    if (buffer_.size() + text.size() < FLUSH_AT) {
+        buffer_.append(text);
+        return;
+    }
+    // A large piece goes out as it is, after what came before it.
+    if (flush()) put(text);
 }
 
 bool BandOutput::flush() {
-    std::string_view rest = buffer_;
+    const bool ok = put(buffer_);
+    buffer_.clear();
+    return ok;
+}
+
+bool BandOutput::put(std::string_view rest) {
     while (!rest.empty() && !failed_) {
         const ssize_t n = ::write(fd_, rest.data(), rest.size());
         if (n < 0 && errno == EINTR) continue;
@@ -91,7 +100,6 @@ bool BandOutput::flush() {
         if (n == 0) return fail(ENOSPC);
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
-    buffer_.clear();
     return !failed_;
 }
 

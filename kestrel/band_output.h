@@ -25,6 +25,7 @@ public:
 
 private:
     bool flush();
+    bool put(std::string_view bytes);
     bool fail(int error_number);
     std::string path_, target_, temp_, buffer_, error_;
     int fd_ = -1;

@@ -7,6 +7,7 @@
 // parse_band_source need to change when the reader does.
 #include "kestrel/band_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -311,7 +312,13 @@ std::optional<NoiseParameters> NoiseCursor::at(double freq_hz) {
     const auto& rows = *rows_;
     if (rows.empty() || !(freq_hz >= rows.front().freq_hz) || !(freq_hz <= rows.back().freq_hz))
         return std::nullopt;
-    if (next_ > 0 && rows[next_ - 1].freq_hz >= freq_hz) next_ = 0;  // went back: start again
+    if (!started_ || (next_ > 0 && rows[next_ - 1].freq_hz >= freq_hz)) {
+        // The first frequency, or one below the last: search.
+        started_ = true;
+        next_ = static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), freq_hz,
+                                                          [](const NoiseRow& r, double f) { return r.freq_hz < f; }) -
+                                         rows.begin());
+    }
     while (rows[next_].freq_hz < freq_hz) ++next_;
     return noise_between(rows[next_ > 0 ? next_ - 1 : 0], rows[next_], freq_hz);
 }

@@ -68,6 +68,7 @@ public:
 private:
     const std::vector<NoiseRow>* rows_;
     std::size_t next_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace kestrel::band
