@@ -59,7 +59,11 @@ std::optional<double> parse_number(std::string_view word) {
     double value = 0;
     auto [stop, ec] = std::from_chars(p, end, value, std::chars_format::general);
     if (stop != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) return std::nullopt;
-    if (ec == std::errc::result_out_of_range) value = std::fabs(value) < 1 ? 0 : HUGE_VAL;
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: tiny with a negative exponent, else huge.
+        const auto e = word.find_first_of("eE");
+        value = e != std::string_view::npos && e + 1 < word.size() && word[e + 1] == '-' ? 0 : HUGE_VAL;
+    }
     return negative ? -value : value;
 }
 
