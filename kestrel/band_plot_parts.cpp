@@ -19,7 +19,22 @@ struct Panel {
     double top, bottom;
 };
 
-double frequency(const PlotData& d, std::size_t i) { return d.values[i].point.freq_hz / d.source.unit_hz; }
+// The axis shows frequencies in the unit that keeps the highest below 1000
+// (the file's unit may be Hz for a band of GHz).
+struct DisplayUnit {
+    double hz;
+    const char* name;
+};
+
+DisplayUnit display_unit(const PlotData& d) {
+    const double top = d.values.back().point.freq_hz;
+    if (top >= 1e9) return {1e9, "GHz"};
+    if (top >= 1e6) return {1e6, "MHz"};
+    if (top >= 1e3) return {1e3, "kHz"};
+    return {1, "Hz"};
+}
+
+double frequency(const PlotData& d, std::size_t i) { return d.values[i].point.freq_hz / display_unit(d).hz; }
 
 Axis frequency_axis(const PlotData& d) {
     const double lo = frequency(d, 0), hi = frequency(d, d.values.size() - 1);
@@ -34,7 +49,9 @@ Axis panel_axis(const PlotData& d, bool gain, double top, double bottom) {
             for (const auto& v : s.values)
                 if (v) lo = std::min(lo, *v), hi = std::max(hi, *v);
     if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
-    return value_axis(lo, hi, bottom, top);
+    // A little room, so that no line runs along the frame.
+    const double margin = 0.04 * (hi - lo);
+    return value_axis(lo - margin, hi + margin, bottom, top);
 }
 
 std::string unstable_spans(const PlotData& d, const Axis& x, const Panel& p) {
@@ -98,7 +115,8 @@ std::string x_labels(const PlotData& d, const Axis& x) {
     for (double t : x.ticks())
         out += svg::text(x.pixel(t), MU_BOTTOM + 16, shortest_text(t), "text-anchor=\"middle\" font-size=\"11\"");
     out += svg::text((LEFT + RIGHT) / 2, MU_BOTTOM + 38,
-                     "Frequency (" + d.source.unit + (x.logarithmic ? ", logarithmic)" : ")"), "text-anchor=\"middle\"");
+                     "Frequency (" + std::string(display_unit(d).name) + (x.logarithmic ? ", logarithmic)" : ")"),
+                     "text-anchor=\"middle\"");
     return out;
 }
 

@@ -49,7 +49,7 @@ struct Summary {
 
 void close_run(const BandSource& s, Summary& sum) {
     if (!sum.in_run) return;
-    const std::string unit = " " + upper(s.unit);
+    const std::string unit = std::string(" ").append(upper(s.unit));
     if (sum.run_from == sum.run_to) sum.runs += "POTENTIALLY UNSTABLE AT" + frequency(s, sum.run_from) + unit + "\n";
     else
         sum.runs += "POTENTIALLY UNSTABLE FROM" + frequency(s, sum.run_from) + " TO" + frequency(s, sum.run_to) + unit + "\n";
@@ -101,7 +101,7 @@ std::string heading(const BandSource& s, const std::string& file, PointRange ran
 
 std::string closing(const BandSource& s, Summary& sum) {
     close_run(s, sum);
-    const std::string unit = " " + upper(s.unit);
+    const std::string unit = std::string(" ").append(upper(s.unit));
     std::string text = "\n* MSG (MAXIMUM STABLE GAIN): NOT UNCONDITIONALLY STABLE THERE\n\n";
     text += "UNCONDITIONALLY STABLE AT " + std::to_string(sum.stable) + " OF " + std::to_string(sum.points) +
             " FREQUENCIES\n" + sum.runs;

@@ -55,7 +55,12 @@ std::string plane_legend(const Plane& p, double x, bool source, const ChartAnaly
     const std::string stab_style = "stroke=\"#c00000\" stroke-width=\"2.5\"";
     if (p.stability) {
         c.add(swatch(x, c.y, stab_style), std::string(source ? "Source" : "Load") + " stability circle: " + other + " = 1");
-        c.add(box(x, c.y), std::string("Shaded: ") + other + " > 1 (" + (p.inside_unstable ? "inside" : "outside") + " the circle)");
+        const Circle& k = *p.stability;
+        const double d = std::abs(k.center);
+        // Whether the unstable side reaches into the unit circle at all.
+        const bool on_chart = p.inside_unstable ? d - k.radius < 1 : d + 1 > k.radius;
+        c.add(box(x, c.y), std::string("Shaded: ") + other + " > 1 (" +
+                               (!on_chart ? "nowhere on the chart" : p.inside_unstable ? "inside the circle" : "outside the circle") + ")");
     } else {
         c.add(swatch(x, c.y, stab_style), "No stability circle (it is a straight line)");
     }

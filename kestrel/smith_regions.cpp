@@ -12,7 +12,9 @@ constexpr double PI = 3.14159265358979323846;
 constexpr int STEPS = 360;
 
 std::string point(const Complex& g, const ChartView& v, bool first) {
-    return (first ? "M" : "L") + svg::px(v.cx + v.scale * g.real()) + " " + svg::px(v.cy - v.scale * g.imag()) + " ";
+    std::string out(first ? "M" : "L");
+    out.append(svg::px(v.cx + v.scale * g.real())).append(" ").append(svg::px(v.cy - v.scale * g.imag())).append(" ");
+    return out;
 }
 
 // The points of the circle at angles t from the direction of its point
