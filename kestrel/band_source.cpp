@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -257,11 +258,32 @@ SourceRead parse_band_source(std::string_view text, const std::string& name) {
     return result;
 }
 
+// A file of the same name in another letter case, as the program's file
+// names have always been found (the first in sorted order); empty if none.
+std::string other_case(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path wanted(path);
+    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+    const std::string name = upper(wanted.filename().string());
+    std::string found;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string candidate = entry.path().filename().string();
+        if (upper(candidate) == name && (found.empty() || candidate < found)) found = candidate;
+    }
+    return found.empty() ? "" : (folder / found).string();
+}
+
 SourceRead read_band_source(const std::string& path) {
     auto failed = [&](int error_number) {
         return SourceRead{std::nullopt, SourceError{path, 0, std::strerror(error_number)}};
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        const std::string other = other_case(path);
+        if (!other.empty()) fd = ::open(other.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) errno = ENOENT;
+    }
     if (fd < 0) return failed(errno);
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {

@@ -107,6 +107,12 @@ with tempfile.TemporaryDirectory() as tmp:
         run(args, cwd=tmp)
     check(not os.path.exists(os.path.join(tmp, "LPT1")), "the options wrote LPT1")
 
+    # A name in another letter case finds the file, as the dialogue's names do.
+    shutil.copy(BFU, os.path.join(tmp, "bfu520.S2P"))
+    status, out, err = run(["--band", "BFU520.s2p", "--csv"], cwd=tmp)
+    check(status == 0 and out.count("\n") == 38, f"a name in another case: {status} {err!r}")
+    os.remove(os.path.join(tmp, "bfu520.S2P"))
+
     # Frequencies with units in any case, and the file's unit alone, agree.
     outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]
     check(all(o == outs[0] for o in outs) and outs[0], "the same frequency in other units gives another chart")
