@@ -107,6 +107,12 @@ with tempfile.TemporaryDirectory() as tmp:
         run(args, cwd=tmp)
     check(not os.path.exists(os.path.join(tmp, "LPT1")), "the options wrote LPT1")
 
+    # Standard output that cannot be written is an error, not a success.
+    with open("/dev/full", "wb") as full:
+        p = subprocess.run([KESTREL, "--band", BFU, "--csv"], stdin=subprocess.DEVNULL, stdout=full, stderr=subprocess.PIPE)
+    check(p.returncode == 1 and p.stderr == b"kestrel: standard output: No space left on device\n",
+          f"a full standard output: {p.returncode} {p.stderr!r}")
+
     # A name in another letter case finds the file, as the dialogue's names do.
     shutil.copy(BFU, os.path.join(tmp, "bfu520.S2P"))
     status, out, err = run(["--band", "BFU520.s2p", "--csv"], cwd=tmp)
