@@ -71,10 +71,11 @@ namespace {
 
 // Points a worker formats at a time; the chunks are written in their
 // order, so the output is the same as one thread's.
-constexpr std::size_t CHUNK = 8192;
+constexpr std::size_t CHUNK = 16384;
 
 void format_chunk(const BandSource& source, std::size_t first, std::size_t last, std::string& text) {
     text.clear();
+    text.reserve((last - first) * 256);  // a line is rarely longer
     NoiseCursor noise(source.noise);
     for (std::size_t i = first; i < last; ++i) {
         const BandPoint& point = source.points[i];
