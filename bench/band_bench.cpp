@@ -34,14 +34,10 @@ void write_file(const std::string& path) {
 }
 
 template <class F>
-double best_seconds(F&& run) {
-    double best = INFINITY;
-    for (int k = 0; k < 3; ++k) {
-        const auto start = Clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
+double seconds(F&& run) {
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 }  // namespace
@@ -52,22 +48,29 @@ int main() {
     const std::string input = (folder / "million.s2p").string(), csv = (folder / "million.csv").string();
     write_file(input);
     std::size_t points = 0;
-    const double read = best_seconds([&] {
+    auto plain_read = [&] {
         const SourceRead r = read_band_source(input);
         points = r.source ? r.source->points.size() : 0;
-    });
+    };
     // The CSV as --band --csv gives it on standard output (here a device,
     // written in place as a pipe would be), and with -o into a new file.
     auto csv_to = [&](const std::string& path) {
-        return best_seconds([&] {
+        return [&input, path] {
             const SourceRead r = read_band_source(input);
             BandOutput out(path);
             if (!r.source || !out.open()) return;
             WriteBandCsv(*r.source, PointRange{0, r.source->points.size()}, out);
             out.finish();
-        });
+        };
     };
-    const double whole = csv_to("/dev/null"), to_file = csv_to(csv);
+    // Taken in turns, the best of five each, so that the load of a shared
+    // machine falls on all three alike.
+    double read = INFINITY, whole = INFINITY, to_file = INFINITY;
+    for (int k = 0; k < 5; ++k) {
+        read = std::min(read, seconds(plain_read));
+        whole = std::min(whole, seconds(csv_to("/dev/null")));
+        to_file = std::min(to_file, seconds(csv_to(csv)));
+    }
     std::printf("points read:            %zu (file %.1f MB, CSV %.1f MB)\n", points,
                 double(std::filesystem::file_size(input)) / 1e6, double(std::filesystem::file_size(csv)) / 1e6);
     std::printf("plain read:             %.3f s\n", read);

@@ -71,7 +71,7 @@ namespace {
 
 // Points a worker formats at a time; the chunks are written in their
 // order, so the output is the same as one thread's.
-constexpr std::size_t CHUNK = 16384;
+constexpr std::size_t CHUNK = 8192;
 
 void format_chunk(const BandSource& source, std::size_t first, std::size_t last, std::string& text) {
     text.clear();
@@ -95,7 +95,9 @@ void WriteBandCsv(const BandSource& source, PointRange range, BandOutput& out) {
         return;
     }
     // Workers format the chunks ahead while this thread writes them in order.
-    const std::size_t ahead = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
+    // Twice as many chunks as workers in flight, so that one slow worker
+    // does not hold up the writing.
+    const std::size_t ahead = 2 * std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::deque<std::future<std::string>> pending;
     std::size_t next = range.first;
     auto launch = [&] {
