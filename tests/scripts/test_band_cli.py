@@ -119,6 +119,18 @@ with tempfile.TemporaryDirectory() as tmp:
     check(status == 0 and out.count("\n") == 38, f"a name in another case: {status} {err!r}")
     os.remove(os.path.join(tmp, "bfu520.S2P"))
 
+    # Any bytes in a file name still give well-formed XML.
+    odd = os.path.join(tmp.encode(), b"caf\xe9 <&>\x01.s2p")
+    shutil.copy(BFU, odd)
+    for mode in (["--chart", odd, "--at", "1GHz"], ["--plot", odd]):
+        p = subprocess.run([KESTREL, *mode], capture_output=True, stdin=subprocess.DEVNULL)
+        try:
+            import xml.etree.ElementTree as ET
+            ET.fromstring(p.stdout)
+        except ET.ParseError as error:
+            failures.append(f"{mode[0]} of an odd file name: {error}")
+    os.remove(odd)
+
     # Frequencies with units in any case, and the file's unit alone, agree.
     outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]
     check(all(o == outs[0] for o in outs) and outs[0], "the same frequency in other units gives another chart")
