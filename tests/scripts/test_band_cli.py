@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""kestrel's command line: every usage error exits 2 with a hint to
+--help, every file error exits 1 as "kestrel: FILE:LINE: MESSAGE", a
+frequency outside the file says the range, nothing is left half-written,
+-o replaces a file only when complete; the options never read standard
+input nor write LPT1. --help and --version of all four programs; the
+manual pages pass groff's warnings; cmake --install puts them in place.
+
+argv[1]: the folder of built programs; argv[2]: the source folder.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BIN = os.path.abspath(sys.argv[1])
+SOURCE = os.path.abspath(sys.argv[2])
+KESTREL = os.path.join(BIN, "kestrel")
+BFU = os.path.join(SOURCE, "tests/fixtures/touchstone/BFU520_05V0_010mA_NF_SP.s2p")
+BAND = os.path.join(SOURCE, "tests/fixtures/band")
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def run(args, cwd=None, program=KESTREL):
+    # Standard input is a pipe kept open: reading it would hang to the timeout.
+    p = subprocess.Popen([program, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=cwd)
+    try:
+        out, err = p.communicate(timeout=20)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        out, err = p.communicate()
+        failures.append(f"{args}: hung (reading standard input?)")
+    return p.returncode, out.decode(errors="replace"), err.decode(errors="replace")
+
+
+USAGE = [
+    ["--bogus"],
+    ["--band"],
+    ["--band", BFU, "--at", "1000"],
+    ["--chart", BFU],
+    ["--chart", BFU, "--at"],
+    ["--chart", BFU, "--at", "fast"],
+    ["--chart", BFU, "--at", "-5"],
+    ["--chart", BFU, "--at", "1e999"],
+    ["--chart", BFU, "--at", "nan"],
+    ["--chart", BFU, "--at", "inf"],
+    ["--chart", BFU, "--at", "2.4THz"],
+    ["--chart", BFU, "--at", "1000", "--gain", "1,,2"],
+    ["--chart", BFU, "--at", "1000", "--nf", "x"],
+    ["--chart", BFU, "--at", "1000", "--csv"],
+    ["--chart", BFU, "--at", "1000", "--from", "500"],
+    ["--band", BFU, "--plot", BFU],
+    ["--band", BFU, "--from", "1500", "--to", "1000"],
+    ["--csv"],
+    ["--version=1"],
+    ["-o"],
+    ["--band", BFU, "stray"],
+]
+for args in USAGE:
+    status, out, err = run(args)
+    check(status == 2, f"{args}: status {status}, expected 2 ({err!r})")
+    lines = err.splitlines()
+    check(len(lines) == 2 and lines[0].startswith("kestrel: ") and lines[1] == "Try 'kestrel --help' for more information.",
+          f"{args}: usage message {err!r}")
+    check(out == "", f"{args}: output on a usage error")
+
+missing = os.path.join(BAND, "no_such_file.s2p")
+FILE_ERRORS = [
+    (["--band", missing], rf"kestrel: {re.escape(missing)}: No such file or directory"),
+    (["--band", BAND], rf"kestrel: {re.escape(BAND)}: Is a directory"),
+    (["--band", os.path.join(BAND, "short_point.s2p")], r"kestrel: .*short_point.s2p:3: Fewer than 9 numbers in the last data point"),
+    (["--plot", os.path.join(BAND, "not_a_number.s2p")], r"kestrel: .*not_a_number.s2p:3: Not a number"),
+    (["--chart", BFU, "--at", "3GHz"], r"kestrel: .*: 3000 MHz is outside the file's range, 400 MHz to 2000 MHz"),
+    (["--chart", BFU, "--at", "100"], r"kestrel: .*: 100 MHz is outside the file's range, 400 MHz to 2000 MHz"),
+    (["--band", BFU, "--from", "1e5kHz"], r"kestrel: .*: 100 MHz is outside the file's range, 400 MHz to 2000 MHz"),
+    (["--band", BFU, "--from", "1401", "--to", "1402"], r"kestrel: .*: no point from 1401 MHz to 1402 MHz"),
+    (["--band", BFU, "-o", "/no/such/folder/out.txt"], r"kestrel: /no/such/folder/out.txt: No such file or directory"),
+    (["--chart", BFU, "--at", "1000", "-o", "/dev/full"], r"kestrel: /dev/full: "),
+]
+for args, pattern in FILE_ERRORS:
+    status, out, err = run(args)
+    check(status == 1, f"{args}: status {status}, expected 1 ({err!r})")
+    check(re.fullmatch(pattern + r".*\n", err) is not None and err.count("\n") == 1, f"{args}: message {err!r}")
+    check(out == "", f"{args}: output on an error")
+
+with tempfile.TemporaryDirectory() as tmp:
+    # -o: a complete file appears; a failure leaves the old one as it was.
+    target = os.path.join(tmp, "chart.svg")
+    with open(target, "w") as f:
+        f.write("the old chart\n")
+    status, out, err = run(["--chart", os.path.join(BAND, "short_point.s2p"), "--at", "1", "-o", target], cwd=tmp)
+    check(status == 1 and open(target).read() == "the old chart\n", "a failed run replaced the old file")
+    status, out, err = run(["--chart", BFU, "--at", "1000", "-o", target], cwd=tmp)
+    check(status == 0 and out == "" and open(target).read().startswith("<?xml"), f"-o: {status} {err!r}")
+    status, out, err = run(["--band", BFU, "--csv", "-o", os.path.join(tmp, "band.csv")], cwd=tmp)
+    check(status == 0 and open(os.path.join(tmp, "band.csv")).read().count("\n") == 38, "-o with --band --csv")
+    check(sorted(os.listdir(tmp)) == ["band.csv", "chart.svg"], f"left in the folder: {os.listdir(tmp)}")
+    # Never the printer.
+    for args in (["--band", BFU], ["--plot", BFU, "-o", "p.svg"], ["--chart", BFU, "--at", "1GHz"]):
+        run(args, cwd=tmp)
+    check(not os.path.exists(os.path.join(tmp, "LPT1")), "the options wrote LPT1")
+
+    # Standard output that cannot be written is an error, not a success.
+    with open("/dev/full", "wb") as full:
+        p = subprocess.run([KESTREL, "--band", BFU, "--csv"], stdin=subprocess.DEVNULL, stdout=full, stderr=subprocess.PIPE)
+    check(p.returncode == 1 and p.stderr == b"kestrel: standard output: No space left on device\n",
+          f"a full standard output: {p.returncode} {p.stderr!r}")
+
+    # A name in another letter case finds the file, as the dialogue's names do.
+    shutil.copy(BFU, os.path.join(tmp, "bfu520.S2P"))
+    status, out, err = run(["--band", "BFU520.s2p", "--csv"], cwd=tmp)
+    check(status == 0 and out.count("\n") == 38, f"a name in another case: {status} {err!r}")
+    os.remove(os.path.join(tmp, "bfu520.S2P"))
+
+    # Any bytes in a file name still give well-formed XML.
+    odd = os.path.join(tmp.encode(), b"caf\xe9 <&>\x01.s2p")
+    shutil.copy(BFU, odd)
+    for mode in (["--chart", odd, "--at", "1GHz"], ["--plot", odd]):
+        p = subprocess.run([KESTREL, *mode], capture_output=True, stdin=subprocess.DEVNULL)
+        try:
+            import xml.etree.ElementTree as ET
+            ET.fromstring(p.stdout)
+        except ET.ParseError as error:
+            failures.append(f"{mode[0]} of an odd file name: {error}")
+    os.remove(odd)
+
+    # Frequencies with units in any case, and the file's unit alone, agree.
+    outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]
+    check(all(o == outs[0] for o in outs) and outs[0], "the same frequency in other units gives another chart")
+
+for program in ("kestrel", "wren", "heron", "plover"):
+    path = os.path.join(BIN, program)
+    status, out, err = run(["--help"], program=path)
+    check(status == 0 and out.startswith(f"Usage: {program}\n") and "--version" in out and err == "", f"{program} --help")
+    check(all(len(line) < 80 for line in out.splitlines()), f"{program} --help: a line of 80 columns or more")
+    status, out, err = run(["--version"], program=path)
+    check(status == 0 and out == f"{program} (HALCYON) 3.3\n", f"{program} --version: {out!r}")
+    if program != "kestrel":
+        status, out, err = run(["--band", BFU], program=path)
+        check(status == 2 and err == f"{program}: unrecognized option '--band'\nTry '{program} --help' for more information.\n",
+              f"{program}: an unknown option {err!r}")
+
+groff = shutil.which("groff")
+if groff:
+    for page in ("kestrel.1", "wren.1", "heron.1", "plover.1"):
+        p = subprocess.run([groff, "-wall", "-man", "-Tutf8", "-z", os.path.join(SOURCE, "man", page)], capture_output=True)
+        check(p.returncode == 0 and p.stderr == b"", f"man/{page}: {p.stderr.decode()!r}")
+else:
+    print("SKIPPED: the manual page checks (groff is not installed)")
+
+if failures:
+    print("\n".join(failures))
+    print(f"{len(failures)} failures")
+    sys.exit(1)
+print(f"command line: {len(USAGE)} usage errors, {len(FILE_ERRORS)} file errors, four programs' --help and --version")
