@@ -1,43 +1,11 @@
-#include <cstdio>
-#include <cstring>
-
-#include "console/lifetime.h"
+#include "matching/command_line.h"
 #include "matching/programs.h"
 
-namespace {
-
-const char* const HELP =
-    "Usage: plover\n"
-    "  or:  plover --help | --version\n"
-    "Compute a minimum-Q lossless tee network that conjugately matches a complex\n"
-    "source impedance to a complex load impedance at one frequency.\n"
-    "\n"
-    "plover is interactive. It asks for the source resistance and reactance (Ri, Xi)\n"
-    "and the load resistance and reactance (Ro, Xo) in ohms, and the frequency in\n"
-    "hertz; typing 0 keeps a value. It prints the network drawing, the values and\n"
-    "its two tee-network solutions.\n"
-    "Each element shows its reactance and its capacitance in pF or inductance in uH\n"
-    "(in nH below 0.01 uH).\n"
-    "Then it asks MORE ?; N ends the run.\n"
-    "\n"
-    "  --help     display this help and exit\n"
-    "  --version  output version information and exit\n"
-    "\n"
-    "Exit status: 0 at the normal end; 1 after a run-time error report;\n"
-    "2 a usage error.\n";
-
-// The dialogue takes no arguments; --help and --version are answered
-// without it, anything else is a usage error.
-int options(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return std::fputs(HELP, stdout) < 0 ? 1 : 0;
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return std::fputs("plover (HALCYON) 3.3\n", stdout) < 0 ? 1 : 0;
-    std::fprintf(stderr, "plover: unrecognized option '%s'\nTry 'plover --help' for more information.\n", argv[1]);
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (argc > 1) return options(argc, argv);
-    return console::run_program("plover", [] { matching::run_frame(matching::PLOVER); });
+    const matching::ProgramText text{
+        "plover",
+        "Compute a minimum-Q lossless tee network that conjugately matches a complex\n"
+        "source impedance to a complex load impedance at one frequency.\n",
+        "its two tee-network solutions"};
+    return matching::run_matching_program(argc, argv, text, matching::PLOVER);
 }
