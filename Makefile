@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 RUN_DIR = build/run
 
-.PHONY: all run test check check-sanitize bench fuzz clean
+.PHONY: all run test tools check check-sanitize bench fuzz clean
 
 all:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -22,7 +22,16 @@ run: all
 	for f in examples/*; do [ -e $(RUN_DIR)/$${f##*/} ] || cp $$f $(RUN_DIR)/; done
 	cd $(RUN_DIR) && ../bin/kestrel
 
-test: check check-sanitize
+test: tools check check-sanitize
+
+# rsvg-convert renders the band charts for the checks of their shaded side;
+# installed where the machine allows it, else those checks say they were
+# skipped.
+tools:
+	@command -v rsvg-convert >/dev/null 2>&1 || { command -v apt-get >/dev/null 2>&1 && [ "$$(id -u)" = 0 ] && \
+		{ apt-get install -y -qq --no-install-recommends librsvg2-bin >/dev/null 2>&1 || \
+		  { apt-get update -qq >/dev/null 2>&1 && apt-get install -y -qq --no-install-recommends librsvg2-bin >/dev/null 2>&1; }; } || \
+		echo "rsvg-convert not installed: the render checks will say they were skipped"; }
 
 check:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON
@@ -37,8 +46,10 @@ check-sanitize:
 
 bench:
 	$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHALCYON_BENCH=ON
-	$(CMAKE) --build build-bench -j $(JOBS) --target sweep_bench
+	$(CMAKE) --build build-bench -j $(JOBS) --target sweep_bench touchstone_bench band_bench
 	./build-bench/bin/sweep_bench
+	./build-bench/bin/touchstone_bench
+	./build-bench/bin/band_bench
 
 fuzz:
 	./fuzz/run_all.sh $(or $(SECONDS),60)
