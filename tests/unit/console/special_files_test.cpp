@@ -11,6 +11,7 @@
 #include "console/output.h"
 #include "console/testing.h"
 #include "console/text_file.h"
+#include "run_time_report.h"
 #include "temp_dir.h"
 
 namespace {
@@ -18,22 +19,7 @@ namespace {
 using namespace console;
 using halcyon_test::TempDir;
 
-// The screen of a run that ends in a run-time error; "" when none came.
-template <class F>
-std::string report_of(F body) {
-    ScriptedSession s("", "kestrel");
-    try {
-        body();
-    } catch (const ProgramExit& e) {
-        EXPECT_EQ(e.status, 1);
-        return s.screen();
-    }
-    return "";
-}
-
-std::string report(const std::string& message, const std::string& place) {
-    return "\n" + message + " in module kestrel at address " + place + "\nHit any key to return to system\n";
-}
+using halcyon_test::report;
 
 // A file of `size` bytes that takes no room on the disk.
 void make_sparse(const char* name, off_t size) {
@@ -62,7 +48,7 @@ TEST(SpecialFiles, OnlyRegularFilesAreRead) {
         {"HUGE.S", "File too large"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(report_of([&] { open_text_file(1, c.name, Mode::reading); }), report(c.message, c.name))
+        EXPECT_EQ(halcyon_test::run_time_error_of([&] { open_text_file(1, c.name, Mode::reading); }), report(c.message, c.name))
             << c.name;
 }
 
@@ -70,8 +56,8 @@ TEST(SpecialFiles, FifoWithoutReaderIsDeviceError) {
     TempDir dir;
     ASSERT_EQ(::mkfifo("LPT1", 0644), 0);
     ASSERT_EQ(::mkfifo("OUT.S", 0644), 0);
-    EXPECT_EQ(report_of([] { put_line(PRINTER, "HARDCOPY"); }), report("Device I/O error", "LPT1"));
-    EXPECT_EQ(report_of([] { open_text_file(2, "OUT.S", Mode::writing); }),
+    EXPECT_EQ(halcyon_test::run_time_error_of([] { put_line(PRINTER, "HARDCOPY"); }), report("Device I/O error", "LPT1"));
+    EXPECT_EQ(halcyon_test::run_time_error_of([] { open_text_file(2, "OUT.S", Mode::writing); }),
               report("Device I/O error", "OUT.S"));
 }
 

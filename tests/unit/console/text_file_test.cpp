@@ -12,6 +12,7 @@
 #include "console/detail/session.h"
 #include "console/detail/file_names.h"
 #include "console/testing.h"
+#include "run_time_report.h"
 #include "temp_dir.h"
 
 namespace {
@@ -19,22 +20,8 @@ namespace {
 using namespace console;
 using halcyon_test::TempDir;
 
-// The screen of a run that ends in a run-time error; "" when none came.
-template <class F>
-std::string run_time_error_of(F body) {
-    ScriptedSession s("", "kestrel");
-    try {
-        body();
-    } catch (const ProgramExit& e) {
-        EXPECT_EQ(e.status, 1);
-        return s.screen();
-    }
-    return "";
-}
-
-std::string report(const std::string& message, const std::string& place) {
-    return "\n" + message + " in module kestrel at address " + place + "\nHit any key to return to system\n";
-}
+using halcyon_test::report;
+using halcyon_test::run_time_error_of;
 
 TEST(TextFile, RecordLayout) {
     TempDir dir;
