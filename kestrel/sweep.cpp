@@ -23,8 +23,9 @@ namespace {
 // singles is done in single precision: rounded once, it gives the same
 // single as in double. The search visits millions of
 // points, so this file is built to let the compiler vectorise the grid rows.
-using D = double;
-inline float f(D value) { return static_cast<float>(value); }
+// A double: the vectorised rows carry four of them to a register.
+using Lane = double;
+inline float to_single(Lane value) { return static_cast<float>(value); }
 
 struct Pair {
     float re, im;
@@ -33,26 +34,26 @@ struct Pair {
 // a b + c d and a b - c d of singles, rounded once: the products are exact
 // in double, so a fused multiply-add gives the same double as the plain sum.
 template <bool fused>
-inline D sum(float a, float b, float c, float d) {
-    if constexpr (fused) return __builtin_fma(D(a), b, D(c) * d);
-    return D(a) * b + D(c) * d;
+inline Lane sum(float a, float b, float c, float d) {
+    if constexpr (fused) return __builtin_fma(Lane(a), b, Lane(c) * d);
+    return Lane(a) * b + Lane(c) * d;
 }
 template <bool fused>
-inline D difference(float a, float b, float c, float d) {
-    if constexpr (fused) return __builtin_fma(D(a), b, -(D(c) * d));
-    return D(a) * b - D(c) * d;
+inline Lane difference(float a, float b, float c, float d) {
+    if constexpr (fused) return __builtin_fma(Lane(a), b, -(Lane(c) * d));
+    return Lane(a) * b - Lane(c) * d;
 }
 
 // 1 - S gamma, each part a single (the product formed by CMULRE and CMULIM).
 template <bool fused = false>
 inline Pair one_minus(Pair S, float g_re, float g_im) {
-    const float p_re = f(difference<fused>(S.re, g_re, S.im, g_im));
-    const float p_im = f(sum<fused>(S.re, g_im, S.im, g_re));
+    const float p_re = to_single(difference<fused>(S.re, g_re, S.im, g_im));
+    const float p_im = to_single(sum<fused>(S.re, g_im, S.im, g_re));
     return Pair{1 - p_re, -p_im};  // one operation on singles: rounded as in double
 }
 
 template <bool fused = false>
-inline float magnitude(float re, float im) { return f(std::sqrt(sum<fused>(re, re, im, im))); }
+inline float magnitude(float re, float im) { return to_single(std::sqrt(sum<fused>(re, re, im, im))); }
 
 // The dB value of a gain that is above 0 and finite: the quotient of the
 // natural logarithms first, then the factor.
@@ -70,16 +71,16 @@ inline bool has_db(float gain) { return gain > 0 && gain <= FLT_MAX; }
 // value: the products of singles are exact in double, so the fused and the
 // plain forms give the same double on every processor.
 template <bool fused = false>
-inline D port_margin(Pair S_near, Pair m, Pair S12S21, float g_re, float g_im) {
-    const D n_re = difference<fused>(S_near.re, m.re, S_near.im, m.im) + difference<fused>(S12S21.re, g_re, S12S21.im, g_im);
-    const D n_im = sum<fused>(S_near.re, m.im, S_near.im, m.re) + sum<fused>(S12S21.re, g_im, S12S21.im, g_re);
+inline Lane port_margin(Pair S_near, Pair m, Pair S12S21, float g_re, float g_im) {
+    const Lane n_re = difference<fused>(S_near.re, m.re, S_near.im, m.im) + difference<fused>(S12S21.re, g_re, S12S21.im, g_im);
+    const Lane n_im = sum<fused>(S_near.re, m.im, S_near.im, m.re) + sum<fused>(S12S21.re, g_im, S12S21.im, g_re);
     return sum<fused>(m.re, m.re, m.im, m.im) - (n_re * n_re + n_im * n_im);
 }
 
 // The parts of the gain that the swept side does not change.
 struct Fixed {
-    D s21_squared;   // |S21|^2
-    D fixed_factor;  // source sweep: 1 - |GAMMAL|^2; load sweep: |S21|^2 (1 - |GAMMAS|^2)
+    Lane s21_squared;   // |S21|^2
+    Lane fixed_factor;  // source sweep: 1 - |GAMMAL|^2; load sweep: |S21|^2 (1 - |GAMMAS|^2)
     Pair one_minus_fixed;  // source sweep: B = 1 - S22 GAMMAL; load sweep: A = 1 - S11 GAMMAS
     Pair S_swept;          // S11 for a source sweep, S22 for a load sweep
     Pair S_other;          // the other one
@@ -90,8 +91,8 @@ struct Fixed {
 
 Fixed fixed_parts(bool source, const SweepDevice& d, const Reflection& fixed) {
     Fixed x;
-    x.s21_squared = D(d.SM21) * d.SM21;
-    const D fixed_mismatch = 1 - D(fixed.mag) * fixed.mag;
+    x.s21_squared = Lane(d.SM21) * d.SM21;
+    const Lane fixed_mismatch = 1 - Lane(fixed.mag) * fixed.mag;
     x.fixed_factor = source ? fixed_mismatch : x.s21_squared * fixed_mismatch;
     const Complex& other = source ? d.S22 : d.S11;
     const Complex& swept = source ? d.S11 : d.S22;
@@ -110,33 +111,33 @@ Fixed fixed_parts(bool source, const SweepDevice& d, const Reflection& fixed) {
 // exact in double, as the power function gives them. A product of two
 // complex values is the same either way round, so one body serves both.
 struct GainParts {
-    D numerator;
+    Lane numerator;
     float d_mag;
 };
 template <bool source, bool fused = false>
 inline GainParts gain_parts(const Fixed& x, float g_re, float g_im, float g_mag) {
-    const D mismatch = 1 - D(g_mag) * g_mag;
-    const D numerator = source ? (x.s21_squared * mismatch) * x.fixed_factor : x.fixed_factor * mismatch;
+    const Lane mismatch = 1 - Lane(g_mag) * g_mag;
+    const Lane numerator = source ? (x.s21_squared * mismatch) * x.fixed_factor : x.fixed_factor * mismatch;
     const Pair v = one_minus<fused>(x.S_swept, g_re, g_im);
     const Pair w = x.one_minus_fixed;
-    const float p_re = f(difference<fused>(g_re, x.g.re, g_im, x.g.im));
-    const float p_im = f(sum<fused>(g_re, x.g.im, g_im, x.g.re));
-    const float ab_re = f(difference<fused>(v.re, w.re, v.im, w.im));
-    const float ab_im = f(sum<fused>(v.re, w.im, v.im, w.re));
-    const float sp_re = f(difference<fused>(x.S12S21.re, p_re, x.S12S21.im, p_im));
-    const float sp_im = f(sum<fused>(x.S12S21.re, p_im, x.S12S21.im, p_re));
+    const float p_re = to_single(difference<fused>(g_re, x.g.re, g_im, x.g.im));
+    const float p_im = to_single(sum<fused>(g_re, x.g.im, g_im, x.g.re));
+    const float ab_re = to_single(difference<fused>(v.re, w.re, v.im, w.im));
+    const float ab_im = to_single(sum<fused>(v.re, w.im, v.im, w.re));
+    const float sp_re = to_single(difference<fused>(x.S12S21.re, p_re, x.S12S21.im, p_im));
+    const float sp_im = to_single(sum<fused>(x.S12S21.re, p_im, x.S12S21.im, p_re));
     return GainParts{numerator, magnitude<fused>(ab_re - sp_re, ab_im - sp_im)};
 }
 
 template <bool source, bool fused = false>
 inline float grid_gain(const Fixed& x, float g_re, float g_im, float g_mag) {
     const GainParts p = gain_parts<source, fused>(x, g_re, g_im, g_mag);
-    return f(p.numerator / (D(p.d_mag) * p.d_mag));
+    return to_single(p.numerator / (Lane(p.d_mag) * p.d_mag));
 }
 
 // The j-th value of an axis is j step + start; for N = 0 no step can be
 // formed and only the start value is visited.
-inline float axis_step(float start, float end, float N) { return N == 0 ? 0 : f((D(end) - start) / N); }
+inline float axis_step(float start, float end, float N) { return N == 0 ? 0 : to_single((Lane(end) - start) / N); }
 
 // The number of k = 0, 1, 2, ... with k <= N.
 inline long long axis_count(float N) { return N >= 0 ? static_cast<long long>(std::floor(N)) + 1 : 0; }
@@ -150,7 +151,7 @@ constexpr int BLOCK = 256;
 // The source (or load) impedance of grid column j, normalised: the
 // reactance j step + start, taken as 1E-4 ohm when it is exactly 0.
 inline float column_z_im(long long j, float step_x, float start_x, float Z0) {
-    float reactance = f(D(j) * step_x + start_x);
+    float reactance = to_single(Lane(j) * step_x + start_x);
     if (reactance == 0) reactance = 1E-4f;
     return reactance / Z0;  // one operation on singles
 }
@@ -162,9 +163,9 @@ struct GridGamma {
 };
 template <bool fused>
 inline GridGamma grid_gamma(float a, float c, float zi) {  // a = Re z - 1, c = Re z + 1
-    const D denominator = sum<fused>(c, c, zi, zi);
-    const float g_re = f(sum<fused>(a, c, zi, zi) / denominator);
-    const float g_im = f(difference<fused>(zi, c, a, zi) / denominator);
+    const Lane denominator = sum<fused>(c, c, zi, zi);
+    const float g_re = to_single(sum<fused>(a, c, zi, zi) / denominator);
+    const float g_im = to_single(difference<fused>(zi, c, a, zi) / denominator);
     return GridGamma{g_re, g_im, magnitude<fused>(g_re, g_im)};
 }
 
@@ -321,7 +322,7 @@ Axes axes_of(const SweepGrid& g, float Z0) {
                 axis_count(g.N)};
 }
 
-inline float row_z_re(long long k, const Axes& a) { return f(D(k) * a.step_r + a.start_r) / a.Z0; }
+inline float row_z_re(long long k, const Axes& a) { return to_single(Lane(k) * a.step_r + a.start_r) / a.Z0; }
 
 // Rows k0 to k1 (excluded) of the grid, from the running best `best`.
 template <bool source>
@@ -430,7 +431,7 @@ PointGain gain_values(const Fixed& x, const Reflection& GAMMAS) {
     PointGain r;
     const GainParts p = gain_parts<true>(x, GAMMAS.re, GAMMAS.im, GAMMAS.mag);
     // The quotient in double, as the grid's rows form it.
-    const D divisor = D(p.d_mag) * p.d_mag;
+    const Lane divisor = Lane(p.d_mag) * p.d_mag;
     r.GT = numeric::single(divisor == 0 ? numeric::quotient(p.numerator, divisor) : p.numerator / divisor);
     if (scope.stops(r.stop, Value::GT)) return r;
     r.GTDB = numeric::single(numeric::ln(r.GT) / numeric::ln(10.0L) * 10);

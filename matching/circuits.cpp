@@ -11,7 +11,7 @@ namespace matching {
 namespace {
 
 using console::SCREEN;
-using X = long double;
+using Wide = long double;
 
 constexpr std::string_view REACTANCE_PICTURE = "####.##";
 constexpr std::string_view FIRST_VALUE_PICTURE = "######.###";
@@ -34,9 +34,9 @@ void put_reactance(const Element& e) {
 ElementValue element_value(float X_, float OMEGA) {
     using numeric::quotient;
     using numeric::single;
-    if (X_ < 0) return {single(quotient(-1E12L, X(X_) * OMEGA)), "pF"};
-    float uH = single(quotient(X(X_) * 1E6L, OMEGA));
-    if (uH > 0 && uH < SMALLEST_UH) return {single(quotient(X(X_) * 1E9L, OMEGA)), "nH"};
+    if (X_ < 0) return {single(quotient(-1E12L, Wide(X_) * OMEGA)), "pF"};
+    float uH = single(quotient(Wide(X_) * 1E6L, OMEGA));
+    if (uH > 0 && uH < SMALLEST_UH) return {single(quotient(Wide(X_) * 1E9L, OMEGA)), "nH"};
     return {uH, "uH"};
 }
 

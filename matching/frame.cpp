@@ -14,7 +14,7 @@ namespace {
 
 using console::SCREEN;
 using console::Sep;
-using X = long double;
+using Wide = long double;
 
 // Shown in place of the solutions while the frequency is 0: every element
 // value would divide by the angular frequency.
@@ -97,7 +97,7 @@ void Report(const FrameTable& table, const Values& values) {
 // has a value.
 numeric::Fault StoreOMEGA(Values& values) {
     numeric::FaultScope scope;
-    float OMEGA = numeric::single(2 * X(numeric::PI) * values.FREQUENCY);
+    float OMEGA = numeric::single(2 * Wide(numeric::PI) * values.FREQUENCY);
     if (scope.ok()) values.OMEGA = OMEGA;
     return scope.fault();
 }

@@ -8,12 +8,12 @@ namespace {
 using numeric::quotient;
 using numeric::root;
 using numeric::single;
-using X = long double;
+using Wide = long double;
 
 // The excess of the source's parallel-equivalent resistance (Ri² + Xi²) / Ri
 // over Ro, as a ratio: the square of the L-section's Q.
 float square_of_Q(float Ri, float Xi, float Ro) {
-    X ratio = quotient(Xi, Ri);
+    Wide ratio = quotient(Xi, Ri);
     return single(quotient((ratio * ratio + 1) * Ri, Ro) - 1);
 }
 
@@ -21,8 +21,8 @@ LSolution solution(float Ri, float Xi, float Ro, float Xo, float Q) {
     LSolution s;
     s.Q = Q;
     // A zero divisor: the source already has the parallel resistance Ro.
-    s.Xp = shunt(X(Ri) * Ri + X(Xi) * Xi, X(Q) * Ri + Xi);
-    s.Xs.X = reactance(X(Q) * Ro - Xo);
+    s.Xp = shunt(Wide(Ri) * Ri + Wide(Xi) * Xi, Wide(Q) * Ri + Xi);
+    s.Xs.X = reactance(Wide(Q) * Ro - Xo);
     return s;
 }
 

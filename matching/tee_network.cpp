@@ -6,7 +6,7 @@
 
 namespace matching {
 
-using X = long double;
+using Wide = long double;
 using numeric::quotient;
 using numeric::root;
 using numeric::single;
@@ -30,7 +30,7 @@ TeeNetwork tee_network(float Ri, float Xi, float Ro, float Xo) {
             s.XB.open = true;  // equal resistances: only the reactances need cancelling
         else
             s.XB.X = reactance(quotient(Ri, q));
-        s.XC.X = reactance(-(X(Ro) * q + Xo));
+        s.XC.X = reactance(-(Wide(Ro) * q + Xo));
         if (scope.stops(r.stop, at)) return r;
         if (r.exchanged) std::swap(s.XA, s.XC);
         r.solutions.push_back(s);
