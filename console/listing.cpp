@@ -14,6 +14,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "console/detail/sink.h"
 #include "console/lifetime.h"
 #include "console/number_text.h"
 #include "console/text_file.h"
@@ -87,7 +88,7 @@ void list_files(std::string_view pattern_view) {
     });
     put_line(SCREEN, current_directory());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0 && column(SCREEN) + ENTRY_WIDTH >= 80) new_line(SCREEN);
+        if (i > 0 && column(SCREEN) + ENTRY_WIDTH >= detail::LINE_WIDTH) new_line(SCREEN);
         put_text(SCREEN, entry_text(entries[i]));
     }
     new_line(SCREEN);
