@@ -88,7 +88,10 @@ std::string row(const BandSource& s, const BandValues& v) {
 std::string heading(const BandSource& s, const std::string& file, PointRange range) {
     std::string text = "KESTREL BAND REPORT\n";
     text += "FILE: " + file + "\n";
-    text += "UNIT: " + upper(s.unit) + "   REFERENCE:" + console::number_text(static_cast<float>(s.reference)) +
+    const std::string reference =
+        console::number_text(static_cast<float>(s.reference)) +
+        (s.per_port() ? console::number_text(static_cast<float>(s.reference2)) : std::string());
+    text += "UNIT: " + upper(s.unit) + "   REFERENCE:" + reference +
             " OHMS   POINTS: " + std::to_string(range.last - range.first) + " OF " + std::to_string(s.points.size()) +
             "   NOISE ROWS: " + std::to_string(s.noise.size()) + "\n\n";
     std::string labels;

@@ -189,6 +189,11 @@ TEST(TouchstoneV2, RefusalsSayWhatTheFileIs) {
         TouchstoneRead read = read_touchstone(c.text);
         ASSERT_FALSE(read.ok) << c.text;
         EXPECT_EQ(touchstone_message(read.error), c.message) << c.text;
+        // The band's double-precision reading refuses alike.
+        TouchstoneWideRead wide = read_touchstone_wide(c.text);
+        ASSERT_FALSE(wide.ok) << c.text;
+        EXPECT_EQ(touchstone_message(wide.error), c.message) << c.text;
+        EXPECT_TRUE(wide.points.empty());
     }
 }
 
