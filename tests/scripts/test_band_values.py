@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """kestrel --band: every CSV value of every shared Touchstone file (and of
 small fixtures with another reference, real-imaginary and dB data, a
-unilateral device, S21 = 0) against the textbook formulas computed here in
+unilateral device, S21 = 0, Z, Y and H data, a version 2 file with a
+reference per port and noise rows) against the textbook formulas computed here in
 double precision, to 1e-9 relative; the CSV's shape; the summary's
 unstable ranges; no inf or nan anywhere.
 
@@ -23,7 +24,8 @@ from band_reference import figures, noise_at, read_touchstone  # noqa: E402
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
 FILES = sorted(glob.glob(os.path.join(SOURCE, "tests/fixtures/touchstone/*.s2p"))) + sorted(
-    glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.s2p")))
+    glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.s2p"))) + sorted(
+    glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.ts")))
 BAD = {"short_point.s2p", "not_a_number.s2p"}
 HEADER = ("freq_hz,s11_mag,s11_deg,s21_mag,s21_deg,s12_mag,s12_deg,s22_mag,s22_deg,delta_mag,k,"
           "mu_load,mu_source,stable,mag_db,msg_db,gumax_db,u,nfmin_db,gopt_mag,gopt_deg,rn_ohm")
