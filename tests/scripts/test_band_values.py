@@ -26,7 +26,7 @@ SOURCE = os.path.abspath(sys.argv[2])
 FILES = sorted(glob.glob(os.path.join(SOURCE, "tests/fixtures/touchstone/*.s2p"))) + sorted(
     glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.s2p"))) + sorted(
     glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.ts")))
-BAD = {"short_point.s2p", "not_a_number.s2p"}
+BAD = {"short_point.s2p", "not_a_number.s2p", "v2_wrong_count.ts"}
 HEADER = ("freq_hz,s11_mag,s11_deg,s21_mag,s21_deg,s12_mag,s12_deg,s22_mag,s22_deg,delta_mag,k,"
           "mu_load,mu_source,stable,mag_db,msg_db,gumax_db,u,nfmin_db,gopt_mag,gopt_deg,rn_ohm")
 NOT_FINITE = re.compile(r"(?i)\b(inf|nan)")
