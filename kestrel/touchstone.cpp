@@ -215,7 +215,6 @@ TouchstoneWideRead read_touchstone_wide_in_place(std::string&& bytes) {
         read.error = *failure;
         return read;
     }
-    read.points.shrink_to_fit();
     read.ok = true;
     return read;
 }
