@@ -135,6 +135,24 @@ with tempfile.TemporaryDirectory() as tmp:
             failures.append(f"{mode[0]} of an odd file name: {error}")
     os.remove(odd)
 
+    # A version 2 file cut at every byte: a CSV or a file error with its
+    # line, never a crash, an empty success or a value that is not finite.
+    whole = open(os.path.join(BAND, "v2_ports_noise.ts"), "rb").read()
+    cut = os.path.join(tmp, "cut.ts")
+    outcomes = set()
+    for end in range(len(whole) + 1):
+        with open(cut, "wb") as f:
+            f.write(whole[:end])
+        p = subprocess.run([KESTREL, "--band", cut, "--csv"], capture_output=True, stdin=subprocess.DEVNULL, timeout=10)
+        outcomes.add(p.returncode)
+        if p.returncode == 0:
+            ok = p.stdout.startswith(b"freq_hz,") and p.stdout.count(b"\n") >= 2 and not re.search(rb"(?i)inf|nan", p.stdout)
+        else:
+            ok = p.returncode == 1 and re.fullmatch(rb"kestrel: .*cut\.ts:\d+: [^\n]+\n", p.stderr) is not None
+        check(ok, f"the v2 file cut at byte {end}: {p.returncode} {p.stderr!r}")
+    check(outcomes == {0, 1}, f"the cut v2 file: statuses {outcomes}")
+    os.remove(cut)
+
     # Frequencies with units in any case, and the file's unit alone, agree.
     outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]
     check(all(o == outs[0] for o in outs) and outs[0], "the same frequency in other units gives another chart")
