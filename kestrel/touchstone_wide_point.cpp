@@ -30,6 +30,18 @@ TwoPortMatrix matrix_of(const double (&n)[9], Format format) {
             pair_value(n[7], n[8], format)};
 }
 
+// S data at 50 ohms are used as written: each pair's magnitude, and the
+// angle as written, must fit a single (worked out as the screens' reading
+// does, so that both take the same files).
+bool pairs_fit_single(const double (&n)[9], Format format) {
+    for (int e = 0; e < 4; ++e) {
+        const X a = n[1 + 2 * e], b = n[2 + 2 * e];
+        const X mag = format == Format::MA ? a : format == Format::DB ? std::pow(10.0L, a / 20) : std::hypot(a, b);
+        if (!fits_single(mag) || (format != Format::RI && !fits_single(b))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The checks are those of the single-precision point, so that a file reads
@@ -51,7 +63,9 @@ Failure wide_network_point(const double (&n)[9], const Options& options, int ver
         return std::nullopt;
     }
     TwoPortMatrix m = matrix_of(n, options.format);
-    if (options.kind != ParameterKind::S) {
+    if (options.kind == ParameterKind::S && options.r[0] == 50 && options.r[1] == 50) {
+        if (!pairs_fit_single(n, options.format)) return fail("Number too large");
+    } else if (options.kind != ParameterKind::S) {
         if (version == 1 && options.r[0] != options.r[1])
             return fail(std::string(kind_name(options.kind)) + "-parameters normalised to two references");
         std::optional<TwoPortMatrix> s = converted(m, options, version);
