@@ -43,6 +43,9 @@ SourceRead from_reader(TouchstoneWideRead&& read, const std::string& name) {
     source.unit_hz = data.HZ_PER_UNIT;
     source.reference = data.R[0];
     source.reference2 = data.R[1];
+    const char* kinds[] = {"S", "Y", "Z", "H", "G"};  // in ParameterKind's order
+    if (data.kind != ParameterKind::S) source.converted_from = kinds[static_cast<int>(data.kind)];
+    source.port_impedance_comments = data.port_impedance_comments;
     source.points.reserve(read.points.size());
     for (const TouchstoneWidePoint& p : read.points)
         source.points.push_back({p.freq * data.HZ_PER_UNIT, p.S(1, 1), p.S(2, 1), p.S(1, 2), p.S(2, 2)});

@@ -125,6 +125,15 @@ ranges += check_summary(os.path.join(shared, "Spar_BFG310WXR_3V5mA.s2p"), 1e6, "
 check(check_summary(os.path.join(SOURCE, "tests/fixtures/band/low_mu.s2p"), 1e6, "MHZ") == 2, "low_mu: two runs")
 check(ranges >= 2, "the shared files show unstable ranges")
 
+# The heading says what was done to the file's data, and what was not.
+band = os.path.join(SOURCE, "tests/fixtures/band")
+for name, line in (("z_normalised.s2p", "Z PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)"),
+                   ("y_siemens.s2p", "Y PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)"),
+                   ("port_impedance.s2p", "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO 50 OHMS"),
+                   ("v2_ports_noise.ts", "UNIT: GHZ   REFERENCE: 50 AND 25 OHMS   POINTS: 5 OF 5   NOISE ROWS: 3")):
+    run = subprocess.run([KESTREL, "--band", os.path.join(band, name)], capture_output=True, timeout=60)
+    check(line in run.stdout.decode().split("\n")[2:4], f"{name}: no line {line!r} in the heading")
+
 # --from and --to select the points between them, in any unit.
 path = os.path.join(shared, "BFU520_05V0_010mA_NF_SP.s2p")
 run = subprocess.run([KESTREL, "--band", path, "--csv", "--from", "0.5GHz", "--to", "1000"], capture_output=True)
