@@ -1,8 +1,8 @@
 // The Touchstone reader's speed and memory: a 1,000,000-point file written
 // into a temporary folder, read by the reader (file to points) against the
-// floor of a bare std::from_chars loop over the same bytes in memory, and
-// the peak memory of a process that only reads the file; then a
-// 10,000-point file.
+// floor of a bare std::from_chars loop over the same bytes in memory (and
+// the double-precision reading of the band side), the peak memory of a
+// process that only reads the file; then a 10,000-point file.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,6 +83,16 @@ double read_time(const std::filesystem::path& path, std::size_t& points) {
     return t;
 }
 
+// The band side's reading of the same bytes, in double precision.
+double wide_read_time(const std::string& text) {
+    std::string bytes = text;  // the copy is not timed: the reader may reuse it
+    const auto start = Clock::now();
+    kestrel::TouchstoneWideRead read = kestrel::read_touchstone_wide_in_place(std::move(bytes));
+    const double t = seconds_since(start);
+    if (!read.ok) std::exit(1);
+    return t;
+}
+
 // The peak resident memory of a process that reads the file and ends.
 long peak_kib_of_read(const std::filesystem::path& path) {
     const pid_t child = fork();
@@ -117,10 +127,15 @@ int main() {
 
     std::size_t points = 0;
     const long peak_kib = peak_kib_of_read(big);
-    const double read = best_of(3, [&] { return read_time(big, points); });
     const std::string text = bytes_of(big);
-    double sum = 0;
-    const double floor = best_of(3, [&] { return from_chars_floor(text, sum); });
+    // Taken in turns, the best of five each, so that the load of a shared
+    // machine falls on all alike.
+    double read = 1e30, floor = 1e30, wide = 1e30, sum = 0;
+    for (int k = 0; k < 5; ++k) {
+        read = std::min(read, read_time(big, points));
+        floor = std::min(floor, from_chars_floor(text, sum));
+        wide = std::min(wide, wide_read_time(text));
+    }
     std::size_t small_points = 0;
     const double small_read = best_of(5, [&] { return read_time(small, small_points); });
 
@@ -128,6 +143,7 @@ int main() {
     std::printf("read (file to points): %.1f ms\n", read * 1e3);
     std::printf("from_chars floor:      %.1f ms (checksum %g)\n", floor * 1e3, sum);
     std::printf("ratio: %.2f (goal: at most 2)\n", read / floor);
+    std::printf("double-precision read: %.1f ms (ratio %.2f, from bytes in memory)\n", wide * 1e3, wide / floor);
     std::printf("peak memory of a read: %.1f MB, %.2f times the file (goal: under 1.5)\n",
                 static_cast<double>(peak_kib) * 1024 / 1e6, static_cast<double>(peak_kib) * 1024 / static_cast<double>(size));
     std::printf("10,000 points: %.2f ms (goal: under 20)\n", small_read * 1e3);

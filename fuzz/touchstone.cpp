@@ -5,6 +5,7 @@
 // of the text. The look-up at each point's own frequency gives its values
 // unchanged, between two points values between theirs, outside the table
 // nothing. Noise rows are finite and rising, and interpolate the same way.
+// The double-precision reading takes or refuses the same texts.
 #include <cmath>
 
 #include "console/field_reader.h"
@@ -58,9 +59,28 @@ void check_lookups(const kestrel::TouchstoneData& data, const std::string& where
     FUZZ_CHECK(kestrel::touchstone_lookup(data, NAN, SM, SA, scan) == Lookup::out_of_range, where);
 }
 
+// The band side's double-precision reading: refused alike, else the same
+// points, rising and finite.
+void check_wide_read(std::string_view text, const kestrel::TouchstoneRead& single, const std::string& where) {
+    const kestrel::TouchstoneWideRead wide = kestrel::read_touchstone_wide(text);
+    FUZZ_CHECK(wide.ok == single.ok, where);
+    if (!wide.ok || !single.ok) {
+        FUZZ_CHECK(wide.ok || kestrel::touchstone_message(wide.error) == kestrel::touchstone_message(single.error), where);
+        return;
+    }
+    FUZZ_CHECK(wide.points.size() == single.data.points.size() && wide.data.noise.size() == single.data.noise.size(),
+               where);
+    for (std::size_t k = 0; k < wide.points.size(); ++k) {
+        const auto& p = wide.points[k];
+        FUZZ_CHECK(std::isfinite(p.freq) && (k == 0 || p.freq > wide.points[k - 1].freq), where);
+        for (const auto& s : p.s) FUZZ_CHECK(std::isfinite(s.real()) && std::isfinite(s.imag()), where);
+    }
+}
+
 void check_read(std::string_view text) {
     const std::string where = shown(text);
     kestrel::TouchstoneRead read = kestrel::read_touchstone(text);
+    check_wide_read(text, read, where);
     if (!read.ok) {
         FUZZ_CHECK(!read.error.problem.empty(), where);
         FUZZ_CHECK(read.error.line >= 1 && static_cast<std::size_t>(read.error.line) <= line_count(text), where);

@@ -88,9 +88,16 @@ std::string row(const BandSource& s, const BandValues& v) {
 std::string heading(const BandSource& s, const std::string& file, PointRange range) {
     std::string text = "KESTREL BAND REPORT\n";
     text += "FILE: " + file + "\n";
-    text += "UNIT: " + upper(s.unit) + "   REFERENCE:" + console::number_text(static_cast<float>(s.reference)) +
+    std::string reference = console::number_text(static_cast<float>(s.reference));
+    if (s.per_port()) reference += " AND" + console::number_text(static_cast<float>(s.reference2));
+    text += "UNIT: " + upper(s.unit) + "   REFERENCE:" + reference +
             " OHMS   POINTS: " + std::to_string(range.last - range.first) + " OF " + std::to_string(s.points.size()) +
-            "   NOISE ROWS: " + std::to_string(s.noise.size()) + "\n\n";
+            "   NOISE ROWS: " + std::to_string(s.noise.size()) + "\n";
+    if (!s.converted_from.empty()) text += s.converted_from + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)\n";
+    // Comments carry no data: say so, rather than mislead in silence.
+    if (s.port_impedance_comments)
+        text += "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO" + reference + " OHMS\n";
+    text += "\n";
     std::string labels;
     column(labels, "FREQ " + upper(s.unit), FREQ_WIDTH);
     for (const char* label : {"S21 DB", "K", "MU", "|DELTA|", "MAG DB"}) column(labels, label, WIDTH);

@@ -29,9 +29,13 @@ struct NoiseRow {
 struct BandSource {
     std::string unit = "GHZ";  // as the option line spells it
     double unit_hz = 1e9;      // hertz per unit
-    double reference = 50;     // the file's reference resistance in ohms
+    double reference = 50;     // the file's reference resistance in ohms, port 1
+    double reference2 = 50;    // and port 2
+    std::string converted_from;  // "Z", "Y", "H" or "G" when the file held those; empty for S
+    bool port_impedance_comments = false;  // "! Port Impedance" lines, not applied
     std::vector<BandPoint> points;  // frequencies rise strictly
     std::vector<NoiseRow> noise;    // frequencies rise strictly; may be empty
+    bool per_port() const { return reference != reference2; }
 };
 
 struct SourceError {

@@ -26,7 +26,8 @@ bool port_impedance_comment(std::string_view comment) {
 
 }  // namespace
 
-Reader::Reader(std::string& bytes, TouchstoneData& data) : data_(data), store_(bytes) {
+Reader::Reader(std::string& bytes, TouchstoneData& data, std::vector<TouchstoneWidePoint>* wide)
+    : data_(data), store_(bytes), wide_(wide) {
     std::size_t end = bytes.find(CTRL_Z);  // the end of a DOS text file
     text_ = std::string_view(bytes.data(), end == std::string::npos ? bytes.size() : end);
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark is not text
@@ -58,7 +59,7 @@ Failure Reader::Line(const touchstone_text::Line& line) {
     content_seen_ = true;
     if (content[0] == '#') {
         // Only the first option line counts, and only before the data.
-        if (options_seen_ || store_.size() > 0 || count_ != 0) return std::nullopt;
+        if (options_seen_ || PointCount() > 0 || count_ != 0) return std::nullopt;
         options_seen_ = true;
         return OptionLine(content.substr(1));
     }
@@ -117,7 +118,7 @@ Failure Reader::Numbers(std::string_view content) {
 // A number of a row; the first one is the row's frequency.
 Failure Reader::RowNumber(double value) {
     if (count_ == 0) {
-        if (section_ == Section::network && store_.size() > 0 && !(value > previous_freq_)) {
+        if (section_ == Section::network && PointCount() > 0 && !(value > previous_freq_)) {
             if (data_.version == 2) return Fail("Frequencies not rising", line_);
             section_ = Section::noise;  // version 1: the noise block begins
         } else if (section_ == Section::noise && !data_.noise.empty() && !(value > previous_noise_freq_)) {
@@ -135,14 +136,8 @@ Failure Reader::RowEnd() {
 }
 
 Failure Reader::NetworkRow() {
-    TouchstonePoint point;
-    if (keywords_.matrix == Matrix::full && keywords_.order == Order::n21_12) {
-        // The order of version 1 and the points'.
-        if (auto failure = network_point(numbers_, options_, data_.version, row_line_, point)) return failure;
-        previous_freq_ = numbers_[0];
-        store_.Add(point, consumed_);
-        return std::nullopt;
-    }
+    if (keywords_.matrix == Matrix::full && keywords_.order == Order::n21_12)
+        return NetworkPoint(numbers_);  // the order of version 1 and the points'
     double row[9];
     row[0] = numbers_[0];
     // To S11 S21 S12 S22: the order of the file, then a triangle's mirror.
@@ -154,16 +149,28 @@ Failure Reader::NetworkRow() {
         row[1 + 2 * e] = numbers_[1 + 2 * source];
         row[2 + 2 * e] = numbers_[2 + 2 * source];
     }
-    if (auto failure = network_point(row, options_, data_.version, row_line_, point)) return failure;
-    previous_freq_ = numbers_[0];
-    store_.Add(point, consumed_);
+    return NetworkPoint(row);
+}
+
+// A row in S11 S21 S12 S22 order to a point, single or double precision.
+Failure Reader::NetworkPoint(const double (&row)[9]) {
+    if (wide_) {
+        TouchstoneWidePoint point;
+        if (auto failure = wide_network_point(row, options_, data_.version, row_line_, point)) return failure;
+        wide_->push_back(point);
+    } else {
+        TouchstonePoint point;
+        if (auto failure = network_point(row, options_, data_.version, row_line_, point)) return failure;
+        store_.Add(point, consumed_);
+    }
+    previous_freq_ = row[0];
     return std::nullopt;
 }
 
 Failure Reader::NoiseRow() {
     const double row[5] = {numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4]};
     TouchstoneNoise noise;
-    if (auto failure = noise_row(row, options_, data_.version, row_line_, noise)) return failure;
+    if (auto failure = noise_row(row, options_, data_.version, row_line_, noise, wide_ != nullptr)) return failure;
     previous_noise_freq_ = numbers_[0];
     data_.noise.push_back(noise);
     return std::nullopt;
@@ -195,6 +202,26 @@ TouchstoneRead read_touchstone_in_place(std::string&& bytes) {
 }
 
 TouchstoneRead read_touchstone(std::string_view text) { return read_touchstone_in_place(std::string(text)); }
+
+TouchstoneWideRead read_touchstone_wide_in_place(std::string&& bytes) {
+    std::string text = std::move(bytes);
+    TouchstoneWideRead read;
+    // Rows are rarely under 50 bytes; a guess that saves most regrowing.
+    read.points.reserve(text.size() / 64);
+    touchstone_parse::Reader reader(text, read.data, &read.points);
+    if (auto failure = reader.Run()) {
+        read.data = TouchstoneData{};
+        read.points = {};
+        read.error = *failure;
+        return read;
+    }
+    read.ok = true;
+    return read;
+}
+
+TouchstoneWideRead read_touchstone_wide(std::string_view text) {
+    return read_touchstone_wide_in_place(std::string(text));
+}
 
 TouchstoneRead read_touchstone_file(std::string_view name) {
     std::string bytes;

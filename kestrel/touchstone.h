@@ -4,17 +4,18 @@
 // both ports, and its noise rows. Pure: no console, no files (except
 // read_touchstone_file, which takes its bytes through the console layer).
 //
-// For a program that works over the band (double precision, Hz):
-//     TouchstoneRead read = read_touchstone_file(path);
+// The points hold single-precision magnitude and angle, as the TOU screens
+// use them: a file's numbers keep the 6 to 7 digits instruments write. A
+// program that works over the band reads the same files, with the same
+// checks and messages, in double precision:
+//     TouchstoneWideRead read = read_touchstone_wide(text);
 //     if (!read.ok) ... touchstone_message(read.error) names the line;
-//     for (const TouchstonePoint& p : read.data.points) {
+//     for (const TouchstoneWidePoint& p : read.points) {
 //         double hz = p.freq * read.data.HZ_PER_UNIT;
-//         std::complex<double> s21 = s_parameter(p, 2, 1);  // at 50 ohms
+//         std::complex<double> s21 = p.S(2, 1);  // at 50 ohms
 //     }
 //     read.data.noise: rows (frequency in the file's unit, NFmin in dB,
 //     Gamma_opt at 50 ohms, Rn in ohms); noise_at(read.data, f) between them.
-// The points hold single-precision magnitude and angle, as the TOU screens
-// use them: a file's numbers keep the 6 to 7 digits instruments write.
 #include <complex>
 #include <cstddef>
 #include <optional>
@@ -90,6 +91,24 @@ struct TouchstoneRead {
     TouchstoneError error;  // when not ok
 };
 
+// One network point in double precision: frequency in the file's unit;
+// S11, S21, S12, S22 (in this order) at 50 ohms.
+struct TouchstoneWidePoint {
+    double freq = 0;
+    std::complex<double> s[4];
+    const std::complex<double>& S(int i, int j) const { return s[TouchstonePoint::index(i, j)]; }
+};
+
+// A file read in double precision: what the file says in `data` (whose
+// `points` stay empty, and whose noise rows keep their frequencies as
+// written), the points in `points`.
+struct TouchstoneWideRead {
+    TouchstoneData data;
+    std::vector<TouchstoneWidePoint> points;
+    bool ok = false;
+    TouchstoneError error;  // when not ok
+};
+
 // Lines may end in CR LF, LF or CR; a Ctrl-Z byte ends the text.
 TouchstoneRead read_touchstone(std::string_view text);
 // The same on bytes the reader may overwrite: the points are stored in them.
@@ -97,6 +116,10 @@ TouchstoneRead read_touchstone_in_place(std::string&& bytes);
 // A file by name or path; a file that cannot be read is an error at line 0
 // whose problem is the file's failure ("File not found", ...).
 TouchstoneRead read_touchstone_file(std::string_view name);
+
+// The same reading in double precision, on text or on bytes it may reuse.
+TouchstoneWideRead read_touchstone_wide(std::string_view text);
+TouchstoneWideRead read_touchstone_wide_in_place(std::string&& bytes);
 
 // The run-time error message for an unreadable file.
 std::string touchstone_message(const TouchstoneError& error);

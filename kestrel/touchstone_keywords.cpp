@@ -170,9 +170,9 @@ Failure Reader::NoiseDataStart() {
 // The counts a version 2 file announced, against what it holds.
 Failure Reader::SectionEnd() {
     if (data_.version != 2) return std::nullopt;
-    if (section_ == Section::network && static_cast<long>(store_.size()) != keywords_.frequencies)
+    if (section_ == Section::network && static_cast<long>(PointCount()) != keywords_.frequencies)
         return Fail("[Number of Frequencies] is " + std::to_string(keywords_.frequencies) + ", the file holds " +
-                        std::to_string(store_.size()),
+                        std::to_string(PointCount()),
                     keywords_.frequencies_line);
     if (section_ == Section::noise && static_cast<long>(data_.noise.size()) != keywords_.noise_frequencies)
         return Fail("[Number of Noise Frequencies] is " + std::to_string(keywords_.noise_frequencies) +
@@ -188,14 +188,14 @@ Failure Reader::Finish() {
     }
     if (section_ != Section::ended)
         if (auto failure = SectionEnd()) return failure;
-    if (store_.size() == 0) return Fail("No data points", line_ > 0 ? line_ : 1);
+    if (PointCount() == 0) return Fail("No data points", line_ > 0 ? line_ : 1);
     data_.FUNIT = options_.unit;
     data_.HZ_PER_UNIT = options_.hz_per_unit;
     data_.kind = options_.kind;
     data_.R[0] = static_cast<float>(options_.r[0]);
     data_.R[1] = static_cast<float>(options_.r[1]);
     data_.renormalised = options_.kind == ParameterKind::S && (options_.r[0] != 50 || options_.r[1] != 50);
-    store_.Finish(data_.points);
+    if (!wide_) store_.Finish(data_.points);
     return std::nullopt;
 }
 

@@ -12,19 +12,21 @@ namespace touchstone_parse {
 using namespace touchstone_text;
 
 // The optimum reflection is referred to the port-1 reference: moved to 50
-// ohms like a one-port, (G - rho) / (1 - rho G).
-Failure noise_row(const double (&n)[5], const Options& options, int version, int line, TouchstoneNoise& noise) {
+// ohms like a one-port, (G - rho) / (1 - rho G). The screens' rows take
+// the program's own degree constant; wide rows the exact one.
+Failure noise_row(const double (&n)[5], const Options& options, int version, int line, TouchstoneNoise& noise,
+                  bool wide) {
     for (double value : n)
         if (!fits_single(value)) return TouchstoneError{"Number too large", line};
     // The frequency as a single, as the points and a typed frequency hold it.
-    noise.freq = static_cast<float>(n[0]);
+    noise.freq = wide ? n[0] : static_cast<float>(n[0]);
     noise.NFMIN_DB = n[1];
     noise.GOPT_MAG = n[2];
     noise.GOPT_ANG = n[3];
     const long double r1 = options.r[0];
     noise.RN = version == 1 ? static_cast<double>(n[4] * r1) : n[4];
     if (r1 != 50) {
-        const long double deg = deg_per_rad_constant();
+        const long double deg = wide ? 180 / 3.141592653589793238462643383279502884L : deg_per_rad_constant();
         const long double rho = (50 - r1) / (50 + r1);
         const ComplexL g = std::polar(static_cast<long double>(n[2]), n[3] / deg);
         const ComplexL at_50 = (g - rho) / (1.0L - rho * g);

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kestrel/touchstone.h"
 #include "kestrel/touchstone_store.h"
 #include "kestrel/touchstone_text.h"
+#include "kestrel/two_port_conversion.h"
 
 namespace kestrel::touchstone_parse {
 
@@ -40,7 +42,8 @@ using Failure = std::optional<TouchstoneError>;
 
 class Reader {
 public:
-    Reader(std::string& bytes, TouchstoneData& data);
+    // With `wide`, the points go there in double precision instead.
+    Reader(std::string& bytes, TouchstoneData& data, std::vector<TouchstoneWidePoint>* wide = nullptr);
     Failure Run();
 
 private:
@@ -56,16 +59,19 @@ private:
     Failure RowNumber(double value);
     Failure RowEnd();
     Failure NetworkRow();
+    Failure NetworkPoint(const double (&row)[9]);
     Failure NoiseRow();
     Failure SectionEnd();
     Failure Finish();
     Failure Fail(std::string problem, int line) const { return TouchstoneError{std::move(problem), line}; }
     int RowSize() const;
+    std::size_t PointCount() const { return wide_ ? wide_->size() : store_.size(); }
 
     std::string_view text_;
     std::size_t pos_ = 0;
     TouchstoneData& data_;
     TouchstonePointStore store_;
+    std::vector<TouchstoneWidePoint>* wide_;
     Options options_;
     Keywords keywords_;
     Section section_ = Section::before_data;
@@ -87,8 +93,18 @@ std::string port_count_problem(long ports);
 // written) to a point at 50 ohms.
 Failure network_point(const double (&row)[9], const Options& options, int version, int line,
                       TouchstonePoint& point);
+// "S", "Y", "Z", "H" or "G".
+const char* kind_name(ParameterKind kind);
+// Z, Y, H or G values of a row (normalised in version 1, in their units in
+// version 2) to S-parameters at 50 ohms; none where there is no finite result.
+std::optional<TwoPortMatrix> converted(const TwoPortMatrix& m, const Options& options, int version);
+
+// The same row in double precision.
+Failure wide_network_point(const double (&row)[9], const Options& options, int version, int line,
+                           TouchstoneWidePoint& point);
 // One noise row (frequency, NFmin dB, |Gopt|, angle, Rn as written).
+// `wide`: the frequency as written and the angle in extended precision.
 Failure noise_row(const double (&row)[5], const Options& options, int version, int line,
-                  TouchstoneNoise& noise);
+                  TouchstoneNoise& noise, bool wide);
 
 }  // namespace kestrel::touchstone_parse

@@ -13,17 +13,6 @@ namespace {
 
 using X = long double;
 
-const char* kind_name(ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::S: return "S";
-        case ParameterKind::Y: return "Y";
-        case ParameterKind::Z: return "Z";
-        case ParameterKind::H: return "H";
-        case ParameterKind::G: return "G";
-    }
-    return "";
-}
-
 // The pairs of a row (S11 S21 S12 S22 order) as linear magnitude and angle.
 void magnitudes_and_angles(const double (&n)[9], Format format, X (&mag)[4], X (&ang)[4]) {
     const X deg = deg_per_rad_constant();
@@ -56,6 +45,21 @@ void to_magnitudes_and_angles(const TwoPortMatrix& m, X (&mag)[4], X (&ang)[4]) 
     }
 }
 
+}  // namespace
+
+const char* kind_name(ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::S: return "S";
+        case ParameterKind::Y: return "Y";
+        case ParameterKind::Z: return "Z";
+        case ParameterKind::H: return "H";
+        case ParameterKind::G: return "G";
+    }
+    return "";
+}
+
+namespace {
+
 // Version 2 immittances in ohms, siemens and mixed units, normalised to
 // 50 ohms on both ports.
 TwoPortMatrix normalised_to_50(ParameterKind kind, TwoPortMatrix m) {
@@ -70,6 +74,8 @@ TwoPortMatrix normalised_to_50(ParameterKind kind, TwoPortMatrix m) {
     return m;
 }
 
+}  // namespace
+
 // Z, Y, H or G values of a row to S at 50 ohms: in version 1 normalised to
 // R (so S at R first), in version 2 in their units.
 std::optional<TwoPortMatrix> converted(const TwoPortMatrix& m, const Options& options, int version) {
@@ -78,8 +84,6 @@ std::optional<TwoPortMatrix> converted(const TwoPortMatrix& m, const Options& op
     if (!at_r || options.r[0] == 50) return at_r;
     return renormalise(*at_r, options.r[0], options.r[0], 50);
 }
-
-}  // namespace
 
 // Magnitude-angle S data at 50 ohms are taken exactly as written.
 Failure network_point(const double (&n)[9], const Options& options, int version, int line, TouchstonePoint& point) {

@@ -1,5 +1,6 @@
 """The band figures of a two-port, written out from the textbook formulas
-for the band tests: a Touchstone version 1 reader of the test's own, and
+for the band tests: a Touchstone reader of the test's own (versions 1 and
+2, S, Z, Y, H and G data, a reference per port), and
 K, mu, MAG, MSG, GUmax, U, the circles and the match points, all with
 Python's complex numbers in double precision.
 """
@@ -9,82 +10,169 @@ import math
 UNITS = {"HZ": 1.0, "KHZ": 1e3, "MHZ": 1e6, "GHZ": 1e9}
 
 
-def read_touchstone(path):
-    """Points (hz, s11, s21, s12, s22) at 50 ohms and noise rows
-    (hz, nfmin_db, gopt at 50 ohms, rn_ohm)."""
-    unit, fmt, r = 1e9, "MA", 50.0
-    numbers, options_seen = [], False
-    rows = []  # (first line's numbers...) kept as flat rows by line starts
+class File:
+    """What a Touchstone file says, from its words."""
+
+    def __init__(self):
+        self.version, self.unit, self.fmt, self.kind = 1, 1e9, "MA", "S"
+        self.refs = [50.0, 50.0]
+        self.order, self.matrix = "21_12", "FULL"
+        self.network, self.noise = [], []  # numbers, in the file's order
+
+
+def words_of(path):
+    """(keyword or None, words) per content line, comments dropped."""
     with open(path, "rb") as f:
         text = f.read().decode("latin-1")
     for line in text.replace("\r\n", "\n").replace("\r", "\n").split("\n"):
         line = line.split("!")[0].strip()
         if not line:
             continue
-        if line.startswith("#"):
+        if line.startswith("["):
+            name, _, rest = line[1:].partition("]")
+            yield name.strip().upper(), rest.split()
+        else:
+            yield None, line.replace(",", " ").split()
+
+
+def parse(path):
+    f, options_seen, section, refs_wanted = File(), False, "network", 0
+    for keyword, words in words_of(path):
+        if section == "info":
+            section = "before" if keyword == "END INFORMATION" else section
+            continue
+        if keyword == "VERSION":
+            f.version, section = 2, "before"
+        elif keyword == "TWO-PORT DATA ORDER":
+            f.order = words[0]
+        elif keyword == "MATRIX FORMAT":
+            f.matrix = words[0].upper()
+        elif keyword == "REFERENCE":
+            f.refs, refs_wanted = [float(w) for w in words], 2 - len(words)
+        elif keyword == "BEGIN INFORMATION":
+            section = "info"
+        elif keyword == "NETWORK DATA":
+            section = "network"
+        elif keyword == "NOISE DATA":
+            section = "noise"
+        elif keyword == "END":
+            break
+        elif keyword is not None:
+            pass  # counts and the port number: the program checks them
+        elif words[0].startswith("#"):
             if not options_seen:
                 options_seen = True
-                words = line[1:].upper().split()
-                i = 0
-                while i < len(words):
-                    w = words[i]
-                    if w in UNITS:
-                        unit = UNITS[w]
-                    elif w in ("MA", "DB", "RI"):
-                        fmt = w
-                    elif w == "R":
-                        i += 1
-                        r = float(words[i])
-                    i += 1
-            continue
-        rows.append([float(x) for x in line.replace(",", " ").split()])
-    for row in rows:
-        numbers.extend(row)
+                options(f, " ".join(words)[1:].upper().split())
+        elif refs_wanted:
+            f.refs += [float(w) for w in words]
+            refs_wanted -= len(words)
+        else:
+            (f.noise if section == "noise" else f.network).extend(float(w) for w in words)
+    return f
+
+
+def options(f, words):
+    i = 0
+    while i < len(words):
+        w = words[i]
+        if w in UNITS:
+            f.unit = UNITS[w]
+        elif w in ("MA", "DB", "RI"):
+            f.fmt = w
+        elif w in ("S", "Y", "Z", "H", "G"):
+            f.kind = w
+        elif w == "R":
+            f.refs = [float(words[i + 1])] * 2
+            i += 1
+            if i + 1 < len(words) and words[i + 1][0] in "0123456789.":
+                f.refs[1] = float(words[i + 1])
+                i += 1
+        i += 1
+
+
+def read_touchstone(path):
+    """Points (hz, s11, s21, s12, s22) at 50 ohms and noise rows
+    (hz, nfmin_db, gopt at 50 ohms, rn_ohm), version 1 or 2, any kind."""
+    f = parse(path)
+    numbers, width = f.network, 9 if f.matrix == "FULL" else 7
 
     def pair(a, b):
-        if fmt == "RI":
+        if f.fmt == "RI":
             return complex(a, b)
-        mag = 10 ** (a / 20) if fmt == "DB" else a
+        mag = 10 ** (a / 20) if f.fmt == "DB" else a
         return cmath.rect(mag, math.radians(b))
 
-    points, noise, k = [], [], 0
-    while k + 9 <= len(numbers):
-        if points and not numbers[k] * unit > points[-1][0]:
-            break
-        n = numbers[k:k + 9]
-        s = [pair(n[1], n[2]), pair(n[3], n[4]), pair(n[5], n[6]), pair(n[7], n[8])]
-        points.append((n[0] * unit, *renormalise(s, r)))
-        k += 9
-    while k + 5 <= len(numbers):
-        n = numbers[k:k + 5]
+    points, k = [], 0
+    while k + width <= len(numbers):
+        if f.version == 1 and points and not numbers[k] * f.unit > points[-1][0]:
+            break  # the noise block of version 1
+        n = numbers[k:k + width]
+        p = [pair(n[i], n[i + 1]) for i in range(1, width, 2)]
+        if f.matrix == "LOWER" or f.matrix == "UPPER":
+            p = [p[0], p[1], p[1], p[2]]  # the mirror element
+        elif f.order == "12_21":
+            p = [p[0], p[2], p[1], p[3]]
+        points.append((n[0] * f.unit, *to_s50(f, p)))
+        k += width
+    rows = numbers[k:] if f.version == 1 else f.noise
+    noise, r1 = [], f.refs[0]
+    for k in range(0, len(rows) - 4, 5):
+        n = rows[k:k + 5]
         g = cmath.rect(n[2], math.radians(n[3]))
-        # Gopt referred to r, moved to 50 ohms through its impedance.
-        zs = r * (1 + g) / (1 - g)
-        noise.append((n[0] * unit, n[1], (zs - 50) / (zs + 50), n[4] * r))
-        k += 5
+        # Gopt referred to port 1's reference, moved to 50 ohms through its impedance.
+        zs = r1 * (1 + g) / (1 - g)
+        noise.append((n[0] * f.unit, n[1], (zs - 50) / (zs + 50), n[4] * r1 if f.version == 1 else n[4]))
     return points, noise
 
 
-def renormalise(s, r):
-    """S11, S21, S12, S22 at r to 50 ohms through Z = r (I + S)(I - S)^-1."""
-    if r == 50:
-        return s
-    s11, s21, s12, s22 = s
-    # (I - S)^-1
-    a, b, c, d = 1 - s11, -s12, -s21, 1 - s22
-    det = a * d - b * c
-    i11, i12, i21, i22 = d / det, -b / det, -c / det, a / det
-    p11, p12, p21, p22 = 1 + s11, s12, s21, 1 + s22
-    z11 = r * (p11 * i11 + p12 * i21)
-    z12 = r * (p11 * i12 + p12 * i22)
-    z21 = r * (p21 * i11 + p22 * i21)
-    z22 = r * (p21 * i12 + p22 * i22)
-    # S = (Z - 50)(Z + 50)^-1
-    a, b, c, d = z11 + 50, z12, z21, z22 + 50
-    det = a * d - b * c
-    j11, j12, j21, j22 = d / det, -b / det, -c / det, a / det
-    n11, n12, n21, n22 = z11 - 50, z12, z21, z22 - 50
-    return [n11 * j11 + n12 * j21, n21 * j11 + n22 * j21, n11 * j12 + n12 * j22, n21 * j12 + n22 * j22]
+# 2x2 matrices as (m11, m12, m21, m22).
+def mul(a, b):
+    return (a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2], a[2] * b[1] + a[3] * b[3])
+
+
+def inv(a):
+    det = a[0] * a[3] - a[1] * a[2]
+    return (a[3] / det, -a[1] / det, -a[2] / det, a[0] / det)
+
+
+def plus(a, b):
+    return tuple(x + y for x, y in zip(a, b))
+
+
+def scaled(a, k):
+    return tuple(x * k for x in a)
+
+
+EYE = (1, 0, 0, 1)
+
+
+def z_ohms(f, p):
+    """The open-circuit impedance matrix (ohms) of a row's values (S11 S21
+    S12 S22 order), from the file's kind and units."""
+    m = (p[0], p[2], p[1], p[3])
+    r = f.refs[0] if f.version == 1 else 1.0  # version 1 values are normalised to R
+    if f.kind == "S":
+        # Z = D (I + S)(I - S)^-1 D with D = diag(sqrt(r1), sqrt(r2)).
+        d = (math.sqrt(f.refs[0]), 0, 0, math.sqrt(f.refs[1]))
+        return mul(mul(d, mul(plus(EYE, m), inv(plus(EYE, scaled(m, -1))))), d)
+    if f.kind == "Z":
+        return scaled(m, r)
+    if f.kind == "Y":
+        return inv(scaled(m, 1 / r))
+    if f.kind == "H":
+        h11, h12, h21, h22 = m[0] * r, m[1], m[2], m[3] / r
+        return ((h11 * h22 - h12 * h21) / h22, h12 / h22, -h21 / h22, 1 / h22)
+    g11, g12, g21, g22 = m[0] / r, m[1], m[2], m[3] * r
+    return (1 / g11, -g12 / g11, g21 / g11, (g11 * g22 - g12 * g21) / g11)
+
+
+def to_s50(f, p):
+    """S11, S21, S12, S22 at 50 ohms on both ports: S = (Z - 50)(Z + 50)^-1."""
+    if f.kind == "S" and f.refs == [50.0, 50.0]:
+        return p
+    z = z_ohms(f, p)
+    s = mul(plus(z, scaled(EYE, -50)), inv(plus(z, scaled(EYE, 50))))
+    return [s[0], s[2], s[1], s[3]]
 
 
 def db10(x):

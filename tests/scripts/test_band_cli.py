@@ -77,6 +77,10 @@ FILE_ERRORS = [
     (["--band", BAND], rf"kestrel: {re.escape(BAND)}: Is a directory"),
     (["--band", os.path.join(BAND, "short_point.s2p")], r"kestrel: .*short_point.s2p:3: Fewer than 9 numbers in the last data point"),
     (["--plot", os.path.join(BAND, "not_a_number.s2p")], r"kestrel: .*not_a_number.s2p:3: Not a number"),
+    (["--band", os.path.join(BAND, "v2_wrong_count.ts"), "--csv"],
+     r"kestrel: .*v2_wrong_count.ts:6: \[Number of Frequencies\] is 3, the file holds 2"),
+    (["--chart", os.path.join(BAND, "y_siemens.s2p").replace("y_siemens", "Y_SIEMENS"), "--at", "9"],
+     r"kestrel: .*: 9 GHz is outside the file's range, 1 GHz to 3 GHz"),
     (["--chart", BFU, "--at", "3GHz"], r"kestrel: .*: 3000 MHz is outside the file's range, 400 MHz to 2000 MHz"),
     (["--chart", BFU, "--at", "100"], r"kestrel: .*: 100 MHz is outside the file's range, 400 MHz to 2000 MHz"),
     (["--band", BFU, "--from", "1e5kHz"], r"kestrel: .*: 100 MHz is outside the file's range, 400 MHz to 2000 MHz"),
@@ -130,6 +134,24 @@ with tempfile.TemporaryDirectory() as tmp:
         except ET.ParseError as error:
             failures.append(f"{mode[0]} of an odd file name: {error}")
     os.remove(odd)
+
+    # A version 2 file cut at every byte: a CSV or a file error with its
+    # line, never a crash, an empty success or a value that is not finite.
+    whole = open(os.path.join(BAND, "v2_ports_noise.ts"), "rb").read()
+    cut = os.path.join(tmp, "cut.ts")
+    outcomes = set()
+    for end in range(len(whole) + 1):
+        with open(cut, "wb") as f:
+            f.write(whole[:end])
+        p = subprocess.run([KESTREL, "--band", cut, "--csv"], capture_output=True, stdin=subprocess.DEVNULL, timeout=10)
+        outcomes.add(p.returncode)
+        if p.returncode == 0:
+            ok = p.stdout.startswith(b"freq_hz,") and p.stdout.count(b"\n") >= 2 and not re.search(rb"(?i)inf|nan", p.stdout)
+        else:
+            ok = p.returncode == 1 and re.fullmatch(rb"kestrel: .*cut\.ts:\d+: [^\n]+\n", p.stderr) is not None
+        check(ok, f"the v2 file cut at byte {end}: {p.returncode} {p.stderr!r}")
+    check(outcomes == {0, 1}, f"the cut v2 file: statuses {outcomes}")
+    os.remove(cut)
 
     # Frequencies with units in any case, and the file's unit alone, agree.
     outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """kestrel --band: every CSV value of every shared Touchstone file (and of
 small fixtures with another reference, real-imaginary and dB data, a
-unilateral device, S21 = 0) against the textbook formulas computed here in
+unilateral device, S21 = 0, Z, Y and H data, a version 2 file with a
+reference per port and noise rows) against the textbook formulas computed here in
 double precision, to 1e-9 relative; the CSV's shape; the summary's
 unstable ranges; no inf or nan anywhere.
 
@@ -23,8 +24,9 @@ from band_reference import figures, noise_at, read_touchstone  # noqa: E402
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
 FILES = sorted(glob.glob(os.path.join(SOURCE, "tests/fixtures/touchstone/*.s2p"))) + sorted(
-    glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.s2p")))
-BAD = {"short_point.s2p", "not_a_number.s2p"}
+    glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.s2p"))) + sorted(
+    glob.glob(os.path.join(SOURCE, "tests/fixtures/band/*.ts")))
+BAD = {"short_point.s2p", "not_a_number.s2p", "v2_wrong_count.ts"}
 HEADER = ("freq_hz,s11_mag,s11_deg,s21_mag,s21_deg,s12_mag,s12_deg,s22_mag,s22_deg,delta_mag,k,"
           "mu_load,mu_source,stable,mag_db,msg_db,gumax_db,u,nfmin_db,gopt_mag,gopt_deg,rn_ohm")
 NOT_FINITE = re.compile(r"(?i)\b(inf|nan)")
@@ -122,6 +124,15 @@ ranges = check_summary(os.path.join(shared, "BFU520_05V0_010mA_NF_SP.s2p"), 1e6,
 ranges += check_summary(os.path.join(shared, "Spar_BFG310WXR_3V5mA.s2p"), 1e6, "MHZ")
 check(check_summary(os.path.join(SOURCE, "tests/fixtures/band/low_mu.s2p"), 1e6, "MHZ") == 2, "low_mu: two runs")
 check(ranges >= 2, "the shared files show unstable ranges")
+
+# The heading says what was done to the file's data, and what was not.
+band = os.path.join(SOURCE, "tests/fixtures/band")
+for name, line in (("z_normalised.s2p", "Z PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)"),
+                   ("y_siemens.s2p", "Y PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)"),
+                   ("port_impedance.s2p", "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO 50 OHMS"),
+                   ("v2_ports_noise.ts", "UNIT: GHZ   REFERENCE: 50 AND 25 OHMS   POINTS: 5 OF 5   NOISE ROWS: 3")):
+    run = subprocess.run([KESTREL, "--band", os.path.join(band, name)], capture_output=True, timeout=60)
+    check(line in run.stdout.decode().split("\n")[2:4], f"{name}: no line {line!r} in the heading")
 
 # --from and --to select the points between them, in any unit.
 path = os.path.join(shared, "BFU520_05V0_010mA_NF_SP.s2p")

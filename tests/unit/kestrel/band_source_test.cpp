@@ -45,14 +45,16 @@ TEST(BandSource, ErrorsWithTheirLines) {
     } cases[] = {
         {"# GHz S MA R 50\n1 .5 -60 5 120 .05 40 .6\n", 2, "Fewer than 9 numbers in the last data point"},
         {"# GHz S MA R 50\n1 .5 -60 5 120 .05 40 .6 -30 7\n", 2, "Data point not of 9 numbers"},
-        {"# GHz Z MA R 50\n", 1, "Z-parameters, not S-parameters"},
+        {"[Version] 2.0\n# GHz\n[Number of Ports] 4\n", 3, "4-PORT DATA: KESTREL ANALYSES TWO-PORTS"},
+        {"[Version] 2.0\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 2\n"
+         "[Network Data]\n1 .5 -60 5 120 .05 40 .6 -30\n[End]\n", 4, "[Number of Frequencies] is 2, the file holds 1"},
         {"# GHz S MA R -5\n", 1, "Bad reference resistance"},
         {"# GHz S XX\n", 1, "Bad option line"},
         {"\n# GHz\n1 .5 -60 5 1e999 .05 40 .6 -30\n", 3, "Number too large"},
         {"1 .5 -60 5 120 .05 40 .6 nan\n", 1, "Not a number"},
         {"! only a comment\n", 1, "No data points"},
         {"1 .5 -60 5 120 .05 40 .6 -30\n1 1 .5 45\n", 2, "Fewer than 5 numbers in the last noise row"},
-        {"1 .5 -60 5 120 .05 40 .6 -30\n1 1 .5 45 .2\n1 1 .5 45 .2\n", 3, "Noise frequencies do not rise"},
+        {"1 .5 -60 5 120 .05 40 .6 -30\n1 1 .5 45 .2\n1 1 .5 45 .2\n", 3, "Noise frequencies not rising"},
     };
     for (const Case& c : cases) {
         const auto read = parse_band_source(c.text, "f");

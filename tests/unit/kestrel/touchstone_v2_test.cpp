@@ -182,6 +182,10 @@ TEST(TouchstoneV2, RefusalsSayWhatTheFileIs) {
         {"1 .5 0 1 0 1 0 1 0\n1 .5 .3 170 .2 9\n", "Noise row not of 5 numbers (Touchstone file, line 2)"},
         {"1 .5 0 1 0 1 0 1 0\n1 .5 .3 170 .2\n1 .5 .3 170 .2\n", "Noise frequencies not rising (Touchstone file, line 3)"},
         {"1 .5 0 1 0 1 0 1 0\n1 .5 .3 170 1e39\n", "Number too large (Touchstone file, line 2)"},
+        // S data used as written: an angle beyond single range is refused in
+        // every format, as is a magnitude whose dB say more than a single holds.
+        {"# GHz S DB\n1 0 1e39 0 0 0 0 0 0\n", "Number too large (Touchstone file, line 2)"},
+        {"# GHz S DB\n1 800 0 0 0 0 0 0 0\n", "Number too large (Touchstone file, line 2)"},
         // Version 1 immittances normalised to two references cannot be told apart.
         {"# GHz Z RI R 50 25\n1 1 0 0 0 0 0 1 0\n", "Z-parameters normalised to two references (Touchstone file, line 2)"},
     };
@@ -189,6 +193,11 @@ TEST(TouchstoneV2, RefusalsSayWhatTheFileIs) {
         TouchstoneRead read = read_touchstone(c.text);
         ASSERT_FALSE(read.ok) << c.text;
         EXPECT_EQ(touchstone_message(read.error), c.message) << c.text;
+        // The band's double-precision reading refuses alike.
+        TouchstoneWideRead wide = read_touchstone_wide(c.text);
+        ASSERT_FALSE(wide.ok) << c.text;
+        EXPECT_EQ(touchstone_message(wide.error), c.message) << c.text;
+        EXPECT_TRUE(wide.points.empty());
     }
 }
 
