@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/text_file.h"
 #include "kestrel/touchstone.h"
 
 namespace kestrel::band {
@@ -78,39 +80,56 @@ std::string other_case(const std::string& path) {
     return found.empty() ? "" : (folder / found).string();
 }
 
-SourceRead read_band_source(const std::string& path) {
-    auto failed = [&](int error_number) {
-        return SourceRead{std::nullopt, SourceError{path, 0, std::strerror(error_number)}};
-    };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        const std::string other = other_case(path);
-        if (!other.empty()) fd = ::open(other.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) errno = ENOENT;
-    }
-    if (fd < 0) return failed(errno);
+namespace {
+
+// Why an open file is not read, if it is not: a folder, anything but a
+// regular file (a FIFO or a device may never end, or never start), or a
+// file beyond the largest the program reads.
+std::optional<const char*> refusal(int fd) {
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int error_number = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return failed(error_number);
-    }
-    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    if (::fstat(fd, &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "Not a regular file";
+    if (static_cast<unsigned long long>(st.st_size) > console::LONGEST_FILE) return std::strerror(EFBIG);
+    return std::nullopt;
+}
+
+// The whole file, in a buffer sized from its size; the failure, or null.
+const char* read_all(int fd, std::string& text) {
+    struct stat st{};
+    ::fstat(fd, &st);
+    text.assign(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t have = 0;
     while (true) {
-        if (have == text.size()) text.resize(text.size() + 65536);  // a file that grew, or a pipe
+        if (have == text.size()) text.resize(text.size() + 65536);  // a file that grew
         const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error_number = errno;
-            ::close(fd);
-            return failed(error_number);
-        }
+        if (n < 0) return std::strerror(errno);
         if (n == 0) break;
         have += static_cast<std::size_t>(n);
+        if (have > console::LONGEST_FILE) return std::strerror(EFBIG);
     }
-    ::close(fd);
     text.resize(have);
+    return nullptr;
+}
+
+}  // namespace
+
+SourceRead read_band_source(const std::string& path) {
+    auto failed = [&](const char* message) { return SourceRead{std::nullopt, SourceError{path, 0, message}}; };
+    // Not blocking: a FIFO must not wait for a writer; it is refused below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) {
+        const std::string other = other_case(path);
+        if (!other.empty()) fd = ::open(other.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) errno = ENOENT;
+    }
+    if (fd < 0) return failed(std::strerror(errno));
+    const std::optional<const char*> refused = refusal(fd);
+    std::string text;
+    const char* problem = refused ? *refused : read_all(fd, text);
+    ::close(fd);
+    if (problem) return failed(problem);
     return from_reader(read_touchstone_wide_in_place(std::move(text)), path);
 }
 

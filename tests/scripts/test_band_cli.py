@@ -95,6 +95,19 @@ for args, pattern in FILE_ERRORS:
     check(out == "", f"{args}: output on an error")
 
 with tempfile.TemporaryDirectory() as tmp:
+    # A FIFO without a writer, or a link to an endless device, is refused at
+    # once instead of waiting or reading for ever.
+    fifo = os.path.join(tmp, "fifo.s2p")
+    os.mkfifo(fifo)
+    endless = os.path.join(tmp, "zero.s2p")
+    os.symlink("/dev/zero", endless)
+    for path in (fifo, endless):
+        status, out, err = run(["--band", path], cwd=tmp)
+        check(status == 1 and err == f"kestrel: {path}: Not a regular file\n", f"{path}: {status} {err!r}")
+    os.remove(fifo)
+    os.remove(endless)
+
+with tempfile.TemporaryDirectory() as tmp:
     # -o: a complete file appears; a failure leaves the old one as it was.
     target = os.path.join(tmp, "chart.svg")
     with open(target, "w") as f:
