@@ -47,16 +47,6 @@ struct Results {
     friend bool operator==(const Results&, const Results&) = default;
 };
 
-// The Touchstone scan's values, kept for the whole run.
-struct ScanState {
-    float TFREQ = 0, TPREV = 0, TFRAC = 0;
-    float SMP[3][3] = {}, SAP[3][3] = {};
-    float SMI[3][3] = {}, SAI[3][3] = {};
-    // The last Touchstone file read in this run; empty until one is read.
-    std::string TFILE;
-    friend bool operator==(const ScanState&, const ScanState&) = default;
-};
-
 struct State {
     Device device;
     Terminations T;
@@ -64,7 +54,9 @@ struct State {
     // True while the terminal re-selection dialogue runs.
     bool CZMODE = false;
 
-    ScanState scan;
+    // The last Touchstone file read in this run, which the menu's TOU
+    // scans again; empty until one is read.
+    std::string TFILE;
     friend bool operator==(const State&, const State&) = default;
 };
 

@@ -2,12 +2,18 @@
 // The S-parameters of a Touchstone table at one frequency: a data point's
 // own values, or values interpolated linearly in frequency between the two
 // points around it. Pure.
-#include "kestrel/state.h"
 #include "kestrel/touchstone.h"
 
 namespace kestrel {
 
 enum class Lookup { exact, interpolated, out_of_range };
+
+// The workings of one lookup, as the scan names them.
+struct ScanState {
+    float TFREQ = 0, TPREV = 0, TFRAC = 0;
+    float SMP[3][3] = {}, SAP[3][3] = {};
+    float SMI[3][3] = {}, SAI[3][3] = {};
+};
 
 // On exact and interpolated, SM and SA receive the values and `scan` the
 // scan state (the point at or above FREQ in TFREQ, SMP/SAP the point below,

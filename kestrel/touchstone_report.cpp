@@ -124,11 +124,11 @@ void TouchstoneEntry(State& s) {
 }
 
 void TouchstoneRescan(State& s) {
-    if (s.scan.TFILE.empty()) {
+    if (s.TFILE.empty()) {
         TouchstoneEntry(s);
         return;
     }
-    s.device.FILENAME = s.scan.TFILE;
+    s.device.FILENAME = s.TFILE;
     TouchstoneScan(s);
 }
 
@@ -137,7 +137,7 @@ void TouchstoneScan(State& s) {
     // used. A file that is not a readable two-port file is a file failure.
     const TouchstoneRead read = read_touchstone_file(s.device.FILENAME);
     if (!read.ok) console::file_failure(touchstone_message(read.error), s.device.FILENAME);
-    s.scan.TFILE = s.device.FILENAME;
+    s.TFILE = s.device.FILENAME;
     const TouchstoneData& data = read.data;
     s.device.info.FUNIT = data.FUNIT;
     file_notes(data);
@@ -147,7 +147,8 @@ void TouchstoneScan(State& s) {
         console::put_text(SCREEN, "enter desired frequency in " + s.device.info.FUNIT);
         const float freq = console::input_number();
         float SM[3][3] = {}, SA[3][3] = {};
-        lookup = touchstone_lookup(data, freq, SM, SA, s.scan);
+        ScanState scan;
+        lookup = touchstone_lookup(data, freq, SM, SA, scan);
         if (lookup != Lookup::out_of_range) {
             for (int i = 1; i <= 2; ++i)
                 for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j) = {0, 0, SM[i][j], SA[i][j]};

@@ -47,7 +47,7 @@ TEST(FileSlips, RescanOfAFileThatHasGone) {
         console::ScriptedSession session("TWO\n1.5\n");
         TouchstoneEntry(s);
     }
-    EXPECT_EQ(s.scan.TFILE, "TWO.S2P");
+    EXPECT_EQ(s.TFILE, "TWO.S2P");
     EXPECT_EQ(s.device.info.FREQ, 1.5f);
     s.device.FILENAME = "SAVED.S";  // as after a SAVE
     std::remove("TWO.S2P");
