@@ -16,6 +16,9 @@ import subprocess
 import sys
 import tempfile
 
+# The reflections at the two ports, as the band checks write them.
+from band_reference import gamma_in, gamma_out
+
 Z0 = 50.0
 CASE = os.path.join("tests", "transcripts", "kestrel", "opt_unstable_device")
 TOUCHSTONE = "BFU520_05V0_010mA_NF_SP.s2p"
@@ -35,15 +38,6 @@ def s_parameters(path, mhz):
 def gamma(z):
     return (z - Z0) / (z + Z0)
 
-
-def gamma_in(s, gl):
-    s11, s21, s12, s22 = s
-    return s11 + s12 * s21 * gl / (1 - s22 * gl)
-
-
-def gamma_out(s, gs):
-    s11, s21, s12, s22 = s
-    return s22 + s12 * s21 * gs / (1 - s11 * gs)
 
 
 def stable(s, zs, zl):
