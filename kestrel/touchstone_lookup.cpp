@@ -5,7 +5,7 @@
 
 namespace kestrel {
 
-using X = long double;
+using Wide = long double;
 
 Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][3],
                          float (&SA)[3][3], ScanState& scan) {
@@ -25,14 +25,14 @@ Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][
     }
     const TouchstonePoint& lower = *(at - 1);
     scan.TPREV = lower.freq;
-    scan.TFRAC = static_cast<float>((X(FREQ) - scan.TPREV) / (X(scan.TFREQ) - scan.TPREV));
+    scan.TFRAC = static_cast<float>((Wide(FREQ) - scan.TPREV) / (Wide(scan.TFREQ) - scan.TPREV));
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 2; ++j) {
             scan.SMP[i][j] = lower.SM(i, j);
             scan.SAP[i][j] = lower.SA(i, j);
-            scan.SMI[i][j] = static_cast<float>((X(upper.SM(i, j)) - scan.SMP[i][j]) * scan.TFRAC + scan.SMP[i][j]);
+            scan.SMI[i][j] = static_cast<float>((Wide(upper.SM(i, j)) - scan.SMP[i][j]) * scan.TFRAC + scan.SMP[i][j]);
             // From 170 to -170 degrees the way is 20 degrees up, not 340 down.
-            const X turn = std::remainder(X(upper.SA(i, j)) - scan.SAP[i][j], 360.0L);
+            const Wide turn = std::remainder(Wide(upper.SA(i, j)) - scan.SAP[i][j], 360.0L);
             scan.SAI[i][j] = static_cast<float>(turn * scan.TFRAC + scan.SAP[i][j]);
             SM[i][j] = scan.SMI[i][j];
             SA[i][j] = scan.SAI[i][j];

@@ -11,13 +11,13 @@ using namespace touchstone_text;
 
 namespace {
 
-using X = long double;
+using Wide = long double;
 
 // The pairs of a row (S11 S21 S12 S22 order) as linear magnitude and angle.
-void magnitudes_and_angles(const double (&n)[9], Format format, X (&mag)[4], X (&ang)[4]) {
-    const X deg = deg_per_rad_constant();
+void magnitudes_and_angles(const double (&n)[9], Format format, Wide (&mag)[4], Wide (&ang)[4]) {
+    const Wide deg = deg_per_rad_constant();
     for (int e = 0; e < 4; ++e) {
-        const X a = n[1 + 2 * e], b = n[2 + 2 * e];
+        const Wide a = n[1 + 2 * e], b = n[2 + 2 * e];
         switch (format) {
             case Format::MA: mag[e] = a, ang[e] = b; break;
             case Format::DB: mag[e] = std::pow(10.0L, a / 20), ang[e] = b; break;
@@ -29,15 +29,15 @@ void magnitudes_and_angles(const double (&n)[9], Format format, X (&mag)[4], X (
     }
 }
 
-TwoPortMatrix matrix_of(const X (&mag)[4], const X (&ang)[4]) {
-    const X deg = deg_per_rad_constant();
+TwoPortMatrix matrix_of(const Wide (&mag)[4], const Wide (&ang)[4]) {
+    const Wide deg = deg_per_rad_constant();
     ComplexL s[4];
     for (int e = 0; e < 4; ++e) s[e] = std::polar(mag[e], ang[e] / deg);
     return TwoPortMatrix{s[0], s[2], s[1], s[3]};
 }
 
-void to_magnitudes_and_angles(const TwoPortMatrix& m, X (&mag)[4], X (&ang)[4]) {
-    const X deg = deg_per_rad_constant();
+void to_magnitudes_and_angles(const TwoPortMatrix& m, Wide (&mag)[4], Wide (&ang)[4]) {
+    const Wide deg = deg_per_rad_constant();
     const ComplexL s[4] = {m.p11, m.p21, m.p12, m.p22};
     for (int e = 0; e < 4; ++e) {
         mag[e] = std::abs(s[e]);
@@ -63,7 +63,7 @@ namespace {
 // Version 2 immittances in ohms, siemens and mixed units, normalised to
 // 50 ohms on both ports.
 TwoPortMatrix normalised_to_50(ParameterKind kind, TwoPortMatrix m) {
-    const X z0 = 50;
+    const Wide z0 = 50;
     switch (kind) {
         case ParameterKind::Z: return {m.p11 / z0, m.p12 / z0, m.p21 / z0, m.p22 / z0};
         case ParameterKind::Y: return {m.p11 * z0, m.p12 * z0, m.p21 * z0, m.p22 * z0};
@@ -98,7 +98,7 @@ Failure network_point(const double (&n)[9], const Options& options, int version,
         }
         return std::nullopt;
     }
-    X mag[4], ang[4];
+    Wide mag[4], ang[4];
     magnitudes_and_angles(n, options.format, mag, ang);
     if (options.kind != ParameterKind::S) {
         if (version == 1 && options.r[0] != options.r[1])

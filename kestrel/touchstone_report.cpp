@@ -25,7 +25,6 @@ using console::SCREEN;
 
 namespace {
 
-using X = Wide;
 
 bool ends_with(const std::string& name, std::string_view type) {
     return name.size() >= type.size() && touchstone_text::same_letters(name.substr(name.size() - type.size()), type);
@@ -91,10 +90,10 @@ void noise_line(const TouchstoneNoise& noise) {
     const float nf_min = numeric::single(noise.NFMIN_DB);
     const float mag = numeric::single(noise.GOPT_MAG), ang = numeric::single(noise.GOPT_ANG);
     const float rn = numeric::single(noise.RN);
-    const X f_min = std::pow(10.0L, X(nf_min) / 10);
-    const X re = POLRE(mag, ang), im = POLIM(mag, ang);
-    const X one_plus = (1 + re) * (1 + re) + im * im;
-    const X f50 = f_min + numeric::quotient(4 * X(rn) / Z0_OHMS * X(mag) * mag, one_plus);
+    const Wide f_min = std::pow(10.0L, Wide(nf_min) / 10);
+    const Wide re = POLRE(mag, ang), im = POLIM(mag, ang);
+    const Wide one_plus = (1 + re) * (1 + re) + im * im;
+    const Wide f50 = f_min + numeric::quotient(4 * Wide(rn) / Z0_OHMS * Wide(mag) * mag, one_plus);
     const float nf50 = numeric::single(numeric::ln(f50) / numeric::ln(10.0L) * 10);
     console::put_text(SCREEN, "NOISE DATA: MIN. NF =");
     console::put_number(SCREEN, nf_min);

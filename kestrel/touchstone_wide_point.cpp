@@ -10,17 +10,17 @@ using namespace touchstone_text;
 
 namespace {
 
-using X = long double;
+using Wide = long double;
 
 constexpr double PI = 3.14159265358979323846;
-constexpr X PI_L = 3.141592653589793238462643383279502884L;
+constexpr Wide PI_L = 3.141592653589793238462643383279502884L;
 
 // A pair as written (magnitude and angle, dB and angle, or real and
 // imaginary parts) to a complex value in extended precision.
 ComplexL pair_value(double a, double b, Format format) {
     if (format == Format::RI) return {a, b};
-    const X mag = format == Format::DB ? std::pow(10.0L, static_cast<X>(a) / 20) : static_cast<X>(a);
-    const X rad = static_cast<X>(b) * (PI_L / 180);
+    const Wide mag = format == Format::DB ? std::pow(10.0L, static_cast<Wide>(a) / 20) : static_cast<Wide>(a);
+    const Wide rad = static_cast<Wide>(b) * (PI_L / 180);
     return {mag * std::cos(rad), mag * std::sin(rad)};
 }
 
@@ -35,8 +35,8 @@ TwoPortMatrix matrix_of(const double (&n)[9], Format format) {
 // does, so that both take the same files).
 bool pairs_fit_single(const double (&n)[9], Format format) {
     for (int e = 0; e < 4; ++e) {
-        const X a = n[1 + 2 * e], b = n[2 + 2 * e];
-        const X mag = format == Format::MA ? a : format == Format::DB ? std::pow(10.0L, a / 20) : std::hypot(a, b);
+        const Wide a = n[1 + 2 * e], b = n[2 + 2 * e];
+        const Wide mag = format == Format::MA ? a : format == Format::DB ? std::pow(10.0L, a / 20) : std::hypot(a, b);
         if (!fits_single(mag) || (format != Format::RI && !fits_single(b))) return false;
     }
     return true;
