@@ -8,6 +8,7 @@ manual pages pass groff's warnings; cmake --install puts them in place.
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
+import concurrent.futures
 import os
 import re
 import shutil
@@ -151,20 +152,26 @@ with tempfile.TemporaryDirectory() as tmp:
     # A version 2 file cut at every byte: a CSV or a file error with its
     # line, never a crash, an empty success or a value that is not finite.
     whole = open(os.path.join(BAND, "v2_ports_noise.ts"), "rb").read()
-    cut = os.path.join(tmp, "cut.ts")
-    outcomes = set()
-    for end in range(len(whole) + 1):
+
+    def cut_at(end):
+        cut = os.path.join(tmp, f"cut{end}.ts")
         with open(cut, "wb") as f:
             f.write(whole[:end])
-        p = subprocess.run([KESTREL, "--band", cut, "--csv"], capture_output=True, stdin=subprocess.DEVNULL, timeout=10)
-        outcomes.add(p.returncode)
+        p = subprocess.run([KESTREL, "--band", cut, "--csv"], capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
+        os.remove(cut)
         if p.returncode == 0:
             ok = p.stdout.startswith(b"freq_hz,") and p.stdout.count(b"\n") >= 2 and not re.search(rb"(?i)inf|nan", p.stdout)
         else:
-            ok = p.returncode == 1 and re.fullmatch(rb"kestrel: .*cut\.ts:\d+: [^\n]+\n", p.stderr) is not None
-        check(ok, f"the v2 file cut at byte {end}: {p.returncode} {p.stderr!r}")
+            ok = p.returncode == 1 and re.fullmatch(rb"kestrel: .*cut\d+\.ts:\d+: [^\n]+\n", p.stderr) is not None
+        return end, p.returncode, p.stderr, ok
+
+    # One process per cut, as many at a time as there are processors.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        results = list(pool.map(cut_at, range(len(whole) + 1)))
+    for end, status, err, ok in results:
+        check(ok, f"the v2 file cut at byte {end}: {status} {err!r}")
+    outcomes = {status for _, status, _, _ in results}
     check(outcomes == {0, 1}, f"the cut v2 file: statuses {outcomes}")
-    os.remove(cut)
 
     # Frequencies with units in any case, and the file's unit alone, agree.
     outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]
