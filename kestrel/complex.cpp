@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "kestrel/precision.h"
 #include "numeric/checked.h"
 
 namespace kestrel {
 
 using numeric::quotient;
 using numeric::single;
-using Wide = long double;
 
 float pi_constant() {
     static const float value = static_cast<float>(4.0L * std::atan(1.0L));

@@ -13,6 +13,8 @@
 #include <sched.h>
 #endif
 
+#include "kestrel/precision.h"
+
 namespace kestrel {
 namespace {
 
@@ -55,9 +57,10 @@ inline Pair one_minus(Pair S, float g_re, float g_im) {
 template <bool fused = false>
 inline float magnitude(float re, float im) { return to_single(std::sqrt(sum<fused>(re, re, im, im))); }
 
-// The dB value of a gain that is above 0 and finite: the quotient of the
-// natural logarithms first, then the factor.
-inline float power_db(float gain) {
+// power_db without its checks, for the rows: the dB value of a gain that is
+// above 0 and finite, the quotient of the natural logarithms first, then the
+// factor.
+inline float row_db(float gain) {
     return static_cast<float>(std::log(static_cast<long double>(gain)) / std::log(10.0L) * 10);
 }
 
@@ -267,7 +270,7 @@ RowScan block_row(const Fixed& x, float z_re, const float* z_im, int count, floa
 inline float lowest_gain_of(float db, float gain) {
     for (int n = 0; n < 64; ++n) {
         const float below = std::nextafter(gain, 0.0f);
-        if (!has_db(below) || power_db(below) != db) break;
+        if (!has_db(below) || row_db(below) != db) break;
         gain = below;
     }
     return gain;
@@ -289,14 +292,14 @@ struct Best {
 
     void start(float g) {
         has_threshold = true;
-        db = power_db(g);
+        db = row_db(g);
         bar = lowest_gain_of(db, g);
     }
     // Whether a point of this gain could be taken: the logarithm is needed
     // only then.
     bool may_take(float g) const { return g >= bar && has_db(g); }
     void offer(float g, long long pk, long long pj) {
-        const float value = power_db(g);
+        const float value = row_db(g);
         const bool earlier = moved && (pk < k || (pk == k && pj < j));
         if (has_threshold && !(value > db) && !(value == db && earlier)) return;
         if (!has_threshold || value != db) bar = lowest_gain_of(value, g);
@@ -434,7 +437,7 @@ PointGain gain_values(const Fixed& x, const Reflection& GAMMAS) {
     const Lane divisor = Lane(p.d_mag) * p.d_mag;
     r.GT = numeric::single(divisor == 0 ? numeric::quotient(p.numerator, divisor) : p.numerator / divisor);
     if (scope.stops(r.stop, Value::GT)) return r;
-    r.GTDB = numeric::single(numeric::ln(r.GT) / numeric::ln(10.0L) * 10);
+    r.GTDB = power_db(r.GT);
     scope.stops(r.stop, Value::GTDB);
     return r;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kestrel/precision.h"
 namespace kestrel {
 
-using Wide = long double;
 
 Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][3],
                          float (&SA)[3][3], ScanState& scan) {

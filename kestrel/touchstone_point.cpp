@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "kestrel/complex.h"
+#include "kestrel/precision.h"
 #include "kestrel/touchstone_parse.h"
 #include "kestrel/two_port_conversion.h"
 
@@ -11,7 +12,6 @@ using namespace touchstone_text;
 
 namespace {
 
-using Wide = long double;
 
 // The pairs of a row (S11 S21 S12 S22 order) as linear magnitude and angle.
 void magnitudes_and_angles(const double (&n)[9], Format format, Wide (&mag)[4], Wide (&ang)[4]) {

@@ -2,6 +2,7 @@
 // precision: the band analysis works from the file's own digits.
 #include <cmath>
 
+#include "kestrel/precision.h"
 #include "kestrel/touchstone_parse.h"
 
 namespace kestrel::touchstone_parse {
@@ -10,7 +11,6 @@ using namespace touchstone_text;
 
 namespace {
 
-using Wide = long double;
 
 constexpr double PI = 3.14159265358979323846;
 constexpr Wide PI_L = 3.141592653589793238462643383279502884L;
