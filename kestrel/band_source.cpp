@@ -3,17 +3,10 @@
 #include "kestrel/band_source.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "console/text_file.h"
+#include "console/file_bytes.h"
 #include "kestrel/touchstone.h"
 
 namespace kestrel::band {
@@ -22,13 +15,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
-
-std::string upper(std::string_view word) {
-    std::string out(word);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 // Magnitude and angle in degrees; a negative magnitude (a file may hold
 // one) points the other way, as it reads.
@@ -64,72 +50,12 @@ SourceRead parse_band_source(std::string_view text, const std::string& name) {
     return from_reader(read_touchstone_wide(text), name);
 }
 
-// A file of the same name in another letter case, as the program's file
-// names have always been found (the first in sorted order); empty if none.
-std::string other_case(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path wanted(path);
-    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const std::string name = upper(wanted.filename().string());
-    std::string found;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string candidate = entry.path().filename().string();
-        if (upper(candidate) == name && (found.empty() || candidate < found)) found = candidate;
-    }
-    return found.empty() ? "" : (folder / found).string();
-}
-
-namespace {
-
-// Why an open file is not read, if it is not: a folder, anything but a
-// regular file (a FIFO or a device may never end, or never start), or a
-// file beyond the largest the program reads.
-std::optional<const char*> refusal(int fd) {
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) return std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-    if (!S_ISREG(st.st_mode)) return "Not a regular file";
-    if (static_cast<unsigned long long>(st.st_size) > console::LONGEST_FILE) return std::strerror(EFBIG);
-    return std::nullopt;
-}
-
-// The whole file, in a buffer sized from its size; the failure, or null.
-const char* read_all(int fd, std::string& text) {
-    struct stat st{};
-    ::fstat(fd, &st);
-    text.assign(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t have = 0;
-    while (true) {
-        if (have == text.size()) text.resize(text.size() + 65536);  // a file that grew
-        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::strerror(errno);
-        if (n == 0) break;
-        have += static_cast<std::size_t>(n);
-        if (have > console::LONGEST_FILE) return std::strerror(EFBIG);
-    }
-    text.resize(have);
-    return nullptr;
-}
-
-}  // namespace
-
 SourceRead read_band_source(const std::string& path) {
-    auto failed = [&](const char* message) { return SourceRead{std::nullopt, SourceError{path, 0, message}}; };
-    // Not blocking: a FIFO must not wait for a writer; it is refused below.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 && errno == ENOENT) {
-        const std::string other = other_case(path);
-        if (!other.empty()) fd = ::open(other.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) errno = ENOENT;
-    }
-    if (fd < 0) return failed(std::strerror(errno));
-    const std::optional<const char*> refused = refusal(fd);
+    // The console layer reads it as it reads every file: a name in another
+    // letter case found too, only a regular file, in one read.
     std::string text;
-    const char* problem = refused ? *refused : read_all(fd, text);
-    ::close(fd);
-    if (problem) return failed(problem);
+    if (std::optional<std::string> problem = console::read_file_bytes(path, text))
+        return {std::nullopt, SourceError{path, 0, *problem}};
     return from_reader(read_touchstone_wide_in_place(std::move(text)), path);
 }
 

@@ -74,8 +74,9 @@ for args in USAGE:
 
 missing = os.path.join(BAND, "no_such_file.s2p")
 FILE_ERRORS = [
-    (["--band", missing], rf"kestrel: {re.escape(missing)}: No such file or directory"),
-    (["--band", BAND], rf"kestrel: {re.escape(BAND)}: Is a directory"),
+    # The program's own messages for a file it cannot read, as at TOU.
+    (["--band", missing], rf"kestrel: {re.escape(missing)}: File not found"),
+    (["--band", BAND], rf"kestrel: {re.escape(BAND)}: File not found"),
     (["--band", os.path.join(BAND, "short_point.s2p")], r"kestrel: .*short_point.s2p:3: Fewer than 9 numbers in the last data point"),
     (["--plot", os.path.join(BAND, "not_a_number.s2p")], r"kestrel: .*not_a_number.s2p:3: Not a number"),
     (["--band", os.path.join(BAND, "v2_wrong_count.ts"), "--csv"],
@@ -104,7 +105,7 @@ with tempfile.TemporaryDirectory() as tmp:
     os.symlink("/dev/zero", endless)
     for path in (fifo, endless):
         status, out, err = run(["--band", path], cwd=tmp)
-        check(status == 1 and err == f"kestrel: {path}: Not a regular file\n", f"{path}: {status} {err!r}")
+        check(status == 1 and err == f"kestrel: {path}: Bad file mode\n", f"{path}: {status} {err!r}")
     os.remove(fifo)
     os.remove(endless)
 
