@@ -67,14 +67,6 @@ std::vector<Level> noise_levels(const NoiseParameters& n, const std::vector<doub
 
 }  // namespace
 
-bool unstable_load(const BandPoint& p, Complex gl) {
-    return std::abs(p.s11 + p.s12 * p.s21 * gl / (1.0 - p.s22 * gl)) > 1;
-}
-
-bool unstable_source(const BandPoint& p, Complex gs) {
-    return std::abs(p.s22 + p.s12 * p.s21 * gs / (1.0 - p.s11 * gs)) > 1;
-}
-
 ChartAnalysis analyse_chart(const BandSource& source, const ChartRequest& request) {
     ChartAnalysis a;
     const BandPoint p = *point_at(source.points, request.freq_hz);

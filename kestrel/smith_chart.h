@@ -47,12 +47,6 @@ struct ChartAnalysis {
 
 ChartAnalysis analyse_chart(const BandSource& source, const ChartRequest& request);
 
-// Whether a reflection makes the other port's reflection exceed 1 in
-// magnitude: for the load plane |Gamma_in| > 1, for the source plane
-// |Gamma_out| > 1.
-bool unstable_load(const BandPoint& p, Complex gamma_l);
-bool unstable_source(const BandPoint& p, Complex gamma_s);
-
 std::string smith_chart_svg(const BandSource& source, const ChartRequest& request);
 
 }  // namespace kestrel::band

@@ -14,6 +14,7 @@
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
 #include "kestrel/precision.h"
+#include "kestrel/report_lines.h"
 #include "kestrel/touchstone.h"
 #include "kestrel/touchstone_lookup.h"
 #include "kestrel/touchstone_text.h"
@@ -102,11 +103,7 @@ void noise_line(const TouchstoneNoise& noise) {
     // The comma follows the angle directly, as the NF command's values
     // are listed.
     console::put_text(SCREEN, "ANGLE =" + console::number_text(ang) + ",");
-    if (!scope.ok()) {
-        console::new_line(SCREEN);
-        console::put_line(SCREEN, numeric::message(scope.fault()));
-        return;
-    }
+    if (!scope.ok()) return put_fault(scope.fault());
     console::put_text(SCREEN, " NF FOR Z0 SOURCE =");
     console::put_number(SCREEN, nf50);
     console::put_line(SCREEN, "DB");
