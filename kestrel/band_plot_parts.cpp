@@ -19,20 +19,8 @@ struct Panel {
     double top, bottom;
 };
 
-// The axis shows frequencies in the unit that keeps the highest below 1000
-// (the file's unit may be Hz for a band of GHz).
-struct DisplayUnit {
-    double hz;
-    const char* name;
-};
-
-DisplayUnit display_unit(const PlotData& d) {
-    const double top = d.values.back().point.freq_hz;
-    if (top >= 1e9) return {1e9, "GHz"};
-    if (top >= 1e6) return {1e6, "MHz"};
-    if (top >= 1e3) return {1e3, "kHz"};
-    return {1, "Hz"};
-}
+// The axis shows frequencies in the unit that keeps the highest below 1000.
+DisplayUnit display_unit(const PlotData& d) { return band::display_unit(d.values.back().point.freq_hz); }
 
 double frequency(const PlotData& d, std::size_t i) { return d.values[i].point.freq_hz / display_unit(d).hz; }
 

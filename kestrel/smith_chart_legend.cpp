@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kestrel/plot_axis.h"
 #include "kestrel/shortest_text.h"
 #include "kestrel/smith_chart.h"
 #include "kestrel/svg.h"
@@ -81,9 +82,9 @@ std::string plane_legend(const Plane& p, double x, bool source, const ChartAnaly
     return c.out;
 }
 
-std::string figures(const ChartAnalysis& a, const BandSource& s, const ChartRequest& r) {
+std::string figures(const ChartAnalysis& a, const ChartRequest& r) {
     const BandValues& v = a.values;
-    std::string line1 = "File: " + r.file + "    F = " + shortest_text(r.freq_hz / s.unit_hz) + " " + s.unit;
+    std::string line1 = "File: " + r.file + "    F = " + frequency_text(r.freq_hz);
     std::string line2 = "K = " + (v.k ? fixed(*v.k, 4) : std::string("none (S12 S21 = 0)")) +
                         "    \u03bc = " + (v.mu_load ? fixed(*v.mu_load, 4) : std::string("none")) +
                         "    |\u0394| = " + fixed(v.delta_mag, 4);
@@ -96,9 +97,9 @@ std::string figures(const ChartAnalysis& a, const BandSource& s, const ChartRequ
 
 }  // namespace
 
-std::string smith_chart_legend(const ChartAnalysis& a, const BandSource& source, const ChartRequest& r) {
+std::string smith_chart_legend(const ChartAnalysis& a, const ChartRequest& r) {
     return "<g class=\"legend\">\n" + plane_legend(a.source, 40, true, a) + plane_legend(a.load, 600, false, a) +
-           figures(a, source, r) + "</g>\n";
+           figures(a, r) + "</g>\n";
 }
 
 }  // namespace kestrel::band

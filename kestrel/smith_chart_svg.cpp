@@ -118,7 +118,7 @@ std::string unstable_region(const ChartSide& s, const Plane& p) {
 
 }  // namespace
 
-std::string smith_chart_legend(const ChartAnalysis& a, const BandSource& source, const ChartRequest& r);
+std::string smith_chart_legend(const ChartAnalysis& a, const ChartRequest& r);
 
 std::string smith_chart_svg(const BandSource& source, const ChartRequest& request) {
     const ChartAnalysis a = analyse_chart(source, request);
@@ -141,7 +141,7 @@ std::string smith_chart_svg(const BandSource& source, const ChartRequest& reques
         if (k == 0 && a.gamma_opt) out += point_element(s, "gamma-opt", *a.gamma_opt, "#138a36");
         if (p.match) out += point_element(s, "match", *p.match, "black");
     }
-    return out + smith_chart_legend(a, source, request) + "</svg>\n";
+    return out + smith_chart_legend(a, request) + "</svg>\n";
 }
 
 }  // namespace kestrel::band
