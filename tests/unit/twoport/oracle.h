@@ -43,3 +43,23 @@ inline Complex impedance_of(Complex gamma, double z0) { return z0 * (1.0 + gamma
 inline Complex gamma_of(Complex z, double z0) { return (z - z0) / (z + z0); }
 
 }  // namespace twoport::test
+
+#include "twoport/noise.h"
+
+namespace twoport::test {
+
+// F = Fmin + (Rn / Gs) |Ys - Yopt|^2, the admittance form of the noise factor.
+inline double noise_factor_by_admittance(const NoiseParams& n, Complex ys, double z0) {
+  const Complex yopt = (1.0 - n.gamma_opt) / (z0 * (1.0 + n.gamma_opt));
+  return n.fmin + n.rn / ys.real() * std::norm(ys - yopt);
+}
+
+// A device between lossless reciprocal networks (series and shunt
+// reactances) at both ports: K, MAG, |S21 / S12| and U stay as they were.
+inline Mat2 lossless_embedding(const Mat2& abcd) {
+  const Mat2 in = Mat2{1.0, Complex(0, 30.0), 0.0, 1.0} * Mat2{1.0, 0.0, Complex(0, 0.01), 1.0};
+  const Mat2 out = Mat2{1.0, 0.0, Complex(0, -0.02), 1.0} * Mat2{1.0, Complex(0, 15.0), 0.0, 1.0};
+  return in * abcd * out;
+}
+
+}  // namespace twoport::test
