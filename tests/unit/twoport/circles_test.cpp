@@ -37,7 +37,7 @@ std::vector<Device> devices() {
   return {{"BFU520 900 MHz", test::bfu520_900()},
           {"BFU520 2000 MHz", test::bfu520_2000()},
           {"odd", test::odd_device()},
-          // |Δ| above |S11| and |S22|: stable inside both circles.
+          // |Δ| above |S11| and |S22| (as in "odd"): stable inside both circles.
           {"feedback", {0.9, 0.5, -2.0, 0.2}}};
 }
 
@@ -50,7 +50,9 @@ TEST(Circles, StabilityCirclesBoundTheStableTerminations) {
       EXPECT_EQ(other_port(d.s, c.circle.centre, at_source) < 1.0, c.stable_inside) << d.name;
       const Complex far = c.circle.centre + std::polar(3.0 * c.circle.radius, 0.4);
       EXPECT_EQ(other_port(d.s, far, at_source) < 1.0, !c.stable_inside) << d.name;
-      EXPECT_EQ(c.stable_inside, std::string(d.name) == "feedback") << d.name;
+      // Both sides occur: the transistors are stable outside, the two with |Δ| large inside.
+      EXPECT_EQ(c.stable_inside, std::string(d.name) == "feedback" || std::string(d.name) == "odd")
+          << d.name;
     }
   }
 }
