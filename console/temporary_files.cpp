@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "console/detail/ending_signals.h"
+
 namespace console::detail {
 namespace {
 
@@ -18,38 +20,10 @@ struct Entry {
 constexpr int ENTRIES = 16;
 Entry entries[ENTRIES];
 
-constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-
-extern "C" void on_ending_signal(int number) {
-    remove_temporaries();
-    // Then the signal's own end, so the parent sees what ended the program.
-    ::signal(number, SIG_DFL);
-    ::raise(number);
-}
-
-void set_handlers_up() {
-    for (int number : ENDING_SIGNALS) {
-        struct sigaction old{};
-        if (::sigaction(number, nullptr, &old) != 0) continue;
-        // A signal ignored on purpose (nohup) stays ignored; one with a
-        // handler of its own keeps it.
-        if (old.sa_handler != SIG_DFL) continue;
-        struct sigaction action{};
-        action.sa_handler = on_ending_signal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
-        ::sigaction(number, &action, nullptr);
-    }
-}
-
 }  // namespace
 
 int remember_temporary(const std::string& path) {
-    static bool handlers = false;
-    if (!handlers) {
-        handlers = true;
-        set_handlers_up();
-    }
+    catch_ending_signals();
     if (path.size() >= PATH_MAX) return -1;
     for (int i = 0; i < ENTRIES; ++i) {
         if (entries[i].used) continue;

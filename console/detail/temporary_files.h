@@ -5,8 +5,8 @@
 
 namespace console::detail {
 
-// Puts a temporary file on the list (and sets the signal handlers up on
-// the first call); returns its ticket, or -1 when the list is full.
+// Puts a temporary file on the list (and sets the signal handlers of
+// ending_signals.h up); returns its ticket, or -1 when the list is full.
 int remember_temporary(const std::string& path);
 // Takes it off the list again (after its rename or removal).
 void forget_temporary(int ticket);

@@ -238,6 +238,45 @@ def report_key(probe, key, editing):
         wait_end(pid, fd)
 
 
+# Runs the program on its terminal, tells its process id, and after its end
+# shows the terminal's modes as the shell would find them.
+MODES_AFTER = """
+import os, subprocess, sys, termios
+child = subprocess.Popen(sys.argv[1:])
+os.write(1, ("CHILD %d.\\n" % child.pid).encode())
+status = child.wait()
+lflag = termios.tcgetattr(0)[3]
+modes = [name for name in ("ICANON", "ECHO", "ISIG") if lflag & getattr(termios, name)]
+os.write(1, ("STATUS %d MODES %s.\\n" % (status, " ".join(modes))).encode())
+"""
+
+
+def signal_leaves_terminal_as_found(probe, editing, number, where):
+    """A signal that ends the program while it has the terminal key by key
+    (the report's one key, or a line editor's prompt) gives the terminal
+    back with line editing, echo and Ctrl-C, and ends the program by that
+    signal."""
+    with tempfile.TemporaryDirectory() as work:
+        started = start_in_terminal([sys.executable, "-c", MODES_AFTER, probe], work)
+        if not started:
+            return
+        pid, fd = started
+        screen = Screen(fd, editing)
+        screen.wait_for(b"CHILD ")
+        start = screen.pos
+        screen.wait_for(b".")
+        child = int(screen.data[start:screen.pos - 1])
+        screen.wait_for_prompt(b"NUMBER? ")
+        if where == "report":
+            os.write(fd, b"\x04")
+            screen.wait_for_report_key()
+        elif not editing:
+            return  # no line editor: the terminal's own line mode
+        os.kill(child, number)
+        screen.wait_for(b"STATUS %d MODES ICANON ECHO ISIG." % -number)
+        wait_end(pid, fd)
+
+
 def piped_session(probe):
     with tempfile.TemporaryDirectory() as work:
         run = subprocess.run([probe], input=b"3\r\nabc\r\nEND\r\n", stdout=subprocess.PIPE,
@@ -266,6 +305,9 @@ def main():
     ctrl_c_during_save(probe, editing)
     for key in (b"\x1b[A", b"\x1bOP", b"\x1b[15~", "\u00e9".encode()):
         report_key(probe, key, editing)
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        for where in ("report", "prompt"):
+            signal_leaves_terminal_as_found(probe, editing, number, where)
     print("ok")
 
 
