@@ -96,13 +96,12 @@ int AtomicFile::open(const std::string& path, Others others) {
     if (stem.size() + 9 > NAME_MAX) stem = "halcyon";
     const std::string dir = directory_of(path_);
     temp_ = (dir == "/" ? std::string() : dir) + "/." + stem + ".XXXXXX";
-    fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+    fd_ = detail::create_temporary(temp_, ticket_);
     if (fd_ < 0) {
         int error = errno;
         temp_.clear();
         return failed(error);
     }
-    ticket_ = detail::remember_temporary(temp_);
     ::fchmod(fd_, mode);
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "console/detail/temporary_files.h"
 
+#include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -20,7 +23,34 @@ struct Entry {
 constexpr int ENTRIES = 16;
 Entry entries[ENTRIES];
 
+// Holds SIGINT, SIGTERM and SIGHUP back for its lifetime; one that comes
+// meanwhile is delivered at its end.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, number);
+        ::pthread_sigmask(SIG_BLOCK, &ending, &old_);
+    }
+    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
+
 }  // namespace
+
+int create_temporary(std::string& pattern, int& ticket) {
+    catch_ending_signals();
+    // No signal may find the file made and not yet on the list.
+    EndingSignalsHeld held;
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    ticket = fd < 0 ? -1 : remember_temporary(pattern);
+    return fd;
+}
 
 int remember_temporary(const std::string& path) {
     catch_ending_signals();
