@@ -241,10 +241,14 @@ def report_key(probe, key, editing):
 # Runs the program on its terminal, tells its process id, and after its end
 # shows the terminal's modes as the shell would find them.
 MODES_AFTER = """
-import os, subprocess, sys, termios
-child = subprocess.Popen(sys.argv[1:])
-os.write(1, ("CHILD %d.\\n" % child.pid).encode())
-status = child.wait()
+import os, sys, termios
+child = os.fork()
+if child == 0:
+    # Before the program starts, so that it comes before all its output.
+    os.write(1, ("CHILD %d.\\n" % os.getpid()).encode())
+    os.execv(sys.argv[1], sys.argv[1:])
+_, status = os.waitpid(child, 0)
+status = -os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
 lflag = termios.tcgetattr(0)[3]
 modes = [name for name in ("ICANON", "ECHO", "ISIG") if lflag & getattr(termios, name)]
 os.write(1, ("STATUS %d MODES %s.\\n" % (status, " ".join(modes))).encode())
