@@ -108,9 +108,14 @@ int AtomicFile::open(const std::string& path, Others others) {
 
 int AtomicFile::write(std::string_view bytes) {
     if (fd_ < 0) return EBADF;
-    pending_.append(bytes);
-    if (pending_.size() < FLUSH_AT) return 0;
-    return write_out();
+    if (pending_.size() + bytes.size() < FLUSH_AT) {
+        pending_.append(bytes);
+        return 0;
+    }
+    // A large piece goes out as it is, after what came before it.
+    if (int error = write_out()) return error;
+    if (int error = write_all(fd_, bytes)) return failed(error);
+    return 0;
 }
 
 int AtomicFile::write_out() {
