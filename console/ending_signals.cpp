@@ -31,7 +31,7 @@ void catch_ending_signals() {
         struct sigaction action{};
         action.sa_handler = on_ending_signal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
+        action.sa_flags = static_cast<int>(SA_RESETHAND);
         ::sigaction(number, &action, nullptr);
     }
 }
