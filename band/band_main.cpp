@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "console/file_bytes.h"
 #include "band/band_output.h"
 #include "band/band_plot.h"
 #include "band/band_report.h"
@@ -83,6 +84,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
         const SourceError& e = read.error;
         return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
     }
+    // Replacing the input with its own report would lose the data.
+    if (!r.output.empty() && console::file_identity(r.output) == read.file)
+        return usage_error("the output file '" + r.output + "' is the input file '" + r.file + "'");
     return r.mode == Mode::chart ? run_chart(r, *read.source) : run_band_or_plot(r, *read.source);
 }
 
