@@ -13,6 +13,7 @@
 #include "console/text_file.h"
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
+#include "kestrel/file_work.h"
 #include "kestrel/precision.h"
 #include "kestrel/report_lines.h"
 #include "touchstone/interpolation.h"
@@ -34,10 +35,12 @@ bool ends_with(const std::string& name, std::string_view type) {
 }
 
 // TYPE.S2P, or TYPE.TS where only that exists; a name with either type is
-// the whole name.
+// the whole name, and so is a name that is there as typed where neither is.
 std::string file_name_of(const std::string& type) {
     if (ends_with(type, ".S2P") || ends_with(type, ".TS")) return type;
-    if (!console::file_exists(type + ".S2P") && console::file_exists(type + ".TS")) return type + ".TS";
+    if (console::file_exists(type + ".S2P")) return type + ".S2P";
+    if (console::file_exists(type + ".TS")) return type + ".TS";
+    if (console::file_exists(type)) return type;
     return type + ".S2P";
 }
 
@@ -123,7 +126,9 @@ void TouchstoneRescan(State& s) {
 
 void TouchstoneScan(State& s) {
     // Each scan reads the whole file afresh; nothing of an earlier scan is
-    // used. A file that is not a readable two-port file is a file failure.
+    // used. A file that is not a readable two-port file is a file failure;
+    // a device file is read with FILE.
+    if (device_file_name(s.device.FILENAME)) console::file_failure("DEVICE FILE: READ IT WITH FILE", s.device.FILENAME);
     const touchstone::Reading read = touchstone::read_file(s.device.FILENAME);
     if (!read.ok) console::file_failure(touchstone::message(read.error), s.device.FILENAME);
     s.TFILE = s.device.FILENAME;

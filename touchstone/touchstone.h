@@ -137,4 +137,8 @@ Reading read_file(std::string_view name);
 // The run-time error message for an unreadable file.
 std::string message(const Error& error);
 
+// Whether a file name has a Touchstone file's type: ".ts", or ".s" and a
+// port count and "p" (".s2p", ".S4P"), in any letter case.
+bool touchstone_name(std::string_view name);
+
 }  // namespace touchstone
