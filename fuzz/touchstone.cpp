@@ -30,7 +30,8 @@ std::size_t line_count(std::string_view text) {
 
 std::vector<touchstone::SinglePoint> single_points(const touchstone::Data& data) {
     std::vector<touchstone::SinglePoint> out;
-    for (std::size_t k = 0; k < data.points.size(); ++k) out.push_back(touchstone::single_point(data.encoding, data.points[k]));
+    for (std::size_t k = 0; k < data.points.size(); ++k)
+        out.push_back(touchstone::single_point(data.encoding, data.points[k]));
     return out;
 }
 

@@ -57,7 +57,9 @@ SourceRead from_reader(touchstone::Reading&& read, const std::string& name) {
     return {std::move(source), {}};
 }
 
-NoiseParameters parameters(const NoiseRow& row) { return {row.NFMIN_DB, row.GOPT_MAG, half_turn(row.GOPT_ANG), row.RN}; }
+NoiseParameters parameters(const NoiseRow& row) {
+    return {row.NFMIN_DB, row.GOPT_MAG, half_turn(row.GOPT_ANG), row.RN};
+}
 
 }  // namespace
 
@@ -68,21 +70,11 @@ BandPoint BandPoints::operator[](std::size_t k) const {
 }
 
 std::size_t BandPoints::first_at_or_above(double hz) const {
-    std::size_t low = 0, high = size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        (freq_hz(middle) < hz ? low = middle + 1 : high = middle);
-    }
-    return low;
+    return touchstone::first_not_below(size(), [&](std::size_t k) { return freq_hz(k) < hz; });
 }
 
 std::size_t BandPoints::first_above(double hz) const {
-    std::size_t low = 0, high = size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        (freq_hz(middle) <= hz ? low = middle + 1 : high = middle);
-    }
-    return low;
+    return touchstone::first_not_below(size(), [&](std::size_t k) { return freq_hz(k) <= hz; });
 }
 
 std::optional<std::array<touchstone::Polar, 4>> BandPoints::written(std::size_t k) const {

@@ -55,7 +55,8 @@ void references(const touchstone::Data& data) {
 
 void file_notes(const touchstone::Data& data) {
     if (data.kind != touchstone::Kind::S)
-        console::put_line(SCREEN, std::string(touchstone::kind_name(data.kind)) + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)");
+        console::put_line(SCREEN,
+                          std::string(touchstone::kind_name(data.kind)) + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)");
     if (data.renormalised) {
         console::put_text(SCREEN, "S PARAMETERS RENORMALISED FROM");
         references(data);

@@ -28,7 +28,8 @@ std::optional<TwoPortMatrix> z_of(const TwoPortMatrix& s, const ComplexL (&z)[2]
     const ComplexL one(1);
     if (waves == Waves::power) {
         const L r[2] = {std::sqrt(z[0].real()), std::sqrt(z[1].real())};
-        const TwoPortMatrix n{std::conj(z[0]) + z[0] * s.p11, z[0] * s.p12, z[1] * s.p21, std::conj(z[1]) + z[1] * s.p22};
+        const TwoPortMatrix n{std::conj(z[0]) + z[0] * s.p11, z[0] * s.p12, z[1] * s.p21,
+                              std::conj(z[1]) + z[1] * s.p22};
         std::optional<TwoPortMatrix> m = matrix::times_inverse(n, matrix::identity_minus(s));
         if (!m) return std::nullopt;
         return scaled(*m, {one / r[0], one / r[1]}, {r[0], r[1]});

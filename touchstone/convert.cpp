@@ -8,9 +8,6 @@ namespace {
 
 constexpr Wide PI_L = std::numbers::pi_v<Wide>;
 
-// The magnitude of a pair written as magnitude or dB.
-Wide magnitude(double a, Format format) { return format == Format::DB ? std::pow(10.0L, Wide(a) / 20) : Wide(a); }
-
 // The matrix order (11 12 21 22) from the points' (11 21 12 22).
 TwoPortMatrix of_pairs(const ComplexL (&s)[4]) { return {s[0], s[2], s[1], s[3]}; }
 
@@ -46,6 +43,8 @@ void polar_of(const TwoPortMatrix& m, Wide (&mag)[4], Wide (&ang)[4]) {
 }
 
 }  // namespace
+
+Wide magnitude(double a, Format format) { return format == Format::DB ? std::pow(10.0L, Wide(a) / 20) : Wide(a); }
 
 Wide radians(Wide deg, Precision precision) {
     return precision == Precision::single ? deg / deg_per_rad_constant() : deg * (PI_L / 180);

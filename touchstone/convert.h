@@ -13,6 +13,9 @@ namespace touchstone::convert {
 Wide radians(Wide deg, Precision precision);
 Wide degrees(Wide rad, Precision precision);
 
+// The magnitude of a pair written as magnitude and angle, or dB and angle.
+Wide magnitude(double a, Format format);
+
 // What keeps a point from S-parameters at 50 ohms.
 enum class Refusal { none, two_references, singular, not_renormalisable };
 

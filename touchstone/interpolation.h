@@ -5,6 +5,7 @@
 // number type: the screens in extended precision between singles, the
 // band side in double.
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,22 @@ T between(T lo, T hi, T t) {
 template <class T>
 T angle_between(T lo, T hi, T t, T turn) {
     return std::remainder(hi - lo, turn) * t + lo;
+}
+
+// The first of the indices 0 to n - 1 for which `below` (true of a first
+// run of them, false of the rest, as for rising frequencies) is false; n
+// where none is.
+template <class Below>
+std::size_t first_not_below(std::size_t n, Below below) {
+    std::size_t low = 0, high = n;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (below(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 // The noise parameters at `freq` between two rows (lo.freq <= freq <=

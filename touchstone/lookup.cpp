@@ -23,15 +23,7 @@ namespace {
 
 // The first point whose frequency, as a single, is at or above FREQ.
 std::size_t first_at_or_above(const Points& points, float FREQ) {
-    std::size_t low = 0, high = points.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (static_cast<float>(points.freq(middle)) < FREQ)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
+    return first_not_below(points.size(), [&](std::size_t k) { return static_cast<float>(points.freq(k)) < FREQ; });
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ std::string refusal_problem(convert::Refusal refusal, Kind kind) {
     switch (refusal) {
         case convert::Refusal::two_references:
             return std::string(kind_name(kind)) + "-parameters normalised to two references";
-        case convert::Refusal::singular: return std::string(kind_name(kind)) + "-parameters without S-parameters (singular)";
+        case convert::Refusal::singular:
+            return std::string(kind_name(kind)) + "-parameters without S-parameters (singular)";
         case convert::Refusal::not_renormalisable: return "S-parameters cannot be renormalised";
         case convert::Refusal::none: break;
     }

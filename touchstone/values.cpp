@@ -32,11 +32,7 @@ SMatrix s_at_50(const Encoding& encoding, const Point& p) {
 
 bool written_polar(const Encoding& encoding, const Point& p, Polar (&out)[4]) {
     if (encoding.kind != Kind::S || !encoding.at_50() || encoding.format == Format::RI) return false;
-    for (int e = 0; e < 4; ++e) {
-        const double mag =
-            encoding.format == Format::DB ? static_cast<double>(std::pow(10.0L, static_cast<Wide>(p.a[e]) / 20)) : p.a[e];
-        out[e] = {mag, p.b[e]};
-    }
+    for (int e = 0; e < 4; ++e) out[e] = {static_cast<double>(convert::magnitude(p.a[e], encoding.format)), p.b[e]};
     return true;
 }
 

@@ -223,5 +223,12 @@ TEST(TouchstoneReader, TenThousandPoints) {
     EXPECT_FLOAT_EQ(at.values.SM(2, 1), 3.25f);
 }
 
+TEST(TouchstoneNames, TheTypesTouchstoneFilesGoBy) {
+    for (const char* name : {"a.s2p", "A.S2P", "load_se.s4p", "x.s1p", "big.S12P", "v2.ts", "V2.TS", "dir/a.s3p"})
+        EXPECT_TRUE(touchstone_name(name)) << name;
+    for (const char* name : {"SAMPLE1.S", "a.sp", "a.s2", "a.s2px", "a.sxp", "ts", "a.txt", "s2p", ""})
+        EXPECT_FALSE(touchstone_name(name)) << name;
+}
+
 }  // namespace
 }  // namespace touchstone
