@@ -39,7 +39,7 @@ using Written = std::optional<std::array<touchstone::Polar, 4>>;
 void csv_line(std::string& line, const BandValues& v, const Written& written) {
     append_shortest(line, v.point.freq_hz);
     const Complex* s[4] = {&v.point.s11, &v.point.s21, &v.point.s12, &v.point.s22};
-    for (int e = 0; e < 4; ++e) polar_fields(line, *s[e], written ? &(*written)[e] : nullptr);
+    for (std::size_t e = 0; e < 4; ++e) polar_fields(line, *s[e], written ? &(*written)[e] : nullptr);
     field(line, v.delta_mag);
     field(line, v.k);
     field(line, v.mu_load);
