@@ -7,6 +7,7 @@
 #include "twoport/max_gain.h"
 #include "twoport/stability.h"
 #include "twoport/unilateral.h"
+#include "touchstone/interpolation.h"
 
 namespace kestrel::band {
 namespace {
@@ -39,9 +40,8 @@ void gains(const twoport::Mat2& s, BandValues& v) {
 }
 
 Complex lerp_polar(const Complex& a, const Complex& b, double t) {
-    const double mag = std::abs(a) + (std::abs(b) - std::abs(a)) * t;
-    const double from = std::arg(a), turn = std::remainder(std::arg(b) - from, 2 * PI);
-    return std::polar(mag, from + turn * t);
+    const double mag = touchstone::between(std::abs(a), std::abs(b), t);
+    return std::polar(mag, touchstone::angle_between(std::arg(a), std::arg(b), t, 2 * PI));
 }
 
 }  // namespace
@@ -68,20 +68,20 @@ BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParame
     return v;
 }
 
-std::optional<BandPoint> point_at(const std::vector<BandPoint>& points, double freq_hz) {
-    if (points.empty() || !(freq_hz >= points.front().freq_hz) || !(freq_hz <= points.back().freq_hz))
+std::optional<BandPoint> point_at(const BandPoints& points, double freq_hz) {
+    if (points.empty() || !(freq_hz >= points.freq_hz(0)) || !(freq_hz <= points.freq_hz(points.size() - 1)))
         return std::nullopt;
-    auto hi = std::lower_bound(points.begin(), points.end(), freq_hz,
-                               [](const BandPoint& p, double f) { return p.freq_hz < f; });
-    if (hi->freq_hz == freq_hz) return *hi;
-    const BandPoint& lo = *(hi - 1);
-    const double t = (freq_hz - lo.freq_hz) / (hi->freq_hz - lo.freq_hz);
+    const std::size_t k = points.first_at_or_above(freq_hz);
+    const BandPoint hi = points[k];
+    if (hi.freq_hz == freq_hz) return hi;
+    const BandPoint lo = points[k - 1];
+    const double t = (freq_hz - lo.freq_hz) / (hi.freq_hz - lo.freq_hz);
     BandPoint p;
     p.freq_hz = freq_hz;
-    p.s11 = lerp_polar(lo.s11, hi->s11, t);
-    p.s21 = lerp_polar(lo.s21, hi->s21, t);
-    p.s12 = lerp_polar(lo.s12, hi->s12, t);
-    p.s22 = lerp_polar(lo.s22, hi->s22, t);
+    p.s11 = lerp_polar(lo.s11, hi.s11, t);
+    p.s21 = lerp_polar(lo.s21, hi.s21, t);
+    p.s12 = lerp_polar(lo.s12, hi.s12, t);
+    p.s22 = lerp_polar(lo.s22, hi.s22, t);
     return p;
 }
 

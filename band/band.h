@@ -34,7 +34,7 @@ BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParame
 // The S-parameters at a frequency inside the points' range: a point's own
 // values, or linear interpolation in frequency of each magnitude and of
 // each angle the short way round. None outside the range.
-std::optional<BandPoint> point_at(const std::vector<BandPoint>& points, double freq_hz);
+std::optional<BandPoint> point_at(const BandPoints& points, double freq_hz);
 
 // The value in degrees of an angle in (-180, 180].
 double degrees(const Complex& z);

@@ -22,17 +22,24 @@ void field(std::string& line, const std::optional<double>& value) {
     if (value) numeric::append_shortest(line, *value);
 }
 
-void polar_fields(std::string& line, const Complex& s) {
+// A magnitude and angle the file wrote are given as read, unless the
+// magnitude is negative or the angle beyond a half turn; then the value's.
+void polar_fields(std::string& line, const Complex& s, const touchstone::Polar* written) {
+    if (written && written->mag >= 0 && written->deg > -180 && written->deg <= 180) {
+        field(line, written->mag + 0.0);  // no -0
+        field(line, written->deg);
+        return;
+    }
     field(line, std::abs(s));
     field(line, degrees(s));
 }
 
-void csv_line(std::string& line, const BandValues& v) {
+using Written = std::optional<std::array<touchstone::Polar, 4>>;
+
+void csv_line(std::string& line, const BandValues& v, const Written& written) {
     numeric::append_shortest(line, v.point.freq_hz);
-    polar_fields(line, v.point.s11);
-    polar_fields(line, v.point.s21);
-    polar_fields(line, v.point.s12);
-    polar_fields(line, v.point.s22);
+    const Complex* s[4] = {&v.point.s11, &v.point.s21, &v.point.s12, &v.point.s22};
+    for (std::size_t e = 0; e < 4; ++e) polar_fields(line, *s[e], written ? &(*written)[e] : nullptr);
     field(line, v.delta_mag);
     field(line, v.k);
     field(line, v.mu_load);
@@ -60,11 +67,8 @@ const char* const CSV_HEADER =
     "mu_load,mu_source,stable,mag_db,msg_db,gumax_db,u,nfmin_db,gopt_mag,gopt_deg,rn_ohm\n";
 
 PointRange points_between(const BandSource& source, double from_hz, double to_hz) {
-    const auto& p = source.points;
-    auto below = [](const BandPoint& point, double f) { return point.freq_hz < f; };
-    auto first = std::lower_bound(p.begin(), p.end(), from_hz, below);
-    auto last = std::upper_bound(first, p.end(), to_hz, [](double f, const BandPoint& point) { return f < point.freq_hz; });
-    return {static_cast<std::size_t>(first - p.begin()), static_cast<std::size_t>(last - p.begin())};
+    const std::size_t first = source.points.first_at_or_above(from_hz);
+    return {first, std::max(first, source.points.first_above(to_hz))};
 }
 
 namespace {
@@ -78,8 +82,8 @@ void format_chunk(const BandSource& source, std::size_t first, std::size_t last,
     text.reserve((last - first) * 256);  // a line is rarely longer
     NoiseCursor noise(source.noise);
     for (std::size_t i = first; i < last; ++i) {
-        const BandPoint& point = source.points[i];
-        csv_line(text, analyse_point(point, noise.at(point.freq_hz)));
+        const BandPoint point = source.points[i];
+        csv_line(text, analyse_point(point, noise.at(point.freq_hz)), source.points.written(i));
     }
 }
 

@@ -42,7 +42,7 @@ std::string band_plot_svg(const BandSource& source, const std::string& file, Poi
     values.reserve(range.last - range.first);
     NoiseCursor noise(source.noise);
     for (std::size_t i = range.first; i < range.last; ++i)
-        values.push_back(analyse_point(source.points[i], noise.at(source.points[i].freq_hz)));
+        values.push_back(analyse_point(source.points[i], noise.at(source.points.freq_hz(i))));
     PlotData data{source, file, {}, values};
     for (const SeriesStyle& style : SERIES) {
         if (style.name == std::string("nfmin_db") && source.noise.empty()) continue;

@@ -94,6 +94,7 @@ std::string heading(const BandSource& s, const std::string& file, PointRange ran
             " OHMS   POINTS: " + std::to_string(range.last - range.first) + " OF " + std::to_string(s.points.size()) +
             "   NOISE ROWS: " + std::to_string(s.noise.size()) + "\n";
     if (!s.converted_from.empty()) text += s.converted_from + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)\n";
+    if (s.port_impedances_applied) text += "S PARAMETERS RENORMALISED FROM THE FILE'S PORT IMPEDANCES TO 50 OHMS\n";
     // Comments carry no data: say so, rather than mislead in silence.
     if (s.port_impedance_comments)
         text += "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO" + reference + " OHMS\n";
@@ -127,7 +128,7 @@ void WriteBandReport(const BandSource& source, const std::string& file, PointRan
     NoiseCursor noise(source.noise);
     Summary sum;
     for (std::size_t i = range.first; i < range.last; ++i) {
-        const BandPoint& point = source.points[i];
+        const BandPoint point = source.points[i];
         const BandValues v = analyse_point(point, noise.at(point.freq_hz));
         out.write(row(source, v));
         add(source, v, sum);

@@ -1,8 +1,10 @@
 // The Touchstone reader's speed and memory: a 1,000,000-point file written
 // into a temporary folder, read by the reader (file to points) against the
 // floor of a bare std::from_chars loop over the same bytes in memory (and
-// the double-precision reading of the band side), the peak memory of a
-// process that only reads the file; then a 10,000-point file.
+// the same reading from bytes in memory with every point's S-parameters at
+// 50 ohms worked out in double precision, as the band side takes them),
+// the peak memory of a process that only reads the file; then a
+// 10,000-point file.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <string>
 
 #include "touchstone/touchstone.h"
+#include "touchstone/values.h"
 
 namespace {
 
@@ -73,24 +76,26 @@ double from_chars_floor(const std::string& text, double& sum) {
 
 double read_time(const std::filesystem::path& path, std::size_t& points) {
     const auto start = Clock::now();
-    touchstone::TouchstoneRead read = touchstone::read_touchstone_file(path.string());
+    touchstone::Reading read = touchstone::read_file(path.string());
     const double t = seconds_since(start);
     if (!read.ok) {
-        std::fprintf(stderr, "%s\n", touchstone::touchstone_message(read.error).c_str());
+        std::fprintf(stderr, "%s\n", touchstone::message(read.error).c_str());
         std::exit(1);
     }
     points = read.data.points.size();
     return t;
 }
 
-// The band side's reading of the same bytes, in double precision.
-double wide_read_time(const std::string& text) {
+// The band side's reading of the same bytes: every point's S-parameters
+// at 50 ohms in double precision.
+double wide_read_time(const std::string& text, double& sum) {
     std::string bytes = text;  // the copy is not timed: the reader may reuse it
     const auto start = Clock::now();
-    touchstone::TouchstoneWideRead read = touchstone::read_touchstone_wide_in_place(std::move(bytes));
-    const double t = seconds_since(start);
+    touchstone::Reading read = touchstone::read_in_place(std::move(bytes));
     if (!read.ok) std::exit(1);
-    return t;
+    for (std::size_t k = 0; k < read.data.points.size(); ++k)
+        sum += touchstone::s_at_50(read.data.encoding, read.data.points[k]).s[1].real();
+    return seconds_since(start);
 }
 
 // The peak resident memory of a process that reads the file and ends.
@@ -134,7 +139,7 @@ int main() {
     for (int k = 0; k < 5; ++k) {
         read = std::min(read, read_time(big, points));
         floor = std::min(floor, from_chars_floor(text, sum));
-        wide = std::min(wide, wide_read_time(text));
+        wide = std::min(wide, wide_read_time(text, sum));
     }
     std::size_t small_points = 0;
     const double small_read = best_of(5, [&] { return read_time(small, small_points); });

@@ -72,9 +72,7 @@ std::optional<std::string> read_file_bytes(std::string_view name_view, std::stri
     std::optional<std::string> failure;
     if (::fstat(fd, &st) != 0)
         failure = detail::file_error_message(errno, Mode::reading);
-    else if (S_ISDIR(st.st_mode))
-        failure = "File not found";
-    else if (!S_ISREG(st.st_mode))
+    else if (!S_ISREG(st.st_mode))  // a folder too: it is there, and no file to read
         failure = "Bad file mode";
     else if (static_cast<unsigned long long>(st.st_size) > LONGEST_FILE)
         failure = "File too large";

@@ -16,7 +16,8 @@ struct FileIdentity {
 // Reads the named file of the current directory (or a path; a name that
 // differs only in letter case is found too) into `bytes`, sized from the
 // file's size. Only a regular file is read: anything else would block or
-// never end. On failure `bytes` is empty and the result is the run-time
+// never end, and a folder is no file ("Bad file mode", not "File not
+// found": it is there). On failure `bytes` is empty and the result is the run-time
 // error's message text ("Bad file name", "File not found", "Bad file mode",
 // "Permission denied", ...), for the caller to report as it sees fit. When
 // `identity` is given, it gets the identity of the file read.

@@ -11,6 +11,11 @@ std::string failure_line(const console::FileFailure& failure) {
     return failure.message + ": " + failure.name;
 }
 
+bool device_file_name(const std::string& name) {
+    const std::size_t n = name.size();
+    return n >= 2 && name[n - 2] == '.' && (name[n - 1] == 'S' || name[n - 1] == 's');
+}
+
 bool FileWork(State& s, const std::function<void()>& work) {
     const State before = s;
     const auto failure = console::attempt_file_work(work);

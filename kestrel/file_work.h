@@ -14,6 +14,9 @@ namespace kestrel {
 // then the file it names.
 std::string failure_line(const console::FileFailure& failure);
 
+// A device file's name: typed with the type SAVE gives it, ".S" (any case).
+bool device_file_name(const std::string& name);
+
 // Runs `work` on the state. When a file operation in it fails, the state is
 // put back as it was when FileWork began, failure_line is shown, and the
 // result is false.

@@ -1,6 +1,7 @@
 // The device entry's first step: how the S-parameters are given.
 #include <string>
 
+#include "console/file_bytes.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "console/text_file.h"
@@ -9,6 +10,7 @@
 #include "kestrel/file_work.h"
 #include "kestrel/report_lines.h"
 #include "kestrel/precision.h"
+#include "touchstone/touchstone.h"
 
 namespace kestrel {
 
@@ -69,10 +71,19 @@ void save_question(State& s) {
     if (is_yes(console::input_text("WANT TO SAVE FILE (Y/N)"))) SaveDialogue(s);
 }
 
-// A name typed with its extension (any case) is the whole name.
-bool has_device_extension(const std::string& name) {
-    const std::size_t n = name.size();
-    return n >= 2 && name[n - 2] == '.' && (name[n - 1] == 'S' || name[n - 1] == 's');
+// A name typed with its extension (any case) is the whole name, and so is
+// a name that is there as typed where NAME.S is not.
+std::string device_file_of(const std::string& name) {
+    if (device_file_name(name)) return name;
+    if (!console::file_exists(name + ".S") && console::file_exists(name)) return name;
+    return name + ".S";
+}
+
+// A Touchstone file holds no device description: it is read with TOU.
+void ReadNamedFile(State& s) {
+    if (touchstone::touchstone_name(s.device.FILENAME))
+        console::file_failure("TOUCHSTONE FILE: READ IT WITH TOU", s.device.FILENAME);
+    ReadDeviceFile(s);
 }
 
 // The typed name goes straight into FILENAME, FILES and QUIT included.
@@ -90,8 +101,8 @@ bool file_dialogue(State& s) {
             continue;
         }
         if (s.device.FILENAME == "QUIT") return false;
-        if (!has_device_extension(s.device.FILENAME)) s.device.FILENAME += ".S";
-        if (FileWork(s, [&] { ReadDeviceFile(s); })) return true;
+        s.device.FILENAME = device_file_of(s.device.FILENAME);
+        if (FileWork(s, [&] { ReadNamedFile(s); })) return true;
     }
 }
 

@@ -13,22 +13,19 @@
 #include "console/text_file.h"
 #include "kestrel/commands.h"
 #include "kestrel/complex.h"
+#include "kestrel/file_work.h"
 #include "kestrel/precision.h"
 #include "kestrel/report_lines.h"
-#include "touchstone/touchstone.h"
+#include "touchstone/interpolation.h"
 #include "touchstone/lookup.h"
 #include "touchstone/text.h"
+#include "touchstone/touchstone.h"
 #include "numeric/checked.h"
 
 namespace kestrel {
 
 using console::SCREEN;
 using touchstone::Lookup;
-using touchstone::ParameterKind;
-using touchstone::ScanState;
-using touchstone::TouchstoneData;
-using touchstone::TouchstoneNoise;
-using touchstone::TouchstoneRead;
 
 namespace {
 
@@ -38,10 +35,12 @@ bool ends_with(const std::string& name, std::string_view type) {
 }
 
 // TYPE.S2P, or TYPE.TS where only that exists; a name with either type is
-// the whole name.
+// the whole name, and so is a name that is there as typed where neither is.
 std::string file_name_of(const std::string& type) {
     if (ends_with(type, ".S2P") || ends_with(type, ".TS")) return type;
-    if (!console::file_exists(type + ".S2P") && console::file_exists(type + ".TS")) return type + ".TS";
+    if (console::file_exists(type + ".S2P")) return type + ".S2P";
+    if (console::file_exists(type + ".TS")) return type + ".TS";
+    if (console::file_exists(type)) return type;
     return type + ".S2P";
 }
 
@@ -52,34 +51,26 @@ std::string names_looked_for(const std::string& type) {
     return type + ".S2P or " + type + ".TS";
 }
 
-const char* kind_name(ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::Y: return "Y";
-        case ParameterKind::Z: return "Z";
-        case ParameterKind::H: return "H";
-        case ParameterKind::G: return "G";
-        case ParameterKind::S: break;
-    }
-    return "S";
-}
-
 // The references in the notes: one value, or one for each port.
-void references(const TouchstoneData& data) {
-    console::put_number(SCREEN, data.R[0]);
+void references(const touchstone::Data& data) {
+    console::put_number(SCREEN, static_cast<float>(data.R[0]));
     if (data.per_port()) {
         console::put_text(SCREEN, "AND");
-        console::put_number(SCREEN, data.R[1]);
+        console::put_number(SCREEN, static_cast<float>(data.R[1]));
     }
 }
 
-void file_notes(const TouchstoneData& data) {
-    if (data.kind != ParameterKind::S)
-        console::put_line(SCREEN, std::string(kind_name(data.kind)) + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)");
+void file_notes(const touchstone::Data& data) {
+    if (data.kind != touchstone::Kind::S)
+        console::put_line(SCREEN,
+                          std::string(touchstone::kind_name(data.kind)) + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)");
     if (data.renormalised) {
         console::put_text(SCREEN, "S PARAMETERS RENORMALISED FROM");
         references(data);
         console::put_line(SCREEN, "OHMS TO 50 OHMS");
     }
+    if (data.port_impedances_applied)
+        console::put_line(SCREEN, "S PARAMETERS RENORMALISED FROM THE FILE'S PORT IMPEDANCES TO 50 OHMS");
     if (data.port_impedance_comments) {
         // Comments carry no data: say so, rather than mislead in silence.
         console::put_text(SCREEN, "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO");
@@ -88,18 +79,18 @@ void file_notes(const TouchstoneData& data) {
     }
 }
 
-void out_of_range_note(const TouchstoneData& data) {
+void out_of_range_note(const touchstone::Data& data) {
     console::put_text(SCREEN, "FREQUENCY OUT OF RANGE: FILE COVERS");
-    console::put_number(SCREEN, data.points.front().freq);
+    console::put_number(SCREEN, static_cast<float>(data.points.freq(0)));
     console::put_text(SCREEN, "TO");
-    console::put_number(SCREEN, data.points.back().freq);
+    console::put_number(SCREEN, static_cast<float>(data.points.freq(data.points.size() - 1)));
     console::put_line(SCREEN, data.FUNIT);
 }
 
 // What the NF command asks for: the minimum noise figure, the optimum
 // source reflection, and the noise figure for a Z0 source,
 // F = Fmin + 4 Rn / Z0 |Gopt|^2 / |1 + Gopt|^2.
-void noise_line(const TouchstoneNoise& noise) {
+void noise_line(const touchstone::Noise& noise) {
     numeric::FaultScope scope;
     const float nf_min = numeric::single(noise.NFMIN_DB);
     const float mag = numeric::single(noise.GOPT_MAG), ang = numeric::single(noise.GOPT_ANG);
@@ -150,14 +141,16 @@ namespace {
 
 void ScanFile(State& s, const std::string& looked_for) {
     // Each scan reads the whole file afresh; nothing of an earlier scan is
-    // used. A file that is not a readable two-port file is a file failure.
-    const TouchstoneRead read = touchstone::read_touchstone_file(s.device.FILENAME);
+    // used. A file that is not a readable two-port file is a file failure;
+    // a device file is read with FILE.
+    if (device_file_name(s.device.FILENAME)) console::file_failure("DEVICE FILE: READ IT WITH FILE", s.device.FILENAME);
+    const touchstone::Reading read = touchstone::read_file(s.device.FILENAME);
     if (!read.ok) {
         const bool missing = read.error.line == 0 && read.error.problem == "File not found";
-        console::file_failure(touchstone::touchstone_message(read.error), missing ? looked_for : s.device.FILENAME);
+        console::file_failure(touchstone::message(read.error), missing ? looked_for : s.device.FILENAME);
     }
     s.TFILE = s.device.FILENAME;
-    const TouchstoneData& data = read.data;
+    const touchstone::Data& data = read.data;
     s.device.info.FUNIT = data.FUNIT;
     file_notes(data);
 
@@ -165,18 +158,18 @@ void ScanFile(State& s, const std::string& looked_for) {
     for (;;) {
         console::put_text(SCREEN, "enter desired frequency in " + s.device.info.FUNIT);
         const float freq = console::input_number();
-        float SM[3][3] = {}, SA[3][3] = {};
-        ScanState scan;
-        lookup = touchstone::touchstone_lookup(data, freq, SM, SA, scan);
+        touchstone::SinglePoint at;
+        lookup = touchstone::lookup(data, freq, at);
         if (lookup != Lookup::out_of_range) {
             for (int i = 1; i <= 2; ++i)
-                for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j) = {0, 0, SM[i][j], SA[i][j]};
+                for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j) = {0, 0, at.SM(i, j), at.SA(i, j)};
             s.device.info.FREQ = freq;
             break;
         }
         out_of_range_note(data);
     }
-    const std::optional<TouchstoneNoise> noise = touchstone::noise_at(data, s.device.info.FREQ);
+    const std::optional<touchstone::Noise> noise =
+        touchstone::noise_at(touchstone::single_noise_rows(data), s.device.info.FREQ);
     if (lookup == Lookup::interpolated) {
         console::new_line(SCREEN);
         console::put_line(SCREEN, "COMPUTER HAS INTERPOLATED VALUES OF 'S' PARAMETERS");

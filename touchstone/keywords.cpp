@@ -51,10 +51,8 @@ Failure Reader::OptionLine(std::string_view rest) {
         if (name == "HZ" || name == "KHZ" || name == "MHZ" || name == "GHZ") {
             options_.unit = std::string(word);
             options_.hz_per_unit = hz_per(name);
-        } else if (name == "S" || name == "Y" || name == "Z" || name == "H" || name == "G") {
-            const ParameterKind kinds[] = {ParameterKind::S, ParameterKind::Y, ParameterKind::Z, ParameterKind::H,
-                                           ParameterKind::G};
-            options_.kind = kinds[std::string_view("SYZHG").find(name[0])];
+        } else if (std::optional<Kind> kind = kind_named(name)) {
+            options_.kind = *kind;
         } else if (name == "MA" || name == "DB" || name == "RI") {
             options_.format = name == "MA" ? Format::MA : name == "DB" ? Format::DB : Format::RI;
         } else if (name == "R") {
@@ -88,6 +86,7 @@ Failure Reader::Keyword(std::string_view content) {
         return std::nullopt;
     }
     if (count_ > 0) return Finish();  // a keyword inside a row: the row is short
+    if (auto failure = Unanswered()) return failure;
     if (keywords_.references_wanted > 0) return Fail("[Reference] needs one resistance per port", keywords_.references_line);
     return KeywordArgument(name, argument);
 }
@@ -169,10 +168,11 @@ Failure Reader::NoiseDataStart() {
 
 // The counts a version 2 file announced, against what it holds.
 Failure Reader::SectionEnd() {
+    if (auto failure = Unanswered()) return failure;
     if (data_.version != 2) return std::nullopt;
-    if (section_ == Section::network && static_cast<long>(PointCount()) != keywords_.frequencies)
+    if (section_ == Section::network && static_cast<long>(store_.size()) != keywords_.frequencies)
         return Fail("[Number of Frequencies] is " + std::to_string(keywords_.frequencies) + ", the file holds " +
-                        std::to_string(PointCount()),
+                        std::to_string(store_.size()),
                     keywords_.frequencies_line);
     if (section_ == Section::noise && static_cast<long>(data_.noise.size()) != keywords_.noise_frequencies)
         return Fail("[Number of Noise Frequencies] is " + std::to_string(keywords_.noise_frequencies) +
@@ -186,16 +186,20 @@ Failure Reader::Finish() {
         if (section_ == Section::noise) return Fail("Fewer than 5 numbers in the last noise row", row_line_);
         return Fail("Fewer than " + std::to_string(RowSize()) + " numbers in the last data point", row_line_);
     }
+    if (auto failure = Unanswered()) return failure;
     if (section_ != Section::ended)
         if (auto failure = SectionEnd()) return failure;
-    if (PointCount() == 0) return Fail("No data points", line_ > 0 ? line_ : 1);
+    if (store_.size() == 0) return Fail("No data points", line_ > 0 ? line_ : 1);
     data_.FUNIT = options_.unit;
     data_.HZ_PER_UNIT = options_.hz_per_unit;
     data_.kind = options_.kind;
-    data_.R[0] = static_cast<float>(options_.r[0]);
-    data_.R[1] = static_cast<float>(options_.r[1]);
-    data_.renormalised = options_.kind == ParameterKind::S && (options_.r[0] != 50 || options_.r[1] != 50);
-    if (!wide_) store_.Finish(data_.points);
+    data_.R[0] = options_.r[0];
+    data_.R[1] = options_.r[1];
+    data_.port_impedances_applied = solver_.applying;
+    data_.waves = solver_.waves;
+    data_.renormalised = !solver_.applying && options_.kind == Kind::S && !FileEncoding().at_50();
+    if (solver_.applying) data_.port_impedance_comments = false;
+    store_.Finish(data_.points);
     return std::nullopt;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 // The reader's state over one text: options, keywords, rows. Internal to
-// the reader (touchstone*.cpp).
+// the reader (touchstone/*.cpp).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "touchstone/touchstone.h"
 #include "touchstone/store.h"
 #include "touchstone/text.h"
+#include "touchstone/touchstone.h"
 #include "touchstone/two_port_conversion.h"
 
 namespace touchstone::parse {
 
-enum class Format { MA, DB, RI };
 enum class Order { n21_12, n12_21 };   // version 1's order is 21_12
 enum class Matrix { full, lower, upper };
 enum class Section { before_data, network, noise, information, ended };
@@ -22,8 +21,8 @@ struct Options {
     std::string unit = "GHZ";
     double hz_per_unit = 1e9;
     Format format = Format::MA;
-    ParameterKind kind = ParameterKind::S;
-    long double r[2] = {50, 50};
+    Kind kind = Kind::S;
+    double r[2] = {50, 50};
 };
 
 // What version 2 keywords have said so far.
@@ -38,16 +37,29 @@ struct Keywords {
     int references_read = 0;
 };
 
-using Failure = std::optional<TouchstoneError>;
+// What a field solver's comments say: whether its data are referred to
+// the port impedances of its comments, and with which waves; the row that
+// waits for its port impedances.
+struct Solver {
+    bool not_renormalised = false;
+    Waves waves = Waves::traveling;
+    bool decided = false, applying = false;  // decided at the first data row
+    bool waiting = false;
+    Point row;
+    int row_line = 0;
+};
+
+using Failure = std::optional<Error>;
 
 class Reader {
 public:
-    // With `wide`, the points go there in double precision instead.
-    Reader(std::string& bytes, TouchstoneData& data, std::vector<TouchstoneWidePoint>* wide = nullptr);
+    Reader(std::string& bytes, Data& data);
     Failure Run();
 
 private:
     Failure Line(const text::Line& line);
+    Failure Content(std::string_view content);
+    Failure Comment(std::string_view comment);
     Failure OptionLine(std::string_view rest);
     Failure KeywordLine(std::string_view content, bool first_content);
     Failure Keyword(std::string_view content);
@@ -59,21 +71,25 @@ private:
     Failure RowNumber(double value);
     Failure RowEnd();
     Failure NetworkRow();
-    Failure NetworkPoint(const double (&row)[9]);
+    Failure NetworkPoint(const Point& point);
+    Failure StorePoint(const Point& point, int line);
+    Failure PortImpedances(std::string_view values);
+    Failure Unanswered() const;
     Failure NoiseRow();
     Failure SectionEnd();
     Failure Finish();
-    Failure Fail(std::string problem, int line) const { return TouchstoneError{std::move(problem), line}; }
+    Failure Fail(std::string problem, int line) const { return Error{std::move(problem), line}; }
     int RowSize() const;
-    std::size_t PointCount() const { return wide_ ? wide_->size() : store_.size(); }
+    Encoding FileEncoding() const;
+    Encoding StoredEncoding() const;
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    TouchstoneData& data_;
-    TouchstonePointStore store_;
-    std::vector<TouchstoneWidePoint>* wide_;
+    Data& data_;
+    PointStore store_;
     Options options_;
     Keywords keywords_;
+    Solver solver_;
     Section section_ = Section::before_data;
     bool options_seen_ = false, content_seen_ = false;
     int line_ = 0, first_content_line_ = 0;
@@ -88,23 +104,27 @@ private:
 std::optional<std::string> other_port_count(std::string_view text, std::size_t pos);
 // "<n>-PORT DATA: KESTREL ANALYSES TWO-PORTS"
 std::string port_count_problem(long ports);
+// The kind named by an option line's word ("S", "y", ...), if any.
+std::optional<Kind> kind_named(std::string_view word);
 
-// One network row (frequency and 4 pairs in S11 S21 S12 S22 order, as
-// written) to a point at 50 ohms.
-Failure network_point(const double (&row)[9], const Options& options, int version, int line,
-                      TouchstonePoint& point);
-// "S", "Y", "Z", "H" or "G".
-const char* kind_name(ParameterKind kind);
-// Z, Y, H or G values of a row (normalised in version 1, in their units in
-// version 2) to S-parameters at 50 ohms; none where there is no finite result.
-std::optional<TwoPortMatrix> converted(const TwoPortMatrix& m, const Options& options, int version);
+// Whether a point of the file's numbers can be read by both sides: each
+// number a single, and a conversion to S-parameters at 50 ohms that exists
+// in the arithmetic of either; the problem if not.
+std::optional<std::string> point_problem(const Encoding& encoding, const Point& point);
 
-// The same row in double precision.
-Failure wide_network_point(const double (&row)[9], const Options& options, int version, int line,
-                           TouchstoneWidePoint& point);
+// A field solver's comments: "Data is not renormalized", "S-parameter uses
+// the ... definition", "Port Impedance ..." (the text after the "!").
+bool says_not_renormalised(std::string_view comment);
+std::optional<Waves> wave_definition(std::string_view comment);
+bool port_impedance_comment(std::string_view comment);
+// The values after "Port Impedance", when the comment is one.
+std::string_view port_impedance_values(std::string_view comment);
+// A row referred to its port impedances (real and imaginary parts of each
+// port's), stored as S-parameters at 50 ohms in real and imaginary parts;
+// none where they cannot be renormalised.
+std::optional<Point> renormalised_row(const Point& row, const Encoding& encoding, const double (&z)[4], Waves waves);
+
 // One noise row (frequency, NFmin dB, |Gopt|, angle, Rn as written).
-// `wide`: the frequency as written and the angle in extended precision.
-Failure noise_row(const double (&row)[5], const Options& options, int version, int line,
-                  TouchstoneNoise& noise, bool wide);
+Failure noise_row(const double (&row)[5], const Options& options, int version, int line, Noise& noise);
 
 }  // namespace touchstone::parse

@@ -1,7 +1,8 @@
 #pragma once
 // Where the reader puts its points: over the text it has already read, in
 // the same bytes, so a file's points need no memory beyond its own text.
-// Internal to the reader.
+// The bytes are copied in and out (Points), never taken for a Point in
+// place. Internal to the reader.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,12 +11,12 @@
 
 namespace touchstone {
 
-class TouchstonePointStore {
+class PointStore {
 public:
-    explicit TouchstonePointStore(std::string& bytes) : bytes_(bytes) {}
+    explicit PointStore(std::string& bytes) : bytes_(bytes) {}
     // `consumed`: how many bytes of the text have been read for good.
-    void Add(const TouchstonePoint& point, std::size_t consumed) {
-        constexpr std::size_t size = sizeof(TouchstonePoint);
+    void Add(const Point& point, std::size_t consumed) {
+        constexpr std::size_t size = sizeof(Point);
         // Once a point would overtake the text (very short rows), the rest
         // wait aside, in order.
         if (spilled_.empty() && (in_place_ + 1) * size <= consumed) {
@@ -27,8 +28,8 @@ public:
     }
     std::size_t size() const { return in_place_ + spilled_.size(); }
     // Hands the points over, bytes and all; the text is gone after it.
-    void Finish(TouchstonePoints& points) {
-        constexpr std::size_t size = sizeof(TouchstonePoint);
+    void Finish(Points& points) {
+        constexpr std::size_t size = sizeof(Point);
         const std::size_t total = this->size();
         if (bytes_.size() < total * size) bytes_.resize(total * size);
         if (!spilled_.empty()) std::memcpy(bytes_.data() + in_place_ * size, spilled_.data(), spilled_.size() * size);
@@ -40,7 +41,7 @@ public:
 private:
     std::string& bytes_;
     std::size_t in_place_ = 0;
-    std::vector<TouchstonePoint> spilled_;
+    std::vector<Point> spilled_;
 };
 
 }  // namespace touchstone

@@ -15,19 +15,9 @@ namespace {
 
 constexpr char CTRL_Z = 26;
 
-// "! Port Impedance ...": per-frequency port impedances some field solvers
-// write as comments.
-bool port_impedance_comment(std::string_view comment) {
-    std::size_t k = 1;
-    while (k < comment.size() && is_blank(comment[k])) ++k;
-    constexpr std::string_view words = "PORT IMPEDANCE";
-    return comment.size() - k >= words.size() && same_letters(comment.substr(k, words.size()), words);
-}
-
 }  // namespace
 
-Reader::Reader(std::string& bytes, TouchstoneData& data, std::vector<TouchstoneWidePoint>* wide)
-    : data_(data), store_(bytes), wide_(wide) {
+Reader::Reader(std::string& bytes, Data& data) : data_(data), store_(bytes) {
     std::size_t end = bytes.find(CTRL_Z);  // the end of a DOS text file
     text_ = std::string_view(bytes.data(), end == std::string::npos ? bytes.size() : end);
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark is not text
@@ -42,10 +32,14 @@ Failure Reader::Run() {
     return Finish();
 }
 
+// The content first: a comment after a row's numbers belongs to that row.
 Failure Reader::Line(const text::Line& line) {
-    if (!line.comment.empty() && !data_.port_impedance_comments && port_impedance_comment(line.comment))
-        data_.port_impedance_comments = true;
-    std::string_view content = line.content;
+    if (auto failure = Content(line.content)) return failure;
+    if (!line.comment.empty()) return Comment(line.comment);
+    return std::nullopt;
+}
+
+Failure Reader::Content(std::string_view content) {
     std::size_t first = 0;
     while (first < content.size() && is_blank(content[first])) ++first;
     if (first == content.size()) return std::nullopt;
@@ -59,7 +53,7 @@ Failure Reader::Line(const text::Line& line) {
     content_seen_ = true;
     if (content[0] == '#') {
         // Only the first option line counts, and only before the data.
-        if (options_seen_ || PointCount() > 0 || count_ != 0) return std::nullopt;
+        if (options_seen_ || store_.size() > 0 || solver_.waiting || count_ != 0) return std::nullopt;
         options_seen_ = true;
         return OptionLine(content.substr(1));
     }
@@ -118,7 +112,8 @@ Failure Reader::Numbers(std::string_view content) {
 // A number of a row; the first one is the row's frequency.
 Failure Reader::RowNumber(double value) {
     if (count_ == 0) {
-        if (section_ == Section::network && PointCount() > 0 && !(value > previous_freq_)) {
+        const bool points = store_.size() > 0 || solver_.waiting;
+        if (section_ == Section::network && points && !(value > previous_freq_)) {
             if (data_.version == 2) return Fail("Frequencies not rising", line_);
             section_ = Section::noise;  // version 1: the noise block begins
         } else if (section_ == Section::noise && !data_.noise.empty() && !(value > previous_noise_freq_)) {
@@ -135,42 +130,34 @@ Failure Reader::RowEnd() {
     return section_ == Section::noise ? NoiseRow() : NetworkRow();
 }
 
+// To S11 S21 S12 S22 (or N11 N21 N12 N22): the order of the file, then a
+// triangle's mirror.
 Failure Reader::NetworkRow() {
-    if (keywords_.matrix == Matrix::full && keywords_.order == Order::n21_12)
-        return NetworkPoint(numbers_);  // the order of version 1 and the points'
-    double row[9];
-    row[0] = numbers_[0];
-    // To S11 S21 S12 S22: the order of the file, then a triangle's mirror.
+    Point point;
+    point.freq = numbers_[0];
     const int pairs[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};  // positions of 11 21 12 22
     const bool full = keywords_.matrix == Matrix::full;
     const int* from = pairs[keywords_.order == Order::n12_21 ? 1 : 0];
     for (int e = 0; e < 4; ++e) {
-        int source = full ? from[e] : (e == 0 ? 0 : e == 3 ? 2 : 1);
-        row[1 + 2 * e] = numbers_[1 + 2 * source];
-        row[2 + 2 * e] = numbers_[2 + 2 * source];
+        const int source = full ? from[e] : (e == 0 ? 0 : e == 3 ? 2 : 1);
+        point.a[e] = numbers_[1 + 2 * source];
+        point.b[e] = numbers_[2 + 2 * source];
     }
-    return NetworkPoint(row);
+    return NetworkPoint(point);
 }
 
-// A row in S11 S21 S12 S22 order to a point, single or double precision.
-Failure Reader::NetworkPoint(const double (&row)[9]) {
-    if (wide_) {
-        TouchstoneWidePoint point;
-        if (auto failure = wide_network_point(row, options_, data_.version, row_line_, point)) return failure;
-        wide_->push_back(point);
-    } else {
-        TouchstonePoint point;
-        if (auto failure = network_point(row, options_, data_.version, row_line_, point)) return failure;
-        store_.Add(point, consumed_);
-    }
-    previous_freq_ = row[0];
+// A row of the file's numbers, or one renormalised from its port impedances.
+Failure Reader::StorePoint(const Point& point, int line) {
+    if (auto problem = point_problem(data_.encoding, point)) return Fail(*problem, line);
+    store_.Add(point, consumed_);
     return std::nullopt;
 }
 
 Failure Reader::NoiseRow() {
+    if (auto failure = Unanswered()) return failure;
     const double row[5] = {numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4]};
-    TouchstoneNoise noise;
-    if (auto failure = noise_row(row, options_, data_.version, row_line_, noise, wide_ != nullptr)) return failure;
+    Noise noise;
+    if (auto failure = noise_row(row, options_, data_.version, row_line_, noise)) return failure;
     previous_noise_freq_ = numbers_[0];
     data_.noise.push_back(noise);
     return std::nullopt;
@@ -183,17 +170,12 @@ int Reader::RowSize() const {
 
 }  // namespace parse
 
-std::complex<double> s_parameter(const TouchstonePoint& point, int i, int j) {
-    const double rad = std::acos(-1.0) / 180;
-    return std::polar(static_cast<double>(point.SM(i, j)), point.SA(i, j) * rad);
-}
-
-TouchstoneRead read_touchstone_in_place(std::string&& bytes) {
+Reading read_in_place(std::string&& bytes) {
     std::string text = std::move(bytes);
-    TouchstoneRead read;
+    Reading read;
     parse::Reader reader(text, read.data);
     if (auto failure = reader.Run()) {
-        read.data = TouchstoneData{};
+        read.data = Data{};
         read.error = *failure;
         return read;
     }
@@ -201,39 +183,19 @@ TouchstoneRead read_touchstone_in_place(std::string&& bytes) {
     return read;
 }
 
-TouchstoneRead read_touchstone(std::string_view text) { return read_touchstone_in_place(std::string(text)); }
+Reading read(std::string_view text) { return read_in_place(std::string(text)); }
 
-TouchstoneWideRead read_touchstone_wide_in_place(std::string&& bytes) {
-    std::string text = std::move(bytes);
-    TouchstoneWideRead read;
-    // Rows are rarely under 50 bytes; a guess that saves most regrowing.
-    read.points.reserve(text.size() / 64);
-    parse::Reader reader(text, read.data, &read.points);
-    if (auto failure = reader.Run()) {
-        read.data = TouchstoneData{};
-        read.points = {};
-        read.error = *failure;
-        return read;
-    }
-    read.ok = true;
-    return read;
-}
-
-TouchstoneWideRead read_touchstone_wide(std::string_view text) {
-    return read_touchstone_wide_in_place(std::string(text));
-}
-
-TouchstoneRead read_touchstone_file(std::string_view name) {
+Reading read_file(std::string_view name) {
     std::string bytes;
     if (auto failure = console::read_file_bytes(name, bytes)) {
-        TouchstoneRead read;
-        read.error = TouchstoneError{*failure, 0};
+        Reading read;
+        read.error = Error{*failure, 0};
         return read;
     }
-    return read_touchstone_in_place(std::move(bytes));
+    return read_in_place(std::move(bytes));
 }
 
-std::string touchstone_message(const TouchstoneError& error) {
+std::string message(const Error& error) {
     if (error.line == 0) return error.problem;
     return error.problem + " (Touchstone file, line " + std::to_string(error.line) + ")";
 }

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "touchstone/matrix.h"
 #include "touchstone/touchstone.h"
 
 namespace touchstone {
-namespace {
+namespace matrix {
 
 using L = long double;
 
@@ -33,6 +34,16 @@ std::optional<TwoPortMatrix> times_inverse(const TwoPortMatrix& a, const TwoPort
                          a.p21 * i11 + a.p22 * i21, a.p21 * i12 + a.p22 * i22};
 }
 
+TwoPortMatrix identity_minus(const TwoPortMatrix& m) { return {L(1) - m.p11, -m.p12, -m.p21, L(1) - m.p22}; }
+TwoPortMatrix identity_plus(const TwoPortMatrix& m) { return {L(1) + m.p11, m.p12, m.p21, L(1) + m.p22}; }
+TwoPortMatrix minus_identity(const TwoPortMatrix& m) { return {m.p11 - L(1), m.p12, m.p21, m.p22 - L(1)}; }
+
+}  // namespace matrix
+
+using namespace matrix;
+
+namespace {
+
 // The hybrid forms have no matrix identity; with delta = (p11 + 1)(p22 + 1)
 // - p12 p21 the standard expressions follow.
 std::optional<TwoPortMatrix> s_from_h(const TwoPortMatrix& h) {
@@ -50,19 +61,15 @@ std::optional<TwoPortMatrix> s_from_g(const TwoPortMatrix& g) {
                     L(2) * g.p21 / delta, ((L(1) + g.p11) * (g.p22 - L(1)) - g.p12 * g.p21) / delta});
 }
 
-TwoPortMatrix identity_minus(const TwoPortMatrix& m) { return {L(1) - m.p11, -m.p12, -m.p21, L(1) - m.p22}; }
-TwoPortMatrix identity_plus(const TwoPortMatrix& m) { return {L(1) + m.p11, m.p12, m.p21, L(1) + m.p22}; }
-TwoPortMatrix minus_identity(const TwoPortMatrix& m) { return {m.p11 - L(1), m.p12, m.p21, m.p22 - L(1)}; }
-
 }  // namespace
 
-std::optional<TwoPortMatrix> s_from(ParameterKind kind, const TwoPortMatrix& n) {
+std::optional<TwoPortMatrix> s_from(Kind kind, const TwoPortMatrix& n) {
     switch (kind) {
-        case ParameterKind::S: return checked(n);
-        case ParameterKind::Z: return finite_only(times_inverse(minus_identity(n), identity_plus(n)));  // (z - I)(z + I)^-1
-        case ParameterKind::Y: return finite_only(times_inverse(identity_minus(n), identity_plus(n)));  // (I - y)(I + y)^-1
-        case ParameterKind::H: return s_from_h(n);
-        case ParameterKind::G: return s_from_g(n);
+        case Kind::S: return checked(n);
+        case Kind::Z: return finite_only(times_inverse(minus_identity(n), identity_plus(n)));  // (z - I)(z + I)^-1
+        case Kind::Y: return finite_only(times_inverse(identity_minus(n), identity_plus(n)));  // (I - y)(I + y)^-1
+        case Kind::H: return s_from_h(n);
+        case Kind::G: return s_from_g(n);
     }
     return std::nullopt;
 }

@@ -76,7 +76,7 @@ missing = os.path.join(BAND, "no_such_file.s2p")
 FILE_ERRORS = [
     # The program's own messages for a file it cannot read, as at TOU.
     (["--band", missing], rf"kestrel: {re.escape(missing)}: File not found"),
-    (["--band", BAND], rf"kestrel: {re.escape(BAND)}: File not found"),
+    (["--band", BAND], rf"kestrel: {re.escape(BAND)}: Bad file mode"),  # a folder is there
     (["--band", os.path.join(BAND, "short_point.s2p")], r"kestrel: .*short_point.s2p:3: Fewer than 9 numbers in the last data point"),
     (["--plot", os.path.join(BAND, "not_a_number.s2p")], r"kestrel: .*not_a_number.s2p:3: Not a number"),
     (["--band", os.path.join(BAND, "v2_wrong_count.ts"), "--csv"],

@@ -24,7 +24,7 @@ TEST(BandSource, PointsAndNoiseRows) {
     EXPECT_NEAR(std::abs(s.points[1].s21), 4, 1e-15);
     EXPECT_NEAR(std::arg(s.points[1].s21) * 180 / M_PI, 95, 1e-12);
     ASSERT_EQ(s.noise.size(), 2u);
-    EXPECT_EQ(s.noise[0].rn_ohm, 10);  // 0.2 normalised to 50 ohms
+    EXPECT_EQ(s.noise[0].RN, 10);  // 0.2 normalised to 50 ohms
     // Halfway: NFmin and |Gopt| linearly, the angle the short way round
     // (45 to -170 degrees passes 180, not 0).
     const auto n = noise_at(s.noise, 1.5e8);

@@ -38,7 +38,8 @@ TEST(FileBytes, FailuresAreMessages) {
         {"", "Bad file name"},
         {"NOSUCH.S2P", "File not found"},
         {"NOFOLDER/X.S2P", "Path not found"},
-        {"FOLDER.S2P", "File not found"},
+        // A folder is there, and cannot be read as a file.
+        {"FOLDER.S2P", "Bad file mode"},
         // A FIFO would wait for a writer for ever.
         {"PIPE.S2P", "Bad file mode"},
     };

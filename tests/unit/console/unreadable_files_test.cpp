@@ -44,7 +44,7 @@ TEST(SpecialFiles, OnlyRegularFilesAreRead) {
         {"pipe.s", "Bad file mode"},  // found ignoring letter case
         {"ZERO.S2P", "Bad file mode"},
         {"/dev/null", "Bad file mode"},
-        {"SUB.S", "File not found"},
+        {"SUB.S", "Bad file mode"},  // a folder is there, and no file
         {"HUGE.S", "File too large"},
     };
     for (const Case& c : cases)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "touchstone/arithmetic.h"
 #include "device_fixture.h"
 
 namespace kestrel {
@@ -55,6 +56,8 @@ TEST(ComplexHelpers, PolarFormCarriesTheSinglePrecisionDegreeFactor) {
 TEST(ComplexHelpers, Constants) {
     EXPECT_EQ(pi_constant(), 3.14159274f);
     EXPECT_EQ(deg_per_rad_constant(), static_cast<float>(180.0L / 3.14159274f));
+    // The Touchstone reader turns the screens' angles with the same degree.
+    EXPECT_EQ(touchstone::deg_per_rad_constant(), deg_per_rad_constant());
 }
 
 TEST(ComplexHelpers, QuotientByZeroIsAFault) {

@@ -113,26 +113,24 @@ class TouchstoneFiles : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(TouchstoneFiles, ReadAtOneFrequency) {
     const FileCase& c = GetParam();
-    TouchstoneRead read = read_touchstone(bytes_of(c.file));
-    ASSERT_TRUE(read.ok) << touchstone_message(read.error);
+    Reading read = touchstone::read(bytes_of(c.file));
+    ASSERT_TRUE(read.ok) << message(read.error);
     EXPECT_EQ(read.data.FUNIT, c.unit);
     EXPECT_FALSE(read.data.renormalised);
     ASSERT_EQ(static_cast<int>(read.data.points.size()), c.points);
-    EXPECT_EQ(read.data.points.front().freq, c.first);
-    EXPECT_EQ(read.data.points.back().freq, c.last);
+    EXPECT_EQ(static_cast<float>(read.data.points.front().freq), c.first);
+    EXPECT_EQ(static_cast<float>(read.data.points.back().freq), c.last);
 
-    float SM[3][3] = {}, SA[3][3] = {};
-    ScanState scan;
-    ASSERT_EQ(touchstone_lookup(read.data, c.freq, SM, SA, scan), c.lookup);
-    static constexpr int I[4] = {1, 2, 1, 2}, J[4] = {1, 1, 2, 2};
+    SinglePoint at;
+    ASSERT_EQ(lookup(read.data, c.freq, at), c.lookup);
     for (int e = 0; e < 4; ++e) {
         SCOPED_TRACE(e);
-        EXPECT_NEAR(SM[I[e]][J[e]], c.s.mag[e], c.s.mag[e] * MAG_TOLERANCE);
-        EXPECT_NEAR(SA[I[e]][J[e]], c.s.ang[e], ANG_TOLERANCE);
+        EXPECT_NEAR(at.mag[e], c.s.mag[e], c.s.mag[e] * MAG_TOLERANCE);
+        EXPECT_NEAR(at.ang[e], c.s.ang[e], ANG_TOLERANCE);
         if (c.lookup == Lookup::exact && std::string(c.file) != "fet.s2p") {
             // Magnitude-angle data are taken exactly as written.
-            EXPECT_EQ(SM[I[e]][J[e]], static_cast<float>(c.s.mag[e]));
-            EXPECT_EQ(SA[I[e]][J[e]], static_cast<float>(c.s.ang[e]));
+            EXPECT_EQ(at.mag[e], static_cast<float>(c.s.mag[e]));
+            EXPECT_EQ(at.ang[e], static_cast<float>(c.s.ang[e]));
         }
     }
 }
@@ -166,11 +164,11 @@ const NoiseCase NOISE[] = {
 TEST(TouchstoneFiles, NoiseBlocksAreRead) {
     for (const NoiseCase& c : NOISE) {
         SCOPED_TRACE(c.file);
-        TouchstoneRead read = read_touchstone(bytes_of(c.file));
-        ASSERT_TRUE(read.ok) << touchstone_message(read.error);
+        Reading read = touchstone::read(bytes_of(c.file));
+        ASSERT_TRUE(read.ok) << message(read.error);
         ASSERT_EQ(read.data.noise.size(), c.rows);
-        const TouchstoneNoise& first = read.data.noise.front();
-        EXPECT_EQ(first.freq, c.freq);
+        const Noise& first = read.data.noise.front();
+        EXPECT_EQ(static_cast<float>(first.freq), c.freq);
         EXPECT_EQ(first.NFMIN_DB, c.nf_min);
         EXPECT_EQ(first.GOPT_MAG, c.mag);
         EXPECT_EQ(first.GOPT_ANG, c.ang);
@@ -178,7 +176,7 @@ TEST(TouchstoneFiles, NoiseBlocksAreRead) {
     }
     // Files without noise blocks have no rows.
     for (const char* file : {"Amp.s2p", "CE3520K3.s2p", "Spar_BFG310WXR_3V5mA.s2p", "TQP7M9101.s2p", "fet.s2p"})
-        EXPECT_TRUE(read_touchstone(bytes_of(file)).data.noise.empty()) << file;
+        EXPECT_TRUE(touchstone::read(bytes_of(file)).data.noise.empty()) << file;
 }
 
 }  // namespace

@@ -16,56 +16,60 @@ const std::string WORKED = "! followed by any comment\r\n"
                            "1.0 .80 -60 5.0 120 .05 40 .60 -30\r\n"
                            "2.0 .70 -100 3.5 95 .07 30 .50 -45\r\n";
 
-TouchstoneData read_ok(const std::string& text) {
-    TouchstoneRead read = read_touchstone(text);
-    EXPECT_TRUE(read.ok) << touchstone_message(read.error);
-    return read.data;
+Data read_ok(const std::string& text) {
+    Reading read = touchstone::read(text);
+    EXPECT_TRUE(read.ok) << message(read.error);
+    return std::move(read.data);
 }
 
 struct At {
     Lookup lookup;
-    float SM[3][3] = {}, SA[3][3] = {};
-    ScanState scan;
+    SinglePoint values;
 };
 
-At lookup(const TouchstoneData& data, float freq) {
+At lookup(const Data& data, float freq) {
     At at;
-    at.lookup = touchstone_lookup(data, freq, at.SM, at.SA, at.scan);
+    at.lookup = touchstone::lookup(data, freq, at.values);
     return at;
 }
 
+SinglePoint point(const Data& data, std::size_t k) { return single_point(data.encoding, data.points[k]); }
+
 TEST(TouchstoneLookup, WorkedExampleInterpolatesHalfway) {
-    At at = lookup(read_ok(WORKED), 1.5f);
-    ASSERT_EQ(at.lookup, Lookup::interpolated);
-    EXPECT_FLOAT_EQ(at.scan.TFRAC, 0.5f);
-    EXPECT_FLOAT_EQ(at.SM[1][1], .75f);
-    EXPECT_FLOAT_EQ(at.SA[1][1], -80);
-    EXPECT_FLOAT_EQ(at.SM[2][1], 4.25f);
-    EXPECT_FLOAT_EQ(at.SA[2][1], 107.5f);
-    EXPECT_FLOAT_EQ(at.SM[1][2], .06f);
-    EXPECT_FLOAT_EQ(at.SA[1][2], 35);
-    EXPECT_FLOAT_EQ(at.SM[2][2], .55f);
-    EXPECT_FLOAT_EQ(at.SA[2][2], -37.5f);
+    const SinglePoint at = lookup(read_ok(WORKED), 1.5f).values;
+    ASSERT_EQ(lookup(read_ok(WORKED), 1.5f).lookup, Lookup::interpolated);
+    EXPECT_EQ(at.freq, 1.5f);
+    EXPECT_FLOAT_EQ(at.SM(1, 1), .75f);
+    EXPECT_FLOAT_EQ(at.SA(1, 1), -80);
+    EXPECT_FLOAT_EQ(at.SM(2, 1), 4.25f);
+    EXPECT_FLOAT_EQ(at.SA(2, 1), 107.5f);
+    EXPECT_FLOAT_EQ(at.SM(1, 2), .06f);
+    EXPECT_FLOAT_EQ(at.SA(1, 2), 35);
+    EXPECT_FLOAT_EQ(at.SM(2, 2), .55f);
+    EXPECT_FLOAT_EQ(at.SA(2, 2), -37.5f);
 }
 
 TEST(TouchstoneLookup, DataFrequencyGivesThePointUnchanged) {
-    const TouchstoneData data = read_ok(WORKED);
+    const Data data = read_ok(WORKED);
     for (float freq : {1.0f, 2.0f}) {
         At at = lookup(data, freq);
         ASSERT_EQ(at.lookup, Lookup::exact);
-        const TouchstonePoint& p = freq == 1 ? data.points[0] : data.points[1];
+        const SinglePoint p = point(data, freq == 1 ? 0 : 1);
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
-                EXPECT_EQ(at.SM[i][j], p.SM(i, j));
-                EXPECT_EQ(at.SA[i][j], p.SA(i, j));
+                EXPECT_EQ(at.values.SM(i, j), p.SM(i, j));
+                EXPECT_EQ(at.values.SA(i, j), p.SA(i, j));
             }
     }
-    EXPECT_EQ(data.points[1].SM(2, 1), 3.5f);
-    EXPECT_EQ(data.points[1].SA(1, 2), 30.0f);
+    EXPECT_EQ(point(data, 1).SM(2, 1), 3.5f);
+    EXPECT_EQ(point(data, 1).SA(1, 2), 30.0f);
+    // The numbers as written, in the pairs' order S11 S21 S12 S22.
+    EXPECT_EQ(data.points[1].a[1], 3.5);
+    EXPECT_EQ(data.points[1].b[2], 30);
 }
 
 TEST(TouchstoneLookup, OutsideTheRangeIsNotExtrapolated) {
-    const TouchstoneData data = read_ok(WORKED);
+    const Data data = read_ok(WORKED);
     for (float freq : {0.0f, 0.999f, 2.001f, -1.0f, 1e30f}) EXPECT_EQ(lookup(data, freq).lookup, Lookup::out_of_range) << freq;
 }
 
@@ -83,7 +87,7 @@ TEST(TouchstoneLookup, AnglesTurnTheShortWayRound) {
     for (const Case& c : cases) {
         std::string text = "1 1 " + std::to_string(c.from) + " 1 0 1 0 1 0\n2 1 " + std::to_string(c.to) + " 1 0 1 0 1 0\n";
         At at = lookup(read_ok(text), 1.5f);
-        EXPECT_FLOAT_EQ(at.SA[1][1], c.half) << c.from << " to " << c.to;
+        EXPECT_FLOAT_EQ(at.values.SA(1, 1), c.half) << c.from << " to " << c.to;
     }
 }
 
@@ -111,12 +115,12 @@ TEST(TouchstoneReader, OptionLineForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        TouchstoneData data = read_ok(c.text);
+        Data data = read_ok(c.text);
         EXPECT_EQ(data.FUNIT, c.unit);
         EXPECT_EQ(data.R[0], c.R);
         ASSERT_EQ(data.points.size(), 1u);
-        EXPECT_FLOAT_EQ(data.points[0].SM(1, 1), c.S11_mag);
-        EXPECT_NEAR(data.points[0].SA(1, 1), c.S11_ang, 2e-5);
+        EXPECT_FLOAT_EQ(point(data, 0).SM(1, 1), c.S11_mag);
+        EXPECT_NEAR(point(data, 0).SA(1, 1), c.S11_ang, 2e-5);
     }
 }
 
@@ -132,19 +136,19 @@ TEST(TouchstoneReader, LineEndsCommentsAndBlankLines) {
                              "200 .6 11 2.5 21\n"
                              "    .2 31 .3 41\n"
                              "\n";
-    TouchstoneData data = read_ok(text);
+    Data data = read_ok(text);
     ASSERT_EQ(data.points.size(), 2u);
     EXPECT_EQ(data.points[1].freq, 200);
-    EXPECT_EQ(data.points[1].SM(2, 1), 2.5f);
-    EXPECT_EQ(data.points[1].SA(1, 2), 31.0f);
-    EXPECT_EQ(data.points[1].SA(2, 2), 41.0f);
+    EXPECT_EQ(point(data, 1).SM(2, 1), 2.5f);
+    EXPECT_EQ(point(data, 1).SA(1, 2), 31.0f);
+    EXPECT_EQ(point(data, 1).SA(2, 2), 41.0f);
 }
 
 TEST(TouchstoneReader, NoiseBlockEndsTheData) {
     // The noise block starts where a frequency is not above the one before;
     // its rows of five numbers are noise rows, the resistance normalised to R.
     const std::string text = "# GHZ\n1 .5 0 1 0 1 0 1 0\n2 .5 0 1 0 1 0 1 0\n1 1.1 .6 30 .2\n2 1.2 .5 40 .3\n";
-    const TouchstoneData data = read_ok(text);
+    const Data data = read_ok(text);
     EXPECT_EQ(data.points.size(), 2u);
     ASSERT_EQ(data.noise.size(), 2u);
     EXPECT_EQ(data.noise[1].freq, 2);
@@ -158,10 +162,10 @@ TEST(TouchstoneReader, ReferenceOtherThan50OhmsIsRenormalised) {
     // A made-up 75-ohm point. Expected: Z = 75 (I + S)(I - S)^-1, then
     // S' = (Z - 50 I)(Z + 50 I)^-1, worked out with complex numbers in a
     // separate script from the magnitudes and angles below.
-    TouchstoneData data = read_ok("# GHZ S MA R 75\n1 .8 -60 5 120 .05 40 .6 -30\n");
+    Data data = read_ok("# GHZ S MA R 75\n1 .8 -60 5 120 .05 40 .6 -30\n");
     EXPECT_TRUE(data.renormalised);
     EXPECT_EQ(data.R[0], 75);
-    const TouchstonePoint& p = data.points[0];
+    const SinglePoint p = point(data, 0);
     EXPECT_NEAR(p.SM(1, 1), 0.8700181543370248, 1e-6);
     EXPECT_NEAR(p.SA(1, 1), -40.270313415762345, 1e-4);
     EXPECT_NEAR(p.SM(2, 1), 3.9550268868880614, 4e-6);
@@ -200,9 +204,9 @@ TEST(TouchstoneReader, UnreadableFilesNameTheProblemAndLine) {
         {"1e40 1 0 1 0 1 0 1 0\n", "Number too large (Touchstone file, line 1)"},
     };
     for (const Case& c : cases) {
-        TouchstoneRead read = read_touchstone(c.text);
+        Reading read = touchstone::read(c.text);
         ASSERT_FALSE(read.ok) << c.text;
-        EXPECT_EQ(touchstone_message(read.error), c.message) << c.text;
+        EXPECT_EQ(message(read.error), c.message) << c.text;
     }
 }
 
@@ -211,12 +215,19 @@ TEST(TouchstoneReader, UnreadableFilesNameTheProblemAndLine) {
 TEST(TouchstoneReader, TenThousandPoints) {
     std::string text = "# HZ S MA R 50\r\n";
     for (int n = 1; n <= 10000; ++n) text += std::to_string(n * 1000) + " 0.5 -45.5 3.25 120 0.05 40 0.6 -30\r\n";
-    TouchstoneData data = read_ok(text);
+    Data data = read_ok(text);
     EXPECT_EQ(data.points.size(), 10000u);
     At at = lookup(data, 5000500);
     EXPECT_EQ(at.lookup, Lookup::interpolated);
-    EXPECT_EQ(at.scan.TPREV, 5000000);
-    EXPECT_EQ(at.scan.TFREQ, 5001000);
+    EXPECT_EQ(at.values.freq, 5000500);
+    EXPECT_FLOAT_EQ(at.values.SM(2, 1), 3.25f);
+}
+
+TEST(TouchstoneNames, TheTypesTouchstoneFilesGoBy) {
+    for (const char* name : {"a.s2p", "A.S2P", "load_se.s4p", "x.s1p", "big.S12P", "v2.ts", "V2.TS", "dir/a.s3p"})
+        EXPECT_TRUE(touchstone_name(name)) << name;
+    for (const char* name : {"SAMPLE1.S", "a.sp", "a.s2", "a.s2px", "a.sxp", "ts", "a.txt", "s2p", ""})
+        EXPECT_FALSE(touchstone_name(name)) << name;
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST(TwoPortConversion, RoundTripsThroughZAndY) {
     for (const TwoPortMatrix& s : devices()) {
         auto z = z_from_s(s), y = y_from_s(s);
         ASSERT_TRUE(z && y);
-        expect_near(*s_from(ParameterKind::Z, *z), s, 1e-12L);
-        expect_near(*s_from(ParameterKind::Y, *y), s, 1e-12L);
+        expect_near(*s_from(Kind::Z, *z), s, 1e-12L);
+        expect_near(*s_from(Kind::Y, *y), s, 1e-12L);
     }
 }
 
@@ -55,8 +55,8 @@ TEST(TwoPortConversion, HybridFormsAgreeWithZ) {
         const ComplexL det = z.p11 * z.p22 - z.p12 * z.p21;
         const TwoPortMatrix h{det / z.p22, z.p12 / z.p22, -z.p21 / z.p22, L(1) / z.p22};
         const TwoPortMatrix g{L(1) / z.p11, -z.p12 / z.p11, z.p21 / z.p11, det / z.p11};
-        expect_near(*s_from(ParameterKind::H, h), s, 1e-12L);
-        expect_near(*s_from(ParameterKind::G, g), s, 1e-12L);
+        expect_near(*s_from(Kind::H, h), s, 1e-12L);
+        expect_near(*s_from(Kind::G, g), s, 1e-12L);
     }
 }
 
@@ -79,7 +79,7 @@ TEST(TwoPortConversion, RenormalisingThereAndBackReturnsTheStart) {
         const TwoPortMatrix z50 = *z_from_s(at_50);
         const TwoPortMatrix scaled{z50.p11 * L(50) / L(25), z50.p12 * L(50) / std::sqrt(L(25) * 75),
                                    z50.p21 * L(50) / std::sqrt(L(25) * 75), z50.p22 * L(50) / L(75)};
-        expect_near(*s_from(ParameterKind::Z, scaled), s, 1e-12L);
+        expect_near(*s_from(Kind::Z, scaled), s, 1e-12L);
     }
 }
 
@@ -91,16 +91,16 @@ TEST(TwoPortConversion, PerPortRenormalisationAgreesWithTheImpedanceRoute) {
         const TwoPortMatrix z = *z_from_s(s);  // normalised: z_ij = Z_ij / sqrt(r_i r_j)
         const TwoPortMatrix z_over_50{z.p11 * r1 / L(50), z.p12 * std::sqrt(r1 * r2) / L(50), z.p21 * std::sqrt(r1 * r2) / L(50),
                                       z.p22 * r2 / L(50)};
-        expect_near(*renormalise(s, r1, r2, 50), *s_from(ParameterKind::Z, z_over_50), 1e-12L);
+        expect_near(*renormalise(s, r1, r2, 50), *s_from(Kind::Z, z_over_50), 1e-12L);
     }
 }
 
 TEST(TwoPortConversion, NoResultWhereTheMatrixIsSingular) {
     const TwoPortMatrix minus_identity{-1, 0, 0, -1};
-    EXPECT_FALSE(s_from(ParameterKind::Z, minus_identity));
-    EXPECT_FALSE(s_from(ParameterKind::Y, minus_identity));
-    EXPECT_FALSE(s_from(ParameterKind::H, minus_identity));
-    EXPECT_FALSE(s_from(ParameterKind::G, minus_identity));
+    EXPECT_FALSE(s_from(Kind::Z, minus_identity));
+    EXPECT_FALSE(s_from(Kind::Y, minus_identity));
+    EXPECT_FALSE(s_from(Kind::H, minus_identity));
+    EXPECT_FALSE(s_from(Kind::G, minus_identity));
     // S = I: an open circuit on both ports has no Z, and still a Y.
     const TwoPortMatrix open{1, 0, 0, 1};
     EXPECT_FALSE(z_from_s(open));

@@ -5,16 +5,21 @@
 #include <cmath>
 #include <string>
 
+#include "touchstone/interpolation.h"
+#include "touchstone/lookup.h"
 #include "touchstone/touchstone.h"
+#include "touchstone/values.h"
 
 namespace touchstone {
 namespace {
 
-TouchstoneData read_ok(const std::string& text) {
-    TouchstoneRead read = read_touchstone(text);
-    EXPECT_TRUE(read.ok) << touchstone_message(read.error) << "\n" << text;
+Data read_ok(const std::string& text) {
+    Reading read = touchstone::read(text);
+    EXPECT_TRUE(read.ok) << message(read.error) << "\n" << text;
     return std::move(read.data);
 }
+
+SinglePoint first_point(const Data& data) { return single_point(data.encoding, data.points[0]); }
 
 // A version 2 two-port file around its keyword lines and rows.
 std::string v2(const std::string& keywords, const std::string& rows, const std::string& options = "# GHz S MA R 50\n") {
@@ -23,7 +28,7 @@ std::string v2(const std::string& keywords, const std::string& rows, const std::
 
 // S11 S21 S12 S22 of a point, magnitudes only: each test row gives the
 // elements distinct magnitudes .11 .21 .12 .22.
-void expect_magnitudes(const TouchstonePoint& p, float m11, float m21, float m12, float m22) {
+void expect_magnitudes(const SinglePoint& p, float m11, float m21, float m12, float m22) {
     EXPECT_FLOAT_EQ(p.SM(1, 1), m11);
     EXPECT_FLOAT_EQ(p.SM(2, 1), m21);
     EXPECT_FLOAT_EQ(p.SM(1, 2), m12);
@@ -49,10 +54,10 @@ TEST(TouchstoneV2, DataOrderAndMatrixFormat) {
          .11f, .21f, .12f, .22f},
     };
     for (const Case& c : cases) {
-        const TouchstoneData data = read_ok(v2(c.keywords, c.row));
+        const Data data = read_ok(v2(c.keywords, c.row));
         EXPECT_EQ(data.version, 2);
         ASSERT_EQ(data.points.size(), 1u);
-        expect_magnitudes(data.points[0], c.m11, c.m21, c.m12, c.m22);
+        expect_magnitudes(first_point(data), c.m11, c.m21, c.m12, c.m22);
     }
 }
 
@@ -85,13 +90,13 @@ TEST(TouchstoneV2, PerPortReferences) {
         {"# GHz S MA R 50 25\n" + row, 50, 25},                    // as some version 1 writers did
     };
     for (const Case& c : cases) {
-        const TouchstoneData data = read_ok(c.text);
+        const Data data = read_ok(c.text);
         EXPECT_EQ(data.R[0], c.r1);
         EXPECT_EQ(data.R[1], c.r2);
         EXPECT_TRUE(data.renormalised);
         // A matched load at the file's references, seen from 50 ohms: a
         // one-port reflection (r - 50) / (r + 50) on each port, no transfer.
-        const TouchstonePoint& p = data.points[0];
+        const SinglePoint p = first_point(data);
         EXPECT_NEAR(p.SM(1, 1), std::fabs((c.r1 - 50) / (c.r1 + 50)), 1e-7);
         EXPECT_NEAR(p.SM(2, 2), std::fabs((c.r2 - 50) / (c.r2 + 50)), 1e-7);
         EXPECT_EQ(p.SM(2, 1), 0);
@@ -101,33 +106,37 @@ TEST(TouchstoneV2, PerPortReferences) {
 TEST(TouchstoneV2, NoiseRowsInBothVersions) {
     // Version 1: Rn normalised to R; version 2: in ohms. Gamma_opt is moved
     // from R to 50 ohms: with R = 50 it stays as written.
-    const TouchstoneData v1 = read_ok("# GHZ S MA R 50\n1 .5 0 1 0 1 0 1 0\n2 .5 0 1 0 1 0 1 0\n"
+    const Data v1 = read_ok("# GHZ S MA R 50\n1 .5 0 1 0 1 0 1 0\n2 .5 0 1 0 1 0 1 0\n"
                                       "1 .5 .3 170 .2\n2 1.5 .5 -170 .4\n");
-    const TouchstoneData v2_data = read_ok(
+    const Data v2_data = read_ok(
         v2("[Two-Port Data Order] 21_12\n[Number of Frequencies] 2\n[Number of Noise Frequencies] 2\n",
            "1 .5 0 1 0 1 0 1 0\n2 .5 0 1 0 1 0 1 0\n[Noise Data]\n1 .5 .3 170 10\n2 1.5 .5 -170 20\n[End]\n"));
-    for (const TouchstoneData* data : {&v1, &v2_data}) {
+    for (const Data* data : {&v1, &v2_data}) {
         ASSERT_EQ(data->noise.size(), 2u);
         EXPECT_DOUBLE_EQ(data->noise[0].RN, 10);
         EXPECT_DOUBLE_EQ(data->noise[1].RN, 20);
         // Halfway: the mean of each, the angle the short way round (180,
         // not 0), none outside the rows.
-        const auto half = noise_at(*data, 1.5);
-        ASSERT_TRUE(half);
-        EXPECT_DOUBLE_EQ(half->NFMIN_DB, 1);
-        EXPECT_DOUBLE_EQ(half->GOPT_MAG, .4);
-        EXPECT_DOUBLE_EQ(half->GOPT_ANG, 180);
-        EXPECT_DOUBLE_EQ(half->RN, 15);
-        EXPECT_EQ(noise_at(*data, 2)->GOPT_ANG, -170);
-        EXPECT_FALSE(noise_at(*data, 0.999));
-        EXPECT_FALSE(noise_at(*data, 2.001));
+        for (const std::vector<Noise>& rows : {single_noise_rows(*data), noise_rows(*data, Precision::full)}) {
+            const auto half = noise_at(rows, 1.5);
+            ASSERT_TRUE(half);
+            EXPECT_DOUBLE_EQ(half->NFMIN_DB, 1);
+            EXPECT_DOUBLE_EQ(half->GOPT_MAG, .4);
+            EXPECT_DOUBLE_EQ(half->GOPT_ANG, 180);
+            EXPECT_DOUBLE_EQ(half->RN, 15);
+            EXPECT_EQ(noise_at(rows, 2)->GOPT_ANG, -170);
+            EXPECT_FALSE(noise_at(rows, 0.999));
+            EXPECT_FALSE(noise_at(rows, 2.001));
+        }
     }
     // At another reference, Gamma_opt is referred to 50 ohms like a
     // one-port: 0 at 75 ohms is (75 - 50) / (75 + 50) = .2 at 50 ohms.
-    const TouchstoneData at75 = read_ok("# GHZ S MA R 75\n1 .5 0 1 0 1 0 1 0\n1 .5 0 0 .2\n");
-    EXPECT_NEAR(at75.noise[0].GOPT_MAG, .2, 1e-7);
-    EXPECT_NEAR(at75.noise[0].GOPT_ANG, 0, 1e-5);
-    EXPECT_DOUBLE_EQ(at75.noise[0].RN, 15);
+    const Data at75 = read_ok("# GHZ S MA R 75\n1 .5 0 1 0 1 0 1 0\n1 .5 0 0 .2\n");
+    EXPECT_EQ(at75.noise[0].GOPT_MAG, 0);  // as written, against 75 ohms
+    const Noise row = single_noise_rows(at75)[0];
+    EXPECT_NEAR(row.GOPT_MAG, .2, 1e-7);
+    EXPECT_NEAR(row.GOPT_ANG, 0, 1e-5);
+    EXPECT_DOUBLE_EQ(row.RN, 15);
 }
 
 TEST(TouchstoneV2, PortImpedanceCommentsAreNoticed) {
@@ -141,9 +150,12 @@ TEST(TouchstoneV2, ShortRowsKeepEveryPoint) {
     // text was, and still come out whole and in order.
     std::string text;
     for (int k = 1; k <= 300; ++k) text += std::to_string(k) + " 0 0 0 0 0 0 0 0\n";
-    const TouchstoneData data = read_ok(text);
-    ASSERT_EQ(data.points.size(), 300u);
-    for (int k = 0; k < 300; ++k) EXPECT_EQ(data.points[static_cast<std::size_t>(k)].freq, static_cast<float>(k + 1));
+    text += "301 .25 -45 0 0 0 0 0 0\n";
+    const Data data = read_ok(text);
+    ASSERT_EQ(data.points.size(), 301u);
+    for (int k = 0; k < 300; ++k) EXPECT_EQ(data.points[static_cast<std::size_t>(k)].freq, k + 1);
+    EXPECT_EQ(data.points.back().a[0], .25);
+    EXPECT_EQ(data.points.back().b[0], -45);
 }
 
 TEST(TouchstoneV2, RefusalsSayWhatTheFileIs) {
@@ -190,14 +202,10 @@ TEST(TouchstoneV2, RefusalsSayWhatTheFileIs) {
         {"# GHz Z RI R 50 25\n1 1 0 0 0 0 0 1 0\n", "Z-parameters normalised to two references (Touchstone file, line 2)"},
     };
     for (const Case& c : cases) {
-        TouchstoneRead read = read_touchstone(c.text);
+        Reading read = touchstone::read(c.text);
         ASSERT_FALSE(read.ok) << c.text;
-        EXPECT_EQ(touchstone_message(read.error), c.message) << c.text;
-        // The band's double-precision reading refuses alike.
-        TouchstoneWideRead wide = read_touchstone_wide(c.text);
-        ASSERT_FALSE(wide.ok) << c.text;
-        EXPECT_EQ(touchstone_message(wide.error), c.message) << c.text;
-        EXPECT_TRUE(wide.points.empty());
+        EXPECT_EQ(message(read.error), c.message) << c.text;
+        EXPECT_TRUE(read.data.points.empty());
     }
 }
 
