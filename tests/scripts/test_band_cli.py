@@ -63,6 +63,8 @@ USAGE = [
     ["--version=1"],
     ["-o"],
     ["--band", BFU, "stray"],
+    [BFU],
+    [BFU, "--csv"],
 ]
 for args in USAGE:
     status, out, err = run(args)
@@ -173,6 +175,10 @@ with tempfile.TemporaryDirectory() as tmp:
         check(ok, f"the v2 file cut at byte {end}: {status} {err!r}")
     outcomes = {status for _, status, _, _ in results}
     check(outcomes == {0, 1}, f"the cut v2 file: statuses {outcomes}")
+
+    # A mode and its FILE in any order.
+    outs = [run(args)[1] for args in (["--band", "--csv", BFU], ["--csv", "--band", BFU], ["--band", BFU, "--csv"])]
+    check(all(o == outs[0] for o in outs) and outs[0].startswith("freq_hz,"), "--band, --csv and FILE in another order")
 
     # Frequencies with units in any case, and the file's unit alone, agree.
     outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]
