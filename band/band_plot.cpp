@@ -8,21 +8,21 @@
 
 #include "band/band.h"
 #include "band/band_plot_parts.h"
-#include "draw/plot_axis.h"
-#include "numeric/shortest_text.h"
-#include "draw/svg.h"
+#include "draw/palette.h"
 
 namespace kestrel::band {
 namespace {
 
+using namespace draw::palette;
+
 const SeriesStyle SERIES[] = {
-    {"s21_db", "|S21|\u00b2", "#202020", "", true},
-    {"mag_db", "MAG (stable)", "#1f4fbf", "", true},
-    {"msg_db", "MSG (not stable)", "#1f4fbf", "6 4", true},
-    {"gumax_db", "GUmax", "#d9730d", "", true},
-    {"nfmin_db", "NFmin", "#138a36", "", true},
-    {"mu_load", "\u03bc (load)", "#7b2a9e", "", false},
-    {"mu_source", "\u03bc\u2032 (source)", "#138a8a", "3 3", false},
+    {"s21_db", "|S21|\u00b2", S21, "", true},
+    {"mag_db", "MAG (stable)", GAIN, "", true},
+    {"msg_db", "MSG (not stable)", GAIN, "6 4", true},
+    {"gumax_db", "GUmax", GUMAX, "", true},
+    {"nfmin_db", "NFmin", NOISE, "", true},
+    {"mu_load", "\u03bc (load)", MU_LOAD, "", false},
+    {"mu_source", "\u03bc\u2032 (source)", MU_SOURCE, "3 3", false},
 };
 
 std::optional<double> pick(const BandValues& v, const std::string& series) {
