@@ -107,13 +107,13 @@ std::string legend(const PlotData& d) {
 }
 
 std::string clip_paths(const Panel (&panels)[2]) {
-    std::string out = "<defs>\n";
+    std::string out = draw::Element("defs").open();
     for (const Panel& p : panels) {
         const draw::PlotBox& b = p.box;
         const std::string box = draw::rect(b.left, b.top, b.right - b.left, b.bottom - b.top).str();
         out += draw::Element("clipPath").attr("id", p.id).wrap(box);
     }
-    return out + "</defs>\n";
+    return out + draw::end_tag("defs");
 }
 
 }  // namespace

@@ -119,10 +119,10 @@ std::string side(const ChartSide& s, const Plane& p, const ChartAnalysis& a, boo
 std::string smith_chart_svg(const BandSource& source, const ChartRequest& request) {
     const ChartAnalysis a = analyse_chart(source, request);
     const ChartSide sides[2] = {{"source", {300, TOP, RADIUS}, "unit-source"}, {"load", {860, TOP, RADIUS}, "unit-load"}};
-    std::string out = draw::header(WIDTH, HEIGHT) + "<defs>\n";
+    std::string out = draw::header(WIDTH, HEIGHT) + draw::Element("defs").open();
     for (const ChartSide& s : sides)
         out += draw::Element("clipPath").attr("id", s.clip).wrap(draw::circle(s.view.x(0), s.view.y(0), RADIUS).str());
-    out += "</defs>\n";
+    out += draw::end_tag("defs");
     out += title(300, "Source plane: \u0393S (shaded: |\u0393out| > 1)");
     out += title(860, "Load plane: \u0393L (shaded: |\u0393in| > 1)");
     out += side(sides[0], a.source, a, true) + side(sides[1], a.load, a, false);

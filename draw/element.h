@@ -39,7 +39,9 @@ Element circle(double cx, double cy, double r);
 Element text_at(double x, double y);
 // <g class="...">
 Element group(std::string_view cls);
-inline std::string group_end() { return "</g>\n"; }
+// The end of an element written with open(): </tag> and a newline.
+inline std::string end_tag(std::string_view tag) { return "</" + std::string(tag) + ">\n"; }
+inline std::string group_end() { return end_tag("g"); }
 
 // The points attribute of a polyline: "x,y x,y ".
 class PointList {
