@@ -13,7 +13,7 @@
 namespace kestrel::band {
 namespace {
 
-constexpr double WIDTH = 1000, HEIGHT = 770, LEFT = 80, RIGHT = 960;
+constexpr double WIDTH = 1000, HEIGHT = 770, LEFT = PLOT_LEFT, RIGHT = PLOT_RIGHT;
 constexpr double GAIN_TOP = 60, GAIN_BOTTOM = 380, MU_TOP = 420, MU_BOTTOM = 620;
 
 struct Panel {
@@ -23,23 +23,12 @@ struct Panel {
     std::string clip() const { return "url(#" + std::string(id) + ")"; }
 };
 
-// The axis shows frequencies in the unit that keeps the highest below 1000.
-draw::DisplayUnit plot_unit(const PlotData& d) { return draw::display_unit(d.values.back().point.freq_hz); }
-
-double frequency(const PlotData& d, std::size_t i) { return d.values[i].point.freq_hz / plot_unit(d).hz; }
-
-draw::Axis frequency_axis(const PlotData& d) {
-    const double lo = frequency(d, 0), hi = frequency(d, d.values.size() - 1);
-    if (lo > 0 && hi / lo > 100) return draw::Axis{lo, hi, LEFT, RIGHT, true};
-    return draw::Axis{lo, hi, LEFT, RIGHT, false};
-}
-
 draw::Axis panel_axis(const PlotData& d, bool gain, double top, double bottom) {
     double lo = gain ? INFINITY : 1, hi = gain ? -INFINITY : 1;
     for (const Series& s : d.series)
         if (s.style.gain_panel == gain)
-            for (const auto& v : s.values)
-                if (v) lo = std::min(lo, *v), hi = std::max(hi, *v);
+            for (const auto& run : s.runs)
+                for (const TracePoint& p : run) lo = std::min(lo, p.value), hi = std::max(hi, p.value);
     if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
     // A little room, so that no line runs along the frame.
     const double margin = 0.04 * (hi - lo);
@@ -50,38 +39,29 @@ Panel panel(const PlotData& d, const char* id, bool gain, double top, double bot
     return {id, panel_axis(d, gain, top, bottom), {LEFT, RIGHT, top, bottom}};
 }
 
-std::string unstable_spans(const PlotData& d, const draw::Axis& x, const Panel& p) {
+std::string unstable_spans(const PlotData& d, const Panel& p) {
     std::string out;
-    const std::size_t n = d.values.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (d.values[i].stable) continue;
-        std::size_t j = i;
-        while (j + 1 < n && !d.values[j + 1].stable) ++j;
-        double x0 = x.pixel(frequency(d, i)), x1 = x.pixel(frequency(d, j));
+    for (const UnstableSpan& u : d.unstable) {
+        double x0 = d.x.pixel(u.from_f), x1 = d.x.pixel(u.to_f);
         if (x1 - x0 < 3) x0 -= 1.5, x1 += 1.5;  // one point still shows
         draw::Element span("rect");
-        span.attr("class", "unstable").number("data-from-hz", d.values[i].point.freq_hz).number("data-to-hz", d.values[j].point.freq_hz);
+        span.attr("class", "unstable").number("data-from-hz", u.from_hz).number("data-to-hz", u.to_hz);
         span.px("x", x0).px("y", p.box.top).px("width", x1 - x0).px("height", p.box.bottom - p.box.top);
         out += span.attr("fill", draw::palette::UNSTABLE).attr("fill-opacity", "0.6").attr("clip-path", p.clip()).line();
-        i = j;
     }
     return out;
 }
 
-std::string polylines(const PlotData& d, const Series& s, const draw::Axis& x, const Panel& p) {
+std::string polylines(const PlotData& d, const Series& s, const Panel& p) {
     std::string out;
-    const std::size_t n = s.values.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!s.values[i]) continue;
+    for (const auto& run : s.runs) {
         draw::PointList points;
-        std::size_t j = i;
-        for (; j < n && s.values[j]; ++j) points.add(x.pixel(frequency(d, j)), p.y.pixel(*s.values[j]));
-        if (j == i + 1) points.add(x.pixel(frequency(d, i)), p.y.pixel(*s.values[i]));  // a lone point: a dot by its round cap
+        for (const TracePoint& t : run) points.add(d.x.pixel(t.f), p.y.pixel(t.value));
+        if (run.size() == 1) points.add(d.x.pixel(run[0].f), p.y.pixel(run[0].value));  // a lone point: a dot by its round cap
         draw::Element line("polyline");
         line.attr("data-series", s.style.name).attr("points", points.str()).attr("fill", "none").attr("stroke", s.style.colour);
         line.attr("stroke-width", "1.8").attr("stroke-linecap", "round").attr("stroke-linejoin", "round");
         out += line.attr_if("stroke-dasharray", s.style.dashes).attr("clip-path", p.clip()).line();
-        i = j;
     }
     return out;
 }
@@ -118,22 +98,27 @@ std::string clip_paths(const Panel (&panels)[2]) {
 
 }  // namespace
 
+draw::Axis frequency_axis(double first_hz, double last_hz, const draw::DisplayUnit& unit) {
+    const double lo = first_hz / unit.hz, hi = last_hz / unit.hz;
+    return draw::Axis{lo, hi, LEFT, RIGHT, lo > 0 && hi / lo > 100};
+}
+
 std::string draw_band_plot(const PlotData& d) {
-    const draw::Axis x = frequency_axis(d);
+    const draw::Axis& x = d.x;
     const Panel panels[2] = {panel(d, "panel-gain", true, GAIN_TOP, GAIN_BOTTOM), panel(d, "panel-mu", false, MU_TOP, MU_BOTTOM)};
     std::string out = draw::header(WIDTH, HEIGHT) + clip_paths(panels);
     out += draw::text_at(LEFT, 34).attr("font-size", "16").attr("font-weight", "bold").text(d.file + ": gains and stability");
     for (int k = 0; k < 2; ++k) {
         const Panel& p = panels[k];
-        out += unstable_spans(d, x, p) + draw::panel_frame(p.box, x, p.y, k == 0 ? "Gain (dB)" : "\u03bc, \u03bc\u2032");
+        out += unstable_spans(d, p) + draw::panel_frame(p.box, x, p.y, k == 0 ? "Gain (dB)" : "\u03bc, \u03bc\u2032");
         if (k == 1) {
             const double y1 = p.y.pixel(1);
             out += draw::line(LEFT, y1, RIGHT, y1).attr("stroke", draw::palette::REFERENCE).attr("stroke-dasharray", "2 3").line();
         }
         for (const Series& s : d.series)
-            if (s.style.gain_panel == (k == 0)) out += polylines(d, s, x, p);
+            if (s.style.gain_panel == (k == 0)) out += polylines(d, s, p);
     }
-    return out + draw::frequency_labels(panels[1].box, x, MU_BOTTOM + 16, plot_unit(d)) + legend(d) + draw::footer();
+    return out + draw::frequency_labels(panels[1].box, x, MU_BOTTOM + 16, d.unit) + legend(d) + draw::footer();
 }
 
 }  // namespace kestrel::band

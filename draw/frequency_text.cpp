@@ -1,7 +1,7 @@
 #include "draw/frequency_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace draw {
@@ -9,9 +9,10 @@ namespace draw {
 std::string frequency_digits(double value, int significant) {
     if (!std::isfinite(value) || value == 0) return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                   significant - 1).ptr;
     // d.ddd...e[+-]XX: the digits, and the power of ten of the first.
-    std::string text = buffer;
+    const std::string text(buffer, end);
     const std::size_t e = text.find('e');
     const int power = std::atoi(text.c_str() + e + 1);
     std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : "");
