@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/constants.h"
+
 namespace kestrel::band {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+using numeric::PI_DOUBLE;
 
 double db10(double ratio) { return 10 * std::log10(ratio); }
 
@@ -50,7 +52,7 @@ void gains(const BandPoint& p, BandValues& v) {
 
 Complex lerp_polar(const Complex& a, const Complex& b, double t) {
     const double mag = std::abs(a) + (std::abs(b) - std::abs(a)) * t;
-    const double from = std::arg(a), turn = std::remainder(std::arg(b) - from, 2 * PI);
+    const double from = std::arg(a), turn = std::remainder(std::arg(b) - from, 2 * PI_DOUBLE);
     return std::polar(mag, from + turn * t);
 }
 
@@ -62,7 +64,7 @@ std::optional<double> finite(double value) {
 }
 
 double degrees(const Complex& z) {
-    const double d = std::arg(z) * 180 / PI;
+    const double d = std::arg(z) * 180 / PI_DOUBLE;
     return d <= -180 ? d + 360 : d;
 }
 

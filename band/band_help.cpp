@@ -1,8 +1,9 @@
 #include "band/band_main.h"
+#include "numeric/version.h"
 
 namespace kestrel::band {
 
-const char* const KESTREL_VERSION = "kestrel (HALCYON) 3.3\n";
+const char* const KESTREL_VERSION = "kestrel (HALCYON) " HALCYON_VERSION "\n";
 
 const char* const KESTREL_HELP =
     "Usage: kestrel\n"

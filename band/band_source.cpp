@@ -63,7 +63,7 @@ NoiseParameters noise_row_values(const NoiseRow& row) {
     return {row.nfmin_db, std::abs(row.gopt), std::arg(row.gopt) * 180 / PI, row.rn_ohm};
 }
 
-NoiseParameters noise_between(const NoiseRow& lo, const NoiseRow& hi, double freq_hz) {
+static NoiseParameters noise_between(const NoiseRow& lo, const NoiseRow& hi, double freq_hz) {
     if (freq_hz == hi.freq_hz) return noise_row_values(hi);
     if (freq_hz == lo.freq_hz) return noise_row_values(lo);
     const double t = (freq_hz - lo.freq_hz) / (hi.freq_hz - lo.freq_hz);

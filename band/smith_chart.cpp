@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numeric/constants.h"
+
 namespace kestrel::band {
 namespace {
 
@@ -48,7 +50,7 @@ std::optional<Complex> match_point(double b, const Complex& c) {
 }
 
 std::vector<Level> noise_levels(const NoiseParameters& n, const std::vector<double>& wanted, Complex& gamma_opt) {
-    gamma_opt = std::polar(n.gopt_mag, n.gopt_deg * 3.14159265358979323846 / 180);
+    gamma_opt = std::polar(n.gopt_mag, n.gopt_deg * numeric::PI_DOUBLE / 180);
     std::vector<double> dbs = wanted;
     if (dbs.empty()) dbs = {n.nfmin_db + 0.25, n.nfmin_db + 0.5, n.nfmin_db + 1, n.nfmin_db + 2};
     const double fmin = std::pow(10.0, n.nfmin_db / 10), rn = n.rn_ohm / 50;

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "draw/element.h"
+#include "numeric/constants.h"
 
 namespace kestrel::band {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI = numeric::PI_DOUBLE;
 constexpr int STEPS = 360;
 
 void point(draw::PathData& d, const Complex& g, const ChartView& v, bool first) {

@@ -22,6 +22,8 @@ KESTREL = os.path.join(BIN, "kestrel")
 BFU = os.path.join(SOURCE, "tests/fixtures/touchstone/BFU520_05V0_010mA_NF_SP.s2p")
 BAND = os.path.join(SOURCE, "tests/fixtures/band")
 failures = []
+# The version the project's CMakeLists.txt gives every program.
+VERSION = re.search(r"project\(halcyon VERSION (\S+)", open(os.path.join(SOURCE, "CMakeLists.txt")).read()).group(1)
 
 
 def check(condition, what):
@@ -190,7 +192,7 @@ for program in ("kestrel", "wren", "heron", "plover"):
     check(status == 0 and out.startswith(f"Usage: {program}\n") and "--version" in out and err == "", f"{program} --help")
     check(all(len(line) < 80 for line in out.splitlines()), f"{program} --help: a line of 80 columns or more")
     status, out, err = run(["--version"], program=path)
-    check(status == 0 and out == f"{program} (HALCYON) 3.3\n", f"{program} --version: {out!r}")
+    check(status == 0 and out == f"{program} (HALCYON) {VERSION}\n", f"{program} --version: {out!r}")
     if program != "kestrel":
         status, out, err = run(["--band", BFU], program=path)
         check(status == 2 and err == f"{program}: unrecognized option '--band'\nTry '{program} --help' for more information.\n",

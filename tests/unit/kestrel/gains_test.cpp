@@ -10,6 +10,7 @@
 #include "device_fixture.h"
 #include "kestrel/impedance.h"
 #include "kestrel/precision.h"
+#include "numeric/constants.h"
 
 namespace kestrel {
 namespace {
@@ -121,9 +122,9 @@ TEST(Gains, MatchedTerminationsReduce) {
     EXPECT_EQ(gout.im, s.device.two_port.S(2, 2).im);
     // With the load matched the voltage gain is S21 / (1 + S11).
     const VoltageGain av = voltage_gain(s.device.two_port, none);
-    double re = 1 + 0.6 * std::cos(-160 * M_PI / 180), im = 0.6 * std::sin(-160 * M_PI / 180);
+    double re = 1 + 0.6 * std::cos(-160 * numeric::PI_DOUBLE / 180), im = 0.6 * std::sin(-160 * numeric::PI_DOUBLE / 180);
     expect_close(av.mag, 3.0 / std::hypot(re, im), "|S21 / (1 + S11)|");
-    expect_close(av.phase, 80 - std::atan2(im, re) * 180 / M_PI, "angle of S21 / (1 + S11)");
+    expect_close(av.phase, 80 - std::atan2(im, re) * 180 / numeric::PI_DOUBLE, "angle of S21 / (1 + S11)");
 }
 
 TEST(Gains, UnilateralDevice) {
