@@ -46,13 +46,13 @@ struct Frequencies {
     int digits = draw::FILE_DIGITS;
     std::string unit;  // " MHZ"
     std::string operator()(double hz) const {
-        const std::string digits_text = draw::frequency_digits(hz / unit_hz, digits);
-        return digits_text.rfind("0.", 0) == 0 ? " " + digits_text.substr(1) : " " + digits_text;
+        const std::string text = draw::frequency_digits(hz / unit_hz, digits);
+        return std::string(1, ' ').append(text, text.rfind("0.", 0) == 0 ? 1 : 0);
     }
 };
 
 Frequencies frequencies(const BandSource& s, PointRange range) {
-    Frequencies f{s.unit_hz, draw::FILE_DIGITS, " " + upper(s.unit)};
+    Frequencies f{s.unit_hz, draw::FILE_DIGITS, std::string(1, ' ').append(upper(s.unit))};
     for (std::size_t i = range.first + 1; i < range.last; ++i)
         f.digits = std::max(f.digits, draw::digits_apart(s.points[i - 1].freq_hz / s.unit_hz, s.points[i].freq_hz / s.unit_hz));
     return f;

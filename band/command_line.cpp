@@ -124,12 +124,19 @@ std::string mode_name(Mode mode) {
     return "";
 }
 
+std::string needs_file(Mode mode) {
+    std::string message = "'";
+    message += mode_name(mode);
+    message += "' needs a FILE";
+    return message;
+}
+
 // The options that only some modes take.
 std::string check_combination(const Request& r) {
     if (r.mode == Mode::interactive && r.file_given)
         return "what to do with '" + r.file + "'? Give a mode: --band, --chart or --plot";
     if (r.mode == Mode::interactive) return "no option selects --band, --chart or --plot";
-    if (!r.file_given) return "'" + mode_name(r.mode) + "' needs a FILE";
+    if (!r.file_given) return needs_file(r.mode);
     if (r.file.empty()) return "an empty file name";
     if (r.csv && r.mode != Mode::band) return "'--csv' goes with '--band' only";
     if ((r.from || r.to) && r.mode == Mode::chart) return "'--from' and '--to' go with '--band' or '--plot'";
