@@ -46,25 +46,30 @@ void check_csv(const BandSource& s, PointRange all, const std::string& where) {
     FUZZ_CHECK(finite_text(csv), where);
 }
 
+// The name may spell "nan" itself: the values are checked under a plain
+// name, the escaping under the name given.
+const std::string PLAIN = "file.s2p";
+
 void check_report(const BandSource& s, const std::string& name, PointRange all, const std::string& where) {
     const std::string report = collected([&](const TextSink& out) { write_band_report(s, name, all, out); });
     FUZZ_CHECK(report.find("FILE: " + console::visible_text(name) + "\n") != std::string::npos, where);
-    FUZZ_CHECK(terminal_safe(report) && finite_text(report), where);
+    FUZZ_CHECK(terminal_safe(report), where);
+    FUZZ_CHECK(finite_text(collected([&](const TextSink& out) { write_band_report(s, PLAIN, all, out); })), where);
     for (const FileNote& note : file_notes(s)) FUZZ_CHECK(terminal_safe(note.message) && !note.message.empty(), where);
 }
 
-void check_svg(const std::string& svg, const std::string& where) {
-    const std::string problem = xml_problem(svg);
+void check_svg(const std::function<std::string(const std::string&)>& draw, const std::string& name, const std::string& where) {
+    const std::string problem = xml_problem(draw(name));
     FUZZ_CHECK(problem.empty(), where + " " + problem);
-    FUZZ_CHECK(finite_text(svg), where);
+    FUZZ_CHECK(finite_text(draw(PLAIN)), where);
 }
 
 void check_pictures(const BandSource& s, const std::string& name, PointRange all, const std::string& where) {
     const auto& p = s.points;
-    if (p.size() >= 2) check_svg(band_plot_svg(s, name, all), where + " plot");
+    if (p.size() >= 2) check_svg([&](const std::string& n) { return band_plot_svg(s, n, all); }, name, where + " plot");
     const double between = p.size() >= 2 ? p[0].freq_hz + (p[1].freq_hz - p[0].freq_hz) / 2 : p[0].freq_hz;
     for (double hz : {p.front().freq_hz, p[p.size() / 2].freq_hz, between})
-        check_svg(smith_chart_svg(s, ChartRequest{name, hz, {}, {}}), where + " chart");
+        check_svg([&](const std::string& n) { return smith_chart_svg(s, ChartRequest{n, hz, {}, {}}); }, name, where + " chart");
 }
 
 }  // namespace
