@@ -9,6 +9,7 @@
 #include "band/band_report.h"
 #include "band/command_line.h"
 #include "band/smith_chart.h"
+#include "console/file_bytes.h"
 #include "console/visible_text.h"
 #include "draw/frequency_text.h"
 
@@ -99,6 +100,9 @@ int run_command_line(const std::vector<std::string>& args) {
         const SourceError& e = read.error;
         return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
     }
+    // Replacing the input with its own report would lose the data.
+    if (!r.output.empty() && console::file_identity(r.output) == read.file)
+        return usage_error("the output file '" + r.output + "' is the input file '" + r.file + "'");
     return r.mode == Mode::chart ? run_chart(r, *read.source) : run_band_or_plot(r, *read.source);
 }
 
