@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/constants.h"
 #include "twoport/decibel.h"
 #include "twoport/max_gain.h"
 #include "twoport/stability.h"
@@ -12,7 +13,7 @@
 namespace kestrel::band {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+using numeric::PI_DOUBLE;
 
 std::optional<double> db_of(double ratio) {
     if (!(ratio > 0)) return std::nullopt;
@@ -41,7 +42,7 @@ void gains(const twoport::Mat2& s, BandValues& v) {
 
 Complex lerp_polar(const Complex& a, const Complex& b, double t) {
     const double mag = touchstone::between(std::abs(a), std::abs(b), t);
-    return std::polar(mag, touchstone::angle_between(std::arg(a), std::arg(b), t, 2 * PI));
+    return std::polar(mag, touchstone::angle_between(std::arg(a), std::arg(b), t, 2 * PI_DOUBLE));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ std::optional<double> finite(double value) {
 }
 
 double degrees(const Complex& z) {
-    const double d = std::arg(z) * 180 / PI;
+    const double d = std::arg(z) * 180 / PI_DOUBLE;
     return d <= -180 ? d + 360 : d;
 }
 

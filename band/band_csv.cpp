@@ -89,13 +89,13 @@ void format_chunk(const BandSource& source, std::size_t first, std::size_t last,
 
 }  // namespace
 
-void WriteBandCsv(const BandSource& source, PointRange range, BandOutput& out) {
-    out.write(CSV_HEADER);
+void write_band_csv(const BandSource& source, PointRange range, const TextSink& out) {
+    out(CSV_HEADER);
     const std::size_t n = range.last - range.first;
     if (n <= 4 * CHUNK) {
         std::string text;
         format_chunk(source, range.first, range.last, text);
-        out.write(text);
+        out(text);
         return;
     }
     // Workers format the chunks ahead while this thread writes them in order.
@@ -118,7 +118,7 @@ void WriteBandCsv(const BandSource& source, PointRange range, BandOutput& out) {
         const std::string text = pending.front().get();
         pending.pop_front();
         if (next < range.last) launch();
-        out.write(text);
+        out(text);
     }
 }
 

@@ -1,8 +1,9 @@
 #include "band/band_main.h"
+#include "numeric/version.h"
 
 namespace kestrel::band {
 
-const char* const KESTREL_VERSION = "kestrel (HALCYON) 3.3\n";
+const char* const KESTREL_VERSION = "kestrel (HALCYON) " HALCYON_VERSION "\n";
 
 const char* const KESTREL_HELP =
     "Usage: kestrel\n"
@@ -37,7 +38,10 @@ const char* const KESTREL_HELP =
     "  --version        output version information and exit\n"
     "\n"
     "F is a frequency with an optional unit (2.4GHz, 2400MHz, 2.4e9Hz); without a\n"
-    "unit it is in the file's unit. FILE is a path of any name.\n"
+    "unit it is in the file's unit. FILE is a path of any name; the mode and FILE\n"
+    "come in any order among the options (kestrel --band --csv FILE), and --\n"
+    "ends the options before a FILE whose name starts with -. With --csv, what the\n"
+    "report's heading says about the file's data goes to standard error as notes.\n"
     "\n"
     "Exit status: 0 done; 1 a file that cannot be read or written, or a frequency\n"
     "outside the file's range; 2 a usage error.\n";

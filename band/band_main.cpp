@@ -3,28 +3,38 @@
 #include <cstdio>
 #include <iostream>
 
-#include "console/file_bytes.h"
+#include "band/band_notes.h"
 #include "band/band_output.h"
 #include "band/band_plot.h"
 #include "band/band_report.h"
 #include "band/command_line.h"
-#include "numeric/shortest_text.h"
 #include "band/smith_chart.h"
+#include "console/file_bytes.h"
+#include "console/visible_text.h"
+#include "draw/frequency_text.h"
 
 namespace kestrel::band {
 namespace {
 
+// Messages name files and repeat arguments: nothing of them may act on the
+// terminal.
 int usage_error(const std::string& message) {
-    std::cerr << "kestrel: " << message << "\nTry 'kestrel --help' for more information.\n";
+    std::cerr << "kestrel: " << console::visible_text(message) << "\nTry 'kestrel --help' for more information.\n";
     return 2;
 }
 
 int file_error(const std::string& message) {
-    std::cerr << "kestrel: " << message << "\n";
+    std::cerr << "kestrel: " << console::visible_text(message) << "\n";
     return 1;
 }
 
-std::string in_unit(const BandSource& s, double hz) { return numeric::shortest_text(hz / s.unit_hz) + " " + s.unit; }
+// What was done to the file's data, where the output itself cannot say it.
+void put_notes(const Request& r, const BandSource& s) {
+    for (const FileNote& note : file_notes(s))
+        std::cerr << "kestrel: " << console::visible_text(r.file) << ": note: " << note.message << "\n";
+}
+
+std::string in_unit(const BandSource& s, double hz) { return draw::frequency_digits(hz / s.unit_hz) + " " + s.unit; }
 
 // The frequency in hertz, or the error's message when it lies outside the file.
 std::optional<std::string> outside(const Request& r, const BandSource& s, const FrequencyArg& f) {
@@ -39,6 +49,17 @@ int write_out(const Request& r, const std::string& text) {
     if (!out.open()) return file_error(out.error());
     out.write(text);
     if (!out.finish()) return file_error(out.error());
+    return 0;
+}
+
+int write_band(const Request& r, const BandSource& s, PointRange range) {
+    BandOutput out(r.output);
+    if (!out.open()) return file_error(out.error());
+    const TextSink sink = [&out](std::string_view text) { out.write(text); };
+    if (r.csv) write_band_csv(s, range, sink);
+    else write_band_report(s, r.file, range, sink);
+    if (!out.finish()) return file_error(out.error());
+    if (r.csv) put_notes(r, s);
     return 0;
 }
 
@@ -57,12 +78,7 @@ int run_band_or_plot(const Request& r, const BandSource& s) {
     }
     if (range.first == range.last)
         return file_error(r.file + ": no point from " + in_unit(s, from) + " to " + in_unit(s, to));
-    BandOutput out(r.output);
-    if (!out.open()) return file_error(out.error());
-    if (r.csv) WriteBandCsv(s, range, out);
-    else WriteBandReport(s, r.file, range, out);
-    if (!out.finish()) return file_error(out.error());
-    return 0;
+    return write_band(r, s, range);
 }
 
 int run_chart(const Request& r, const BandSource& s) {
@@ -73,7 +89,7 @@ int run_chart(const Request& r, const BandSource& s) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args) {
+int run_command_line(const std::vector<std::string>& args) {
     const Parsed parsed = parse_command_line(args);
     if (!parsed.request) return usage_error(parsed.usage_error);
     const Request& r = *parsed.request;

@@ -10,7 +10,7 @@ namespace kestrel::band {
 // The arguments after the program name (at least one); the exit status:
 // 0 done, 1 a file that cannot be read or written or a frequency outside
 // the file, 2 a usage error.
-int RunCommandLine(const std::vector<std::string>& args);
+int run_command_line(const std::vector<std::string>& args);
 
 extern const char* const KESTREL_HELP;
 extern const char* const KESTREL_VERSION;

@@ -1,55 +1,69 @@
 // The band plot: gains in dB above, mu and mu' below, on one frequency
 // axis; the spans where the device is not unconditionally stable shaded
-// in both panels.
+// in both panels. The points go by one at a time, reduced to what the
+// pixel columns show: a plot of any band stays small.
 #include "band/band_plot.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include "band/band.h"
 #include "band/band_plot_parts.h"
-#include "draw/plot_axis.h"
-#include "numeric/shortest_text.h"
-#include "draw/svg.h"
+#include "draw/palette.h"
 
 namespace kestrel::band {
 namespace {
 
-const SeriesStyle SERIES[] = {
-    {"s21_db", "|S21|\u00b2", "#202020", "", true},
-    {"mag_db", "MAG (stable)", "#1f4fbf", "", true},
-    {"msg_db", "MSG (not stable)", "#1f4fbf", "6 4", true},
-    {"gumax_db", "GUmax", "#d9730d", "", true},
-    {"nfmin_db", "NFmin", "#138a36", "", true},
-    {"mu_load", "\u03bc (load)", "#7b2a9e", "", false},
-    {"mu_source", "\u03bc\u2032 (source)", "#138a8a", "3 3", false},
+using namespace draw::palette;
+
+enum class Quantity { s21_db, mag_db, msg_db, gumax_db, nfmin_db, mu_load, mu_source };
+
+struct SeriesKind {
+    Quantity quantity;
+    SeriesStyle style;
 };
 
-std::optional<double> pick(const BandValues& v, const std::string& series) {
-    if (series == "s21_db") return v.s21_db;
-    if (series == "mag_db") return v.stable ? v.mag_db : std::nullopt;
-    if (series == "msg_db") return v.stable ? std::nullopt : v.msg_db;
-    if (series == "gumax_db") return v.gumax_db;
-    if (series == "nfmin_db") return v.noise ? std::optional<double>(v.noise->nfmin_db) : std::nullopt;
-    if (series == "mu_load") return v.mu_load;
-    return v.mu_source;
+const SeriesKind SERIES[] = {
+    {Quantity::s21_db, {"s21_db", "|S21|\u00b2", S21, "", true}},
+    {Quantity::mag_db, {"mag_db", "MAG (stable)", GAIN, "", true}},
+    {Quantity::msg_db, {"msg_db", "MSG (not stable)", GAIN, "6 4", true}},
+    {Quantity::gumax_db, {"gumax_db", "GUmax", GUMAX, "", true}},
+    {Quantity::nfmin_db, {"nfmin_db", "NFmin", NOISE, "", true}},
+    {Quantity::mu_load, {"mu_load", "\u03bc (load)", MU_LOAD, "", false}},
+    {Quantity::mu_source, {"mu_source", "\u03bc\u2032 (source)", MU_SOURCE, "3 3", false}},
+};
+
+std::optional<double> pick(const BandValues& v, Quantity q) {
+    switch (q) {
+        case Quantity::s21_db: return v.s21_db;
+        case Quantity::mag_db: return v.stable ? v.mag_db : std::nullopt;
+        case Quantity::msg_db: return v.stable ? std::nullopt : v.msg_db;
+        case Quantity::gumax_db: return v.gumax_db;
+        case Quantity::nfmin_db: return v.noise ? std::optional<double>(v.noise->nfmin_db) : std::nullopt;
+        case Quantity::mu_load: return v.mu_load;
+        case Quantity::mu_source: return v.mu_source;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string band_plot_svg(const BandSource& source, const std::string& file, PointRange range) {
-    std::vector<BandValues> values;
-    values.reserve(range.last - range.first);
+    const auto& points = source.points;
+    const draw::DisplayUnit unit = draw::display_unit(points[range.last - 1].freq_hz);
+    PlotData data{file, unit, frequency_axis(points[range.first].freq_hz, points[range.last - 1].freq_hz, unit), {}, {}};
+    std::vector<const SeriesKind*> kinds;
+    for (const SeriesKind& kind : SERIES)
+        if (kind.quantity != Quantity::nfmin_db || !source.noise.empty()) kinds.push_back(&kind);
+    std::vector<TraceBuilder> traces(kinds.size());
+    SpanBuilder spans;
     NoiseCursor noise(source.noise);
-    for (std::size_t i = range.first; i < range.last; ++i)
-        values.push_back(analyse_point(source.points[i], noise.at(source.points.freq_hz(i))));
-    PlotData data{source, file, {}, values};
-    for (const SeriesStyle& style : SERIES) {
-        if (style.name == std::string("nfmin_db") && source.noise.empty()) continue;
-        Series s{style, {}};
-        for (const BandValues& v : values) s.values.push_back(pick(v, style.name));
-        data.series.push_back(std::move(s));
+    for (std::size_t i = range.first; i < range.last; ++i) {
+        const BandPoint point = points[i];
+        const BandValues v = analyse_point(point, noise.at(point.freq_hz));
+        const double f = point.freq_hz / unit.hz, x = data.x.pixel(f);
+        for (std::size_t k = 0; k < kinds.size(); ++k) traces[k].add(f, x, pick(v, kinds[k]->quantity));
+        spans.add(point.freq_hz, f, x, v.stable);
     }
+    for (std::size_t k = 0; k < kinds.size(); ++k) data.series.push_back({kinds[k]->style, traces[k].finish()});
+    data.unstable = spans.finish();
     return draw_band_plot(data);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The drawing of the band plot from its series.
-#include <optional>
+// The drawing of the band plot from its series, reduced to pixel columns.
 #include <string>
 #include <vector>
 
-#include "band/band.h"
+#include "band/plot_columns.h"
+#include "draw/frequency_text.h"
+#include "draw/plot_axis.h"
 
 namespace kestrel::band {
 
@@ -18,15 +19,24 @@ struct SeriesStyle {
 
 struct Series {
     SeriesStyle style;
-    std::vector<std::optional<double>> values;  // one per point; none: a gap
+    Trace runs;
 };
 
+// The plot's frame: the frequency axis of the points (in the unit that
+// keeps the highest below 1000) and its pixels.
+constexpr double PLOT_LEFT = 80, PLOT_RIGHT = 960;
+
 struct PlotData {
-    const BandSource& source;
     const std::string& file;
+    draw::DisplayUnit unit;
+    draw::Axis x;
     std::vector<Series> series;
-    const std::vector<BandValues>& values;
+    std::vector<UnstableSpan> unstable;
 };
+
+// The axis from the first to the last frequency (in `unit`), logarithmic
+// when it spans more than two decades.
+draw::Axis frequency_axis(double first_hz, double last_hz, const draw::DisplayUnit& unit);
 
 std::string draw_band_plot(const PlotData& data);
 

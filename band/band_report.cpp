@@ -2,9 +2,12 @@
 // unit, and a summary of where the device is not unconditionally stable.
 #include <cmath>
 
-#include "console/number_text.h"
 #include "band/band.h"
+#include "band/band_notes.h"
 #include "band/band_report.h"
+#include "console/number_text.h"
+#include "console/visible_text.h"
+#include "draw/frequency_text.h"
 
 namespace kestrel::band {
 namespace {
@@ -35,33 +38,52 @@ void column(std::string& line, const std::string& text, int width) {
     line += text;
 }
 
-// The frequency in the file's unit, all its digits.
-std::string frequency(const BandSource& s, double hz) { return console::number_text(static_cast<float>(hz / s.unit_hz)); }
+// The report's frequencies: in the file's unit, with the digits the file
+// wrote (more only where two points need them to differ), in the
+// program's number style (a blank for the sign, no zero before the point).
+struct Frequencies {
+    double unit_hz = 1;
+    int digits = draw::FILE_DIGITS;
+    std::string unit;  // " MHZ"
+    std::string operator()(double hz) const {
+        const std::string text = draw::frequency_digits(hz / unit_hz, digits);
+        return std::string(1, ' ').append(text, text.rfind("0.", 0) == 0 ? 1 : 0);
+    }
+};
+
+Frequencies frequencies(const BandSource& s, PointRange range) {
+    Frequencies f{s.unit_hz, draw::FILE_DIGITS, std::string(1, ' ').append(upper(s.unit))};
+    for (std::size_t i = range.first + 1; i < range.last; ++i)
+        f.digits = std::max(f.digits, draw::digits_apart(s.points[i - 1].freq_hz / s.unit_hz, s.points[i].freq_hz / s.unit_hz));
+    return f;
+}
 
 struct Summary {
     std::size_t points = 0, stable = 0;
-    bool in_run = false;
+    bool in_run = false, starred = false;
     double run_from = 0, run_to = 0;
     std::optional<double> lowest_mu, highest_mag;
     double lowest_mu_at = 0, highest_mag_at = 0;
     std::string runs;  // the lines of the unstable ranges
 };
 
-void close_run(const BandSource& s, Summary& sum) {
+void close_run(const Frequencies& f, Summary& sum) {
     if (!sum.in_run) return;
-    const std::string unit = std::string(" ").append(upper(s.unit));
-    if (sum.run_from == sum.run_to) sum.runs += "POTENTIALLY UNSTABLE AT" + frequency(s, sum.run_from) + unit + "\n";
-    else
-        sum.runs += "POTENTIALLY UNSTABLE FROM" + frequency(s, sum.run_from) + " TO" + frequency(s, sum.run_to) + unit + "\n";
+    if (sum.run_from == sum.run_to) sum.runs += "POTENTIALLY UNSTABLE AT" + f(sum.run_from) + f.unit + "\n";
+    else sum.runs += "POTENTIALLY UNSTABLE FROM" + f(sum.run_from) + " TO" + f(sum.run_to) + f.unit + "\n";
     sum.in_run = false;
 }
 
-void add(const BandSource& s, const BandValues& v, Summary& sum) {
+// A row shows MSG, starred, where the device is not unconditionally stable.
+bool starred(const BandValues& v) { return !v.stable && v.msg_db; }
+
+void add(const Frequencies& freq, const BandValues& v, Summary& sum) {
     const double f = v.point.freq_hz;
     ++sum.points;
+    sum.starred = sum.starred || starred(v);
     if (v.stable) {
         ++sum.stable;
-        close_run(s, sum);
+        close_run(freq, sum);
     } else {
         if (!sum.in_run) sum.run_from = f;
         sum.in_run = true;
@@ -71,15 +93,15 @@ void add(const BandSource& s, const BandValues& v, Summary& sum) {
     if (v.mag_db && (!sum.highest_mag || *v.mag_db > *sum.highest_mag)) sum.highest_mag = v.mag_db, sum.highest_mag_at = f;
 }
 
-std::string row(const BandSource& s, const BandValues& v) {
+std::string row(const Frequencies& f, const BandValues& v) {
     std::string line;
-    column(line, frequency(s, v.point.freq_hz), FREQ_WIDTH);
+    column(line, f(v.point.freq_hz), FREQ_WIDTH);
     column(line, shown(v.s21_db, 2), WIDTH);
     column(line, shown(v.k, 3), WIDTH);
     column(line, shown(v.mu_load, 3), WIDTH);
     column(line, shown(v.delta_mag, 3), WIDTH);
     column(line, v.stable ? shown(v.mag_db, 2) : shown(v.msg_db, 2), WIDTH);
-    line += v.stable || !v.msg_db ? ' ' : '*';
+    line += starred(v) ? '*' : ' ';
     column(line, shown(v.gumax_db, 2), WIDTH);
     column(line, v.noise ? shown(v.noise->nfmin_db, 2) : "-", WIDTH);
     return line + "\n";
@@ -87,17 +109,12 @@ std::string row(const BandSource& s, const BandValues& v) {
 
 std::string heading(const BandSource& s, const std::string& file, PointRange range) {
     std::string text = "KESTREL BAND REPORT\n";
-    text += "FILE: " + file + "\n";
-    std::string reference = console::number_text(static_cast<float>(s.reference));
-    if (s.per_port()) reference += " AND" + console::number_text(static_cast<float>(s.reference2));
-    text += "UNIT: " + upper(s.unit) + "   REFERENCE:" + reference +
-            " OHMS   POINTS: " + std::to_string(range.last - range.first) + " OF " + std::to_string(s.points.size()) +
+    text += "FILE: " + console::visible_text(file) + "\n";
+    text += "UNIT: " + upper(s.unit) + "   REFERENCE:" + reference_text(s) + " OHMS   POINTS: " +
+            std::to_string(range.last - range.first) + " OF " + std::to_string(s.points.size()) +
             "   NOISE ROWS: " + std::to_string(s.noise.size()) + "\n";
-    if (!s.converted_from.empty()) text += s.converted_from + " PARAMETERS CONVERTED TO S PARAMETERS (50 OHMS)\n";
-    if (s.port_impedances_applied) text += "S PARAMETERS RENORMALISED FROM THE FILE'S PORT IMPEDANCES TO 50 OHMS\n";
-    // Comments carry no data: say so, rather than mislead in silence.
-    if (s.port_impedance_comments)
-        text += "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO" + reference + " OHMS\n";
+    for (const FileNote& note : file_notes(s))
+        if (!note.heading.empty()) text += note.heading + "\n";
     text += "\n";
     std::string labels;
     column(labels, "FREQ " + upper(s.unit), FREQ_WIDTH);
@@ -107,15 +124,15 @@ std::string heading(const BandSource& s, const std::string& file, PointRange ran
     return text + labels + "\n";
 }
 
-std::string closing(const BandSource& s, Summary& sum) {
-    close_run(s, sum);
-    const std::string unit = std::string(" ").append(upper(s.unit));
-    std::string text = "\n* MSG (MAXIMUM STABLE GAIN): NOT UNCONDITIONALLY STABLE THERE\n\n";
+std::string closing(const Frequencies& f, Summary& sum) {
+    close_run(f, sum);
+    std::string text = "\n";
+    if (sum.starred) text += "* MSG (MAXIMUM STABLE GAIN): NOT UNCONDITIONALLY STABLE THERE\n\n";
     text += "UNCONDITIONALLY STABLE AT " + std::to_string(sum.stable) + " OF " + std::to_string(sum.points) +
             " FREQUENCIES\n" + sum.runs;
-    if (sum.lowest_mu) text += "LOWEST MU =" + shown(*sum.lowest_mu, 3) + " AT" + frequency(s, sum.lowest_mu_at) + unit + "\n";
+    if (sum.lowest_mu) text += "LOWEST MU =" + shown(*sum.lowest_mu, 3) + " AT" + f(sum.lowest_mu_at) + f.unit + "\n";
     if (sum.highest_mag)
-        text += "HIGHEST MAG =" + shown(*sum.highest_mag, 2) + " DB AT" + frequency(s, sum.highest_mag_at) + unit + "\n";
+        text += "HIGHEST MAG =" + shown(*sum.highest_mag, 2) + " DB AT" + f(sum.highest_mag_at) + f.unit + "\n";
     else
         text += "NO MAG: NOT UNCONDITIONALLY STABLE AT ANY FREQUENCY\n";
     return text;
@@ -123,17 +140,18 @@ std::string closing(const BandSource& s, Summary& sum) {
 
 }  // namespace
 
-void WriteBandReport(const BandSource& source, const std::string& file, PointRange range, BandOutput& out) {
-    out.write(heading(source, file, range));
+void write_band_report(const BandSource& source, const std::string& file, PointRange range, const TextSink& out) {
+    out(heading(source, file, range));
+    const Frequencies f = frequencies(source, range);
     NoiseCursor noise(source.noise);
     Summary sum;
     for (std::size_t i = range.first; i < range.last; ++i) {
         const BandPoint point = source.points[i];
         const BandValues v = analyse_point(point, noise.at(point.freq_hz));
-        out.write(row(source, v));
-        add(source, v, sum);
+        out(row(f, v));
+        add(f, v, sum);
     }
-    out.write(closing(source, sum));
+    out(closing(f, sum));
 }
 
 }  // namespace kestrel::band

@@ -3,6 +3,8 @@
 // precision as they are asked for.
 #include "band/band_source.h"
 
+#include "numeric/constants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,7 +16,7 @@
 namespace kestrel::band {
 namespace {
 
-constexpr double PI = std::numbers::pi;
+constexpr double PI = numeric::PI_DOUBLE;
 
 // An angle in degrees as the band side gives them, in (-180, 180].
 double half_turn(double deg) {

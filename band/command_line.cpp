@@ -40,15 +40,76 @@ std::optional<std::vector<double>> parse_levels(const std::string& text) {
     }
 }
 
+// Each option sets its part of the request; the error text, or empty.
+using Apply = std::string (*)(Request& r, const std::string& name, const std::string& value);
+
+std::string set_mode(Request& r, Mode mode, const std::string& name) {
+    if (r.mode != Mode::interactive && r.mode != mode)
+        return "'" + name + "' cannot be combined with another of --band, --chart, --plot";
+    r.mode = mode;
+    return "";
+}
+
+std::string set_file(Request& r, const std::string& file) {
+    if (r.file_given) return "one FILE only, not both '" + r.file + "' and '" + file + "'";
+    r.file = file;
+    r.file_given = true;
+    return "";
+}
+
+// A mode takes FILE as the operand anywhere on the line, or as its value
+// (--band=FILE).
+template <Mode M>
+std::string mode_option(Request& r, const std::string& name, const std::string& value) {
+    if (auto error = set_mode(r, M, name); !error.empty()) return error;
+    return value.empty() ? "" : set_file(r, value);
+}
+
+std::string csv_option(Request& r, const std::string&, const std::string&) { return r.csv = true, ""; }
+
+std::string output_option(Request& r, const std::string&, const std::string& value) {
+    r.output = value;
+    return value.empty() ? "option '-o' needs a file name" : "";
+}
+
+template <std::vector<double> Request::*Levels>
+std::string levels_option(Request& r, const std::string& name, const std::string& value) {
+    auto levels = parse_levels(value);
+    if (!levels) return "invalid level list for '" + name + "': '" + value + "'";
+    r.*Levels = *levels;
+    return "";
+}
+
+template <std::optional<FrequencyArg> Request::*Frequency>
+std::string frequency_option(Request& r, const std::string& name, const std::string& value) {
+    auto f = parse_frequency(value);
+    if (!f) return "invalid frequency for '" + name + "': '" + value + "'";
+    r.*Frequency = f;
+    return "";
+}
+
+enum class Takes { nothing, value, maybe_value };  // maybe: only as --name=VALUE
+
 struct Option {
     const char* name;
-    bool takes_value;
+    Takes takes;
+    Apply apply;  // none: --help and --version, which end the parsing
+    Mode mode = Mode::interactive;  // what a mode option selects
 };
 
 constexpr Option OPTIONS[] = {
-    {"--band", true}, {"--chart", true}, {"--plot", true}, {"--csv", false}, {"--from", true},
-    {"--to", true},   {"--at", true},    {"--gain", true}, {"--nf", true},   {"-o", true},
-    {"--help", false}, {"--version", false},
+    {"--band", Takes::maybe_value, mode_option<Mode::band>, Mode::band},
+    {"--chart", Takes::maybe_value, mode_option<Mode::chart>, Mode::chart},
+    {"--plot", Takes::maybe_value, mode_option<Mode::plot>, Mode::plot},
+    {"--csv", Takes::nothing, csv_option},
+    {"--from", Takes::value, frequency_option<&Request::from>},
+    {"--to", Takes::value, frequency_option<&Request::to>},
+    {"--at", Takes::value, frequency_option<&Request::at>},
+    {"--gain", Takes::value, levels_option<&Request::gain_db>},
+    {"--nf", Takes::value, levels_option<&Request::nf_db>},
+    {"-o", Takes::value, output_option},
+    {"--help", Takes::nothing, nullptr},
+    {"--version", Takes::nothing, nullptr},
 };
 
 const Option* find_option(const std::string& name) {
@@ -57,34 +118,25 @@ const Option* find_option(const std::string& name) {
     return nullptr;
 }
 
-std::string set_mode(Request& r, Mode mode, const std::string& name) {
-    if (r.mode != Mode::interactive && r.mode != mode) return "'" + name + "' cannot be combined with another of --band, --chart, --plot";
-    r.mode = mode;
+std::string mode_name(Mode mode) {
+    for (const Option& o : OPTIONS)
+        if (o.mode == mode) return o.name;
     return "";
 }
 
-// Applies one option with its value; the error text, or empty.
-std::string apply(Request& r, const std::string& name, const std::string& value) {
-    if (name == "--band") return r.file = value, set_mode(r, Mode::band, name);
-    if (name == "--chart") return r.file = value, set_mode(r, Mode::chart, name);
-    if (name == "--plot") return r.file = value, set_mode(r, Mode::plot, name);
-    if (name == "--csv") return r.csv = true, "";
-    if (name == "-o") return r.output = value, value.empty() ? "option '-o' needs a file name" : "";
-    if (name == "--gain" || name == "--nf") {
-        auto levels = parse_levels(value);
-        if (!levels) return "invalid level list for '" + name + "': '" + value + "'";
-        (name == "--gain" ? r.gain_db : r.nf_db) = *levels;
-        return "";
-    }
-    auto f = parse_frequency(value);
-    if (!f) return "invalid frequency for '" + name + "': '" + value + "'";
-    (name == "--from" ? r.from : name == "--to" ? r.to : r.at) = f;
-    return "";
+std::string needs_file(Mode mode) {
+    std::string message = "'";
+    message += mode_name(mode);
+    message += "' needs a FILE";
+    return message;
 }
 
 // The options that only some modes take.
 std::string check_combination(const Request& r) {
+    if (r.mode == Mode::interactive && r.file_given)
+        return "what to do with '" + r.file + "'? Give a mode: --band, --chart or --plot";
     if (r.mode == Mode::interactive) return "no option selects --band, --chart or --plot";
+    if (!r.file_given) return needs_file(r.mode);
     if (r.file.empty()) return "an empty file name";
     if (r.csv && r.mode != Mode::band) return "'--csv' goes with '--band' only";
     if ((r.from || r.to) && r.mode == Mode::chart) return "'--from' and '--to' go with '--band' or '--plot'";
@@ -92,6 +144,31 @@ std::string check_combination(const Request& r) {
         return "'--at', '--gain' and '--nf' go with '--chart' only";
     if (r.mode == Mode::chart && !r.at) return "'--chart' needs '--at'";
     return "";
+}
+
+// One argument that is an option (and its value, the next argument when
+// not attached); `i` moves past what it used. The error text, or empty.
+std::string take_option(const std::vector<std::string>& args, std::size_t& i, Request& r, bool& done) {
+    std::string name = args[i], value;
+    const std::size_t eq = name.find('=');
+    const bool inline_value = name.rfind("--", 0) == 0 && eq != std::string::npos;
+    if (inline_value) value = name.substr(eq + 1), name = name.substr(0, eq);
+    if (name.size() > 2 && name.rfind("-o", 0) == 0 && name[2] != '-') value = name.substr(2), name = "-o";
+    const bool attached = inline_value || (name == "-o" && args[i] != "-o");
+    const Option* option = find_option(name);
+    if (!option) return "unrecognized option '" + args[i] + "'";
+    if (option->takes == Takes::nothing && attached) return "option '" + name + "' takes no argument";
+    if (!option->apply) {
+        r.mode = name == "--help" ? Mode::help : Mode::version;
+        done = true;
+        return "";
+    }
+    if (option->takes == Takes::value && !attached) {
+        if (i + 1 == args.size()) return "option '" + name + "' requires an argument";
+        value = args[++i];
+    }
+    if (option->takes == Takes::maybe_value && attached && value.empty()) return "an empty file name";
+    return option->apply(r, name, value);
 }
 
 }  // namespace
@@ -115,26 +192,20 @@ std::optional<FrequencyArg> parse_frequency(const std::string& text) {
 
 Parsed parse_command_line(const std::vector<std::string>& args) {
     Request r;
+    bool options_ended = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i], value;
-        const std::size_t eq = name.find('=');
-        const bool inline_value = name.rfind("--", 0) == 0 && eq != std::string::npos;
-        if (inline_value) value = name.substr(eq + 1), name = name.substr(0, eq);
-        if (name.size() > 2 && name.rfind("-o", 0) == 0 && name[2] != '-') value = name.substr(2), name = "-o";
-        const bool attached = inline_value || (name == "-o" && args[i] != "-o");
-        const Option* option = find_option(name);
-        if (!option) return {std::nullopt, "unrecognized option '" + args[i] + "'"};
-        if (name == "--help" || name == "--version") {
-            if (attached) return {std::nullopt, "option '" + name + "' takes no argument"};
-            r.mode = name == "--help" ? Mode::help : Mode::version;
-            return {r, ""};
+        const std::string& arg = args[i];
+        std::string error;
+        if (!options_ended && arg == "--") {
+            options_ended = true;
+        } else if (!options_ended && arg.size() > 1 && arg[0] == '-') {
+            bool done = false;
+            error = take_option(args, i, r, done);
+            if (done) return {r, ""};
+        } else {
+            error = set_file(r, arg);
         }
-        if (!option->takes_value && attached) return {std::nullopt, "option '" + name + "' takes no argument"};
-        if (option->takes_value && !attached) {
-            if (i + 1 == args.size()) return {std::nullopt, "option '" + name + "' requires an argument"};
-            value = args[++i];
-        }
-        if (auto error = apply(r, name, value); !error.empty()) return {std::nullopt, error};
+        if (!error.empty()) return {std::nullopt, error};
     }
     if (args.empty()) return {r, ""};
     if (auto error = check_combination(r); !error.empty()) return {std::nullopt, error};

@@ -1,7 +1,9 @@
 #pragma once
 // kestrel's command line: no arguments is the interactive program; the
-// options reach the band side. Pure: the arguments to a request or a
-// usage error.
+// options reach the band side. A mode (--band, --chart, --plot) and its
+// FILE, the one operand, come in any order, with the other options
+// anywhere; "--" ends the options (a FILE whose name starts with "-").
+// Pure: the arguments to a request or a usage error.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ struct FrequencyArg {
 
 struct Request {
     Mode mode = Mode::interactive;
-    std::string file;
+    std::string file;  // the one operand
+    bool file_given = false;
     bool csv = false;
     std::optional<FrequencyArg> from, to, at;
     std::vector<double> gain_db, nf_db;  // empty: the default levels

@@ -1,8 +1,8 @@
 #include "band/smith_chart.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "numeric/constants.h"
 #include "twoport/conjugate_match.h"
 #include "twoport/decibel.h"
 #include "twoport/gain_circles.h"
@@ -37,7 +37,7 @@ void gain_levels(const twoport::Mat2& s, const std::vector<double>& dbs, ChartAn
 }
 
 std::vector<Level> noise_levels(const NoiseParameters& n, const std::vector<double>& wanted, Complex& gamma_opt) {
-    gamma_opt = std::polar(n.gopt_mag, n.gopt_deg * std::numbers::pi / 180);
+    gamma_opt = std::polar(n.gopt_mag, n.gopt_deg * numeric::PI_DOUBLE / 180);
     std::vector<double> dbs = wanted;
     if (dbs.empty()) dbs = {n.nfmin_db + 0.25, n.nfmin_db + 0.5, n.nfmin_db + 1, n.nfmin_db + 2};
     const twoport::NoiseParams params{twoport::power_ratio(n.nfmin_db), gamma_opt, n.rn_ohm};

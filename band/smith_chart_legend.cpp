@@ -1,11 +1,12 @@
 // The legend of the Smith charts: what each circle is, the levels with and
 // without circles, and the device's figures at the frequency.
-#include <cmath>
-#include <cstdio>
+#include "band/smith_chart_legend.h"
 
-#include "draw/plot_axis.h"
-#include "numeric/shortest_text.h"
-#include "band/smith_chart.h"
+#include <cmath>
+
+#include "draw/element.h"
+#include "draw/frequency_text.h"
+#include "draw/palette.h"
 #include "draw/svg.h"
 
 namespace kestrel::band {
@@ -13,24 +14,18 @@ namespace {
 
 constexpr double LINE = 20;
 
-std::string fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::isfinite(value) ? value : 0);
-    return buffer;
-}
+using draw::fixed;
 
-std::string swatch(double x, double y, const std::string& style) {
-    return "<line x1=\"" + draw::px(x) + "\" y1=\"" + draw::px(y - 4) + "\" x2=\"" + draw::px(x + 26) + "\" y2=\"" +
-           draw::px(y - 4) + "\" " + style + "/>\n";
+std::string swatch(double x, double y, const char* colour, const char* width, const char* dashes = "") {
+    return draw::line(x, y - 4, x + 26, y - 4).attr("stroke", colour).attr("stroke-width", width).attr_if("stroke-dasharray", dashes).line();
 }
 
 std::string box(double x, double y) {
-    return "<rect x=\"" + draw::px(x) + "\" y=\"" + draw::px(y - 11) + "\" width=\"26\" height=\"12\" fill=\"#f6b8b8\" stroke=\"#c00000\" stroke-width=\"0.8\"/>\n";
+    draw::Element e = draw::rect(x, y - 11, 26, 12);
+    return e.attr("fill", draw::palette::UNSTABLE).attr("stroke", draw::palette::STABILITY).attr("stroke-width", "0.8").line();
 }
 
-std::string dot(double x, double y, const char* colour) {
-    return "<circle cx=\"" + draw::px(x + 13) + "\" cy=\"" + draw::px(y - 4) + "\" r=\"4.5\" fill=\"" + colour + "\"/>\n";
-}
+std::string dot(double x, double y, const char* colour) { return draw::circle(x + 13, y - 4, 4.5).attr("fill", colour).line(); }
 
 // "12.30, 11.30 dB; no circle: 20.00 dB"
 std::string level_list(const std::vector<Level>& levels) {
@@ -45,39 +40,42 @@ struct Column {
     double x, y;
     std::string out;
     void add(const std::string& mark, const std::string& text) {
-        out += mark + draw::text(x + 34, y, text);
+        out += mark + draw::text_at(x + 34, y).text(text);
         y += LINE;
     }
 };
 
+void stability_lines(Column& c, const Plane& p, bool source) {
+    const char* other = source ? "|\u0393out|" : "|\u0393in|";
+    const std::string stab = swatch(c.x, c.y, draw::palette::STABILITY, "2.5");
+    if (!p.stability) {
+        c.add(stab, "No stability circle (it is a straight line)");
+        return;
+    }
+    c.add(stab, std::string(source ? "Source" : "Load") + " stability circle: " + other + " = 1");
+    const Circle& k = *p.stability;
+    const double d = std::abs(k.center);
+    // Whether the unstable side reaches into the unit circle at all.
+    const bool on_chart = p.inside_unstable ? d - k.radius < 1 : d + 1 > k.radius;
+    c.add(box(c.x, c.y), std::string("Shaded: ") + other + " > 1 (" +
+                             (!on_chart ? "nowhere on the chart" : p.inside_unstable ? "inside the circle" : "outside the circle") + ")");
+}
+
 std::string plane_legend(const Plane& p, double x, bool source, const ChartAnalysis& a) {
     Column c{x, 580, ""};
-    const char* other = source ? "|\u0393out|" : "|\u0393in|";
-    const std::string stab_style = "stroke=\"#c00000\" stroke-width=\"2.5\"";
-    if (p.stability) {
-        c.add(swatch(x, c.y, stab_style), std::string(source ? "Source" : "Load") + " stability circle: " + other + " = 1");
-        const Circle& k = *p.stability;
-        const double d = std::abs(k.center);
-        // Whether the unstable side reaches into the unit circle at all.
-        const bool on_chart = p.inside_unstable ? d - k.radius < 1 : d + 1 > k.radius;
-        c.add(box(x, c.y), std::string("Shaded: ") + other + " > 1 (" +
-                               (!on_chart ? "nowhere on the chart" : p.inside_unstable ? "inside the circle" : "outside the circle") + ")");
-    } else {
-        c.add(swatch(x, c.y, stab_style), "No stability circle (it is a straight line)");
-    }
-    c.add(swatch(x, c.y, "stroke=\"#1f4fbf\" stroke-width=\"1.8\""),
+    stability_lines(c, p, source);
+    c.add(swatch(x, c.y, draw::palette::GAIN, "1.8"),
           std::string(source ? "Available gain GA: " : "Operating power gain GP: ") + level_list(p.gain));
     if (source) {
         if (a.values.noise) {
-            c.add(swatch(x, c.y, "stroke=\"#138a36\" stroke-width=\"1.8\" stroke-dasharray=\"7 4\""),
-                  "Noise figure: " + level_list(a.noise));
-            c.add(dot(x, c.y, "#138a36"), "\u0393opt (minimum noise figure)");
+            c.add(swatch(x, c.y, draw::palette::NOISE, "1.8", "7 4"), "Noise figure: " + level_list(a.noise));
+            c.add(dot(x, c.y, draw::palette::NOISE), "\u0393opt (minimum noise figure)");
         } else {
             c.add("", "No noise circles: the file has no noise data at this frequency");
         }
     }
     const std::string match = source ? "\u0393MS" : "\u0393ML";
-    if (p.match) c.add(dot(x, c.y, "black"), match + " (simultaneous conjugate match)");
+    if (p.match) c.add(dot(x, c.y, draw::palette::MATCH), match + " (simultaneous conjugate match)");
     else c.add("", "No " + match + ": not unconditionally stable");
     return c.out;
 }
@@ -92,14 +90,14 @@ std::string figures(const ChartAnalysis& a, const ChartRequest& r) {
     else if (v.msg_db) line2 += "    MSG = " + fixed(*v.msg_db, 2) + " dB (not unconditionally stable)";
     else line2 += v.stable ? "    unconditionally stable" : "    not unconditionally stable";
     if (v.noise) line2 += "    NFmin = " + fixed(v.noise->nfmin_db, 2) + " dB";
-    return draw::text(40, 730, line1, "font-size=\"14\"") + draw::text(40, 752, line2, "font-size=\"14\"");
+    return draw::text_at(40, 730).attr("font-size", "14").text(line1) + draw::text_at(40, 752).attr("font-size", "14").text(line2);
 }
 
 }  // namespace
 
 std::string smith_chart_legend(const ChartAnalysis& a, const ChartRequest& r) {
-    return "<g class=\"legend\">\n" + plane_legend(a.source, 40, true, a) + plane_legend(a.load, 600, false, a) +
-           figures(a, r) + "</g>\n";
+    return draw::group("legend").open() + plane_legend(a.source, 40, true, a) + plane_legend(a.load, 600, false, a) +
+           figures(a, r) + draw::group_end();
 }
 
 }  // namespace kestrel::band

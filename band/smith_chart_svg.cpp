@@ -1,81 +1,64 @@
 // Two Smith charts side by side, the source plane and the load plane, with
 // every analysis circle as a circle element that carries its values.
 #include <cmath>
-#include <cstdio>
 
-#include "numeric/shortest_text.h"
 #include "band/smith_chart.h"
+#include "band/smith_chart_legend.h"
 #include "band/smith_regions.h"
+#include "draw/element.h"
+#include "draw/palette.h"
+#include "draw/smith_grid.h"
 #include "draw/svg.h"
 
 namespace kestrel::band {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double RADIUS = 230, WIDTH = 1160, HEIGHT = 780, TOP = 300;
 // A circle larger than this (in reflection units) is drawn by its part near
 // the chart: renderers lose their precision on huge radii.
 constexpr double DRAWN_WHOLE = 20;
 
-const char* const STABILITY = "stroke=\"#c00000\" stroke-width=\"2.5\" fill=\"none\"";
-const char* const GAIN = "stroke=\"#1f4fbf\" stroke-width=\"1.8\" fill=\"none\"";
-const char* const NOISE = "stroke=\"#138a36\" stroke-width=\"1.8\" stroke-dasharray=\"7 4\" fill=\"none\"";
-const char* const SHADE = "fill=\"#f6b8b8\" fill-opacity=\"0.75\" fill-rule=\"evenodd\" stroke=\"none\"";
+// How a kind of circle is drawn: its stroke, and its dashes.
+struct Stroke {
+    const char* colour;
+    const char* width;
+    const char* dashes;  // empty: solid
+};
 
-std::string fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::isfinite(value) ? value : 0);
-    return buffer;
-}
+constexpr Stroke STABILITY{draw::palette::STABILITY, "2.5", ""};
+constexpr Stroke GAIN{draw::palette::GAIN, "1.8", ""};
+constexpr Stroke NOISE{draw::palette::NOISE, "1.8", "7 4"};
 
 struct ChartSide {
     const char* plane;  // "source" or "load"
     ChartView view;
     std::string clip;   // the id of its unit-circle clip path
+    std::string clip_url() const { return "url(#" + clip + ")"; }
 };
 
-std::string gx(const ChartSide& s, double re) { return draw::px(s.view.cx + s.view.scale * re); }
-std::string gy(const ChartSide& s, double im) { return draw::px(s.view.cy - s.view.scale * im); }
-
-std::string grid(const ChartSide& s) {
-    const std::string clip = " clip-path=\"url(#" + s.clip + ")\"";
-    const std::string line = " stroke=\"#b0b0b0\" stroke-width=\"0.8\" fill=\"none\"";
-    std::string out = "<g class=\"grid\">\n";
-    out += "<circle cx=\"" + gx(s, 0) + "\" cy=\"" + gy(s, 0) + "\" r=\"" + draw::px(RADIUS) +
-           "\" stroke=\"#404040\" stroke-width=\"1.5\" fill=\"none\"/>\n";
-    out += "<line x1=\"" + gx(s, -1) + "\" y1=\"" + gy(s, 0) + "\" x2=\"" + gx(s, 1) + "\" y2=\"" + gy(s, 0) + "\"" + line + "/>\n";
-    for (double r : {0.2, 0.5, 1.0, 2.0, 5.0}) {
-        out += "<circle cx=\"" + gx(s, r / (1 + r)) + "\" cy=\"" + gy(s, 0) + "\" r=\"" + draw::px(RADIUS / (1 + r)) +
-               "\"" + line + clip + "/>\n";
-        out += draw::text(s.view.cx + s.view.scale * (r - 1) / (r + 1) + 2, s.view.cy - 3, numeric::shortest_text(r),
-                         "font-size=\"10\" fill=\"#707070\"");
-    }
-    for (double x : {0.2, 0.5, 1.0, 2.0, 5.0}) {
-        for (double sign : {1.0, -1.0}) {
-            out += "<circle cx=\"" + gx(s, 1) + "\" cy=\"" + gy(s, sign / x) + "\" r=\"" + draw::px(RADIUS / x) + "\"" +
-                   line + clip + "/>\n";
-            // Where the arc meets the unit circle: z = jx.
-            const Complex edge = (Complex(0, sign * x) - 1.0) / (Complex(0, sign * x) + 1.0);
-            const Complex at = edge * 1.08;
-            out += draw::text(s.view.cx + s.view.scale * at.real(), s.view.cy - s.view.scale * at.imag() + 4,
-                             (sign > 0 ? "+j" : "-j") + numeric::shortest_text(x),
-                             "font-size=\"10\" fill=\"#707070\" text-anchor=\"middle\"");
-        }
-    }
-    return out + "</g>\n";
+draw::Element& stroked(draw::Element& e, const Stroke& stroke) {
+    e.attr("stroke", stroke.colour).attr("stroke-width", stroke.width).attr_if("stroke-dasharray", stroke.dashes);
+    return e.attr("fill", "none");
 }
 
-std::string circle_element(const ChartSide& s, const char* cls, const Circle& c, const std::string& extra,
-                           const char* style) {
+std::string circle_element(const ChartSide& s, const char* cls, const Circle& c, const std::optional<double>& db,
+                           const Stroke& stroke) {
     const bool whole = c.radius <= DRAWN_WHOLE;
-    std::string out = "<circle class=\"" + std::string(cls) + "\" data-plane=\"" + s.plane + "\" data-center-re=\"" +
-                      numeric::shortest_text(c.center.real()) + "\" data-center-im=\"" + numeric::shortest_text(c.center.imag()) +
-                      "\" data-radius=\"" + numeric::shortest_text(c.radius) + "\"" + extra + " cx=\"" + gx(s, c.center.real()) +
-                      "\" cy=\"" + gy(s, c.center.imag()) + "\" r=\"" + draw::px(s.view.scale * c.radius) + "\" " + style +
-                      " clip-path=\"url(#" + s.clip + ")\"" + (whole ? "" : " visibility=\"hidden\"") + "/>\n";
+    draw::Element e("circle");
+    e.attr("class", cls).attr("data-plane", s.plane).number("data-center-re", c.center.real());
+    e.number("data-center-im", c.center.imag()).number("data-radius", c.radius);
+    if (db) e.number("data-db", *db);
+    e.px("cx", s.view.x(c.center.real())).px("cy", s.view.y(c.center.imag())).px("r", s.view.scale * c.radius);
+    stroked(e, stroke).attr("clip-path", s.clip_url());
+    if (!whole) e.attr("visibility", "hidden");
+    std::string out = e.line();
     if (!whole) {
         const std::string arc = circle_arc_path(c, 1.05, s.view);
-        if (!arc.empty()) out += "<path class=\"" + std::string(cls) + "-arc\" d=\"" + arc + "\" " + style + " clip-path=\"url(#" + s.clip + ")\"/>\n";
+        if (!arc.empty()) {
+            draw::Element path("path");
+            path.attr("class", std::string(cls) + "-arc").attr("d", arc);
+            out += stroked(path, stroke).attr("clip-path", s.clip_url()).line();
+        }
     }
     return out;
 }
@@ -87,61 +70,63 @@ std::string level_label(const ChartSide& s, const Level& l, const char* colour) 
     const Complex dir = d == 0 ? Complex(-1, 0) : c.center / d;
     const Complex at = dir * (d - c.radius);
     if (std::abs(at) > 0.9 || c.radius < 0.02) return "";
-    return draw::text(s.view.cx + s.view.scale * at.real(), s.view.cy - s.view.scale * at.imag() + 4, fixed(l.db, 2),
-                     "font-size=\"10\" text-anchor=\"middle\" fill=\"" + std::string(colour) +
-                         "\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"");
+    draw::Element t = draw::text_at(s.view.x(at.real()), s.view.y(at.imag()) + 4);
+    t.attr("font-size", "10").attr("text-anchor", "middle").attr("fill", colour);
+    return t.attr("stroke", draw::palette::PAPER).attr("stroke-width", "3").attr("paint-order", "stroke").text(draw::fixed(l.db, 2));
 }
 
-std::string levels(const ChartSide& s, const char* cls, const std::vector<Level>& list, const char* style,
-                   const char* colour) {
+std::string levels(const ChartSide& s, const char* cls, const std::vector<Level>& list, const Stroke& stroke) {
     std::string out;
     for (const Level& l : list) {
         if (!l.circle) continue;
-        out += circle_element(s, cls, *l.circle, " data-db=\"" + numeric::shortest_text(l.db) + "\"", style);
-        out += level_label(s, l, colour);
+        out += circle_element(s, cls, *l.circle, l.db, stroke);
+        out += level_label(s, l, stroke.colour);
     }
     return out;
 }
 
 std::string point_element(const ChartSide& s, const char* name, const Complex& g, const char* colour) {
-    return "<circle class=\"point\" data-plane=\"" + std::string(s.plane) + "\" data-name=\"" + name + "\" data-re=\"" +
-           numeric::shortest_text(g.real()) + "\" data-im=\"" + numeric::shortest_text(g.imag()) + "\" cx=\"" + gx(s, g.real()) + "\" cy=\"" +
-           gy(s, g.imag()) + "\" r=\"4.5\" fill=\"" + colour + "\" stroke=\"white\" stroke-width=\"1\"/>\n";
+    draw::Element e("circle");
+    e.attr("class", "point").attr("data-plane", s.plane).attr("data-name", name).number("data-re", g.real()).number("data-im", g.imag());
+    e.px("cx", s.view.x(g.real())).px("cy", s.view.y(g.imag())).px("r", 4.5);
+    return e.attr("fill", colour).attr("stroke", draw::palette::PAPER).attr("stroke-width", "1").line();
 }
 
 std::string unstable_region(const ChartSide& s, const Plane& p) {
     if (!p.stability) return "";
-    return "<path class=\"unstable\" data-plane=\"" + std::string(s.plane) + "\" d=\"" +
-           circle_region_path(*p.stability, p.inside_unstable, 1.02, s.view) + "\" " + SHADE + " clip-path=\"url(#" +
-           s.clip + ")\"/>\n";
+    draw::Element e("path");
+    e.attr("class", "unstable").attr("data-plane", s.plane).attr("d", circle_region_path(*p.stability, p.inside_unstable, 1.02, s.view));
+    e.attr("fill", draw::palette::UNSTABLE).attr("fill-opacity", "0.75").attr("fill-rule", "evenodd").attr("stroke", "none");
+    return e.attr("clip-path", s.clip_url()).line();
+}
+
+std::string title(double x, const std::string& text) {
+    return draw::text_at(x, 34).attr("font-size", "16").attr("font-weight", "bold").attr("text-anchor", "middle").text(text);
+}
+
+std::string side(const ChartSide& s, const Plane& p, const ChartAnalysis& a, bool source) {
+    std::string out = unstable_region(s, p) + draw::smith_grid(s.view, s.clip);
+    if (p.stability) out += circle_element(s, "stability", *p.stability, std::nullopt, STABILITY);
+    out += levels(s, "gain", p.gain, GAIN);
+    if (source) out += levels(s, "noise", a.noise, NOISE);
+    if (source && a.gamma_opt) out += point_element(s, "gamma-opt", *a.gamma_opt, draw::palette::NOISE);
+    if (p.match) out += point_element(s, "match", *p.match, draw::palette::MATCH);
+    return out;
 }
 
 }  // namespace
 
-std::string smith_chart_legend(const ChartAnalysis& a, const ChartRequest& r);
-
 std::string smith_chart_svg(const BandSource& source, const ChartRequest& request) {
     const ChartAnalysis a = analyse_chart(source, request);
     const ChartSide sides[2] = {{"source", {300, TOP, RADIUS}, "unit-source"}, {"load", {860, TOP, RADIUS}, "unit-load"}};
-    std::string out = draw::header(WIDTH, HEIGHT) + "<defs>\n";
+    std::string out = draw::header(WIDTH, HEIGHT) + draw::Element("defs").open();
     for (const ChartSide& s : sides)
-        out += "<clipPath id=\"" + s.clip + "\"><circle cx=\"" + gx(s, 0) + "\" cy=\"" + gy(s, 0) + "\" r=\"" +
-               draw::px(RADIUS) + "\"/></clipPath>\n";
-    out += "</defs>\n";
-    out += draw::text(300, 34, "Source plane: \u0393S (shaded: |\u0393out| > 1)", "font-size=\"16\" font-weight=\"bold\" text-anchor=\"middle\"");
-    out += draw::text(860, 34, "Load plane: \u0393L (shaded: |\u0393in| > 1)", "font-size=\"16\" font-weight=\"bold\" text-anchor=\"middle\"");
-    const Plane* planes[2] = {&a.source, &a.load};
-    for (int k = 0; k < 2; ++k) {
-        const ChartSide& s = sides[k];
-        const Plane& p = *planes[k];
-        out += unstable_region(s, p) + grid(s);
-        if (p.stability) out += circle_element(s, "stability", *p.stability, "", STABILITY);
-        out += levels(s, "gain", p.gain, GAIN, "#1f4fbf");
-        if (k == 0) out += levels(s, "noise", a.noise, NOISE, "#138a36");
-        if (k == 0 && a.gamma_opt) out += point_element(s, "gamma-opt", *a.gamma_opt, "#138a36");
-        if (p.match) out += point_element(s, "match", *p.match, "black");
-    }
-    return out + smith_chart_legend(a, request) + "</svg>\n";
+        out += draw::Element("clipPath").attr("id", s.clip).wrap(draw::circle(s.view.x(0), s.view.y(0), RADIUS).str());
+    out += draw::end_tag("defs");
+    out += title(300, "Source plane: \u0393S (shaded: |\u0393out| > 1)");
+    out += title(860, "Load plane: \u0393L (shaded: |\u0393in| > 1)");
+    out += side(sides[0], a.source, a, true) + side(sides[1], a.load, a, false);
+    return out + smith_chart_legend(a, request) + draw::footer();
 }
 
 }  // namespace kestrel::band

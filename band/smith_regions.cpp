@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/svg.h"
+#include "draw/element.h"
+#include "numeric/constants.h"
 
 namespace kestrel::band {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI = numeric::PI_DOUBLE;
 constexpr int STEPS = 360;
 
-std::string point(const Complex& g, const ChartView& v, bool first) {
-    std::string out(first ? "M" : "L");
-    out.append(draw::px(v.cx + v.scale * g.real())).append(" ").append(draw::px(v.cy - v.scale * g.imag())).append(" ");
-    return out;
+void point(draw::PathData& d, const Complex& g, const ChartView& v, bool first) {
+    if (first) d.move_to(v.x(g.real()), v.y(g.imag()));
+    else d.line_to(v.x(g.real()), v.y(g.imag()));
 }
 
 // The points of the circle at angles t from the direction of its point
@@ -43,10 +43,11 @@ double half_angle(const Circle& c, double view) {
     return 2 * std::asin(std::min(1.0, s));
 }
 
-std::string disc(double radius, const ChartView& v) {
-    std::string out;
-    for (int k = 0; k <= STEPS; ++k) out += point(std::polar(radius, 2 * PI * k / STEPS), v, k == 0);
-    return out + "Z ";
+draw::PathData disc(double radius, const ChartView& v) {
+    draw::PathData d;
+    for (int k = 0; k <= STEPS; ++k) point(d, std::polar(radius, 2 * PI * k / STEPS), v, k == 0);
+    d.close();
+    return d;
 }
 
 }  // namespace
@@ -55,31 +56,34 @@ std::string circle_arc_path(const Circle& c, double view, const ChartView& v) {
     if (std::fabs(std::abs(c.center) - c.radius) >= view) return "";  // none of it near the chart
     const Arc arc = arc_of(c);
     const double h = half_angle(c, view);
-    std::string out;
-    for (int k = 0; k <= STEPS; ++k) out += point(arc.at(-h + 2 * h * k / STEPS), v, k == 0);
-    return out;
+    draw::PathData d;
+    for (int k = 0; k <= STEPS; ++k) point(d, arc.at(-h + 2 * h * k / STEPS), v, k == 0);
+    return d.str();
 }
 
 std::string circle_region_path(const Circle& c, bool inside, double view, const ChartView& v) {
     const double d = std::abs(c.center), r = c.radius;
-    std::string in;
+    draw::PathData in;
     if (d + view <= r) in = disc(view, v);  // the disc lies inside the circle
     else if (d - r < view) {
         // The circle's part inside the disc, then back along the disc's
         // edge through the direction of the centre.
         const Arc arc = arc_of(c);
         const double h = half_angle(c, view);
-        for (int k = 0; k <= STEPS; ++k) in += point(arc.at(-h + 2 * h * k / STEPS), v, k == 0);
+        for (int k = 0; k <= STEPS; ++k) point(in, arc.at(-h + 2 * h * k / STEPS), v, k == 0);
         if (h < PI) {
             const double from = std::arg(arc.at(h)), to = std::arg(arc.at(-h));
             double sweep = std::remainder(to - from, 2 * PI);
             const double via = std::arg(c.center);
             if (std::fabs(std::remainder(via - from, 2 * PI) - sweep / 2) > std::fabs(sweep / 2)) sweep -= std::copysign(2 * PI, sweep);
-            for (int k = 1; k < STEPS; ++k) in += point(std::polar(view, from + sweep * k / STEPS), v, false);
+            for (int k = 1; k < STEPS; ++k) point(in, std::polar(view, from + sweep * k / STEPS), v, false);
         }
-        in += "Z ";
+        in.close();
     }
-    return inside ? in : disc(view, v) + in;
+    if (inside) return in.str();
+    draw::PathData out = disc(view, v);
+    out.append(in);
+    return out.str();
 }
 
 }  // namespace kestrel::band

@@ -6,14 +6,11 @@
 #include <string>
 
 #include "band/smith_chart.h"
+#include "draw/smith_grid.h"
 
 namespace kestrel::band {
 
-// Where the reflection plane sits in the picture: the centre and the
-// pixels per unit of reflection.
-struct ChartView {
-    double cx = 0, cy = 0, scale = 1;
-};
+using draw::ChartView;
 
 // Path data (in pixels) of the part of the circle inside the disc of
 // radius `view` around 0; empty when none of it is.

@@ -74,7 +74,7 @@ int main() {
             const SourceRead r = read_band_source(input);
             BandOutput out(path);
             if (!r.source || !out.open()) return;
-            WriteBandCsv(*r.source, PointRange{0, r.source->points.size()}, out);
+            write_band_csv(*r.source, PointRange{0, r.source->points.size()}, [&out](std::string_view text) { out.write(text); });
             out.finish();
         };
     };

@@ -18,7 +18,7 @@ endfunction()
 # targets listed in HALCYON_LENIENT, whose folders are still being reworked
 # (a plain variable, so that shortening the list takes effect in every build
 # folder at its next configure).
-set(HALCYON_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+set(HALCYON_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wmissing-declarations)
 set(HALCYON_LENIENT)
 
 function(halcyon_warnings target)

@@ -49,22 +49,3 @@ Axis value_axis(double lo, double hi, double from_px, double to_px) {
 }
 
 }  // namespace draw
-
-namespace draw {
-
-DisplayUnit display_unit(double hz) {
-    if (hz >= 1e9) return {1e9, "GHz"};
-    if (hz >= 1e6) return {1e6, "MHz"};
-    if (hz >= 1e3) return {1e3, "kHz"};
-    return {1, "Hz"};
-}
-
-std::string frequency_text(double hz) {
-    const DisplayUnit unit = display_unit(hz);
-    // Nine digits: what a file writes, without the binary tail of a quotient.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", hz / unit.hz);
-    return std::string(text) + " " + unit.name;
-}
-
-}  // namespace draw

@@ -49,6 +49,7 @@ void device_file(std::string_view bytes);
 void touchstone(std::string_view bytes);
 void kestrel_session(std::string_view bytes);
 void matching_session(std::string_view bytes);
+void band(std::string_view bytes);
 
 }  // namespace fuzz
 

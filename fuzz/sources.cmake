@@ -1,6 +1,7 @@
 # The fuzz targets (fuzz/<name>.cpp, one program each) and what they share
 # (fuzz/common/); the test suite replays the same checks on their seeds.
 set(HALCYON_FUZZ_TARGETS
+  band
   device_file
   field_reader
   kestrel_session
@@ -12,4 +13,5 @@ set(HALCYON_FUZZ_TARGETS
 )
 set(HALCYON_FUZZ_COMMON
   ${CMAKE_SOURCE_DIR}/fuzz/common/session.cpp
+  ${CMAKE_SOURCE_DIR}/fuzz/common/xml_check.cpp
 )

@@ -95,13 +95,6 @@ void AGReport(State& s) {
                  "AVAILABLE POWER GAIN IN DB =");
 }
 
-void KeepTransducerGains(Results& r, const TransducerGains& g) {
-    if (g.stop.reached(TV::GTDB)) r.GT = g.GT, r.GTDB = g.GTDB;
-    if (g.stop.reached(TV::GTUDB)) r.GTU = g.GTU, r.GTUDB = g.GTUDB;
-    if (g.stop.reached(TV::GUMAXDB)) r.GUMAX = g.GUMAX, r.GUMAXDB = g.GUMAXDB;
-    if (g.stop.reached(TV::UH)) r.U = g.U, r.UL = g.UL, r.UH = g.UH;
-}
-
 void PutTransducerLines(Target target, const TransducerGains& g) {
     const Labels& l = target.kind == Target::screen ? SCREEN_LABELS : PAPER_LABELS;
     if (g.stop.reached(TV::GTDB)) transducer_line(target, l.gt, g.GT, g.GTDB);
@@ -113,7 +106,6 @@ void PutTransducerLines(Target target, const TransducerGains& g) {
 bool TGReport(State& s) {
     console::new_line(SCREEN);
     const TransducerGains g = transducer_gains(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL);
-    KeepTransducerGains(s.results, g);
     PutTransducerLines(SCREEN, g);
     if (g.stop) put_fault(g.stop.fault);
     return !g.stop;

@@ -50,13 +50,11 @@ bool report(const State& s, const ImpedanceLabels& l, const PortImpedance& r) {
 
 bool ZIReport(State& s) {
     const PortImpedance r = input_impedance(s.device.two_port, s.T.GAMMAL);
-    if (r.stop.reached(PortImpedance::Value::GAMMA)) s.results.GAMMAIN = r.GAMMA;
     return report(s, INPUT_LABELS, r);
 }
 
 bool ZOReport(State& s) {
     const PortImpedance r = output_impedance(s.device.two_port, s.T.GAMMAS);
-    if (r.stop.reached(PortImpedance::Value::GAMMA)) s.results.GAMMAOUT = r.GAMMA;
     return report(s, OUTPUT_LABELS, r);
 }
 

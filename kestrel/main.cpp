@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     // Options reach the band side; without them kestrel is the dialogue.
-    if (argc > 1) return kestrel::band::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 1) return kestrel::band::run_command_line(std::vector<std::string>(argv + 1, argv + argc));
     return console::run_program("kestrel", [] {
         kestrel::State state;
         kestrel::StartUp(state);

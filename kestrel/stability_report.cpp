@@ -104,7 +104,7 @@ void print_circles(Target t, const StabilityCircles& c) {
 
 // The match when the device is stable: each group of lines as far as its
 // values exist, then the hardcopy offer. Whether every value was shown.
-bool match_lines(State& s, const Stability& r) {
+bool match_lines(const Stability& r) {
     if (!r.K.stable) {
         new_line(SCREEN);
         put_line(SCREEN, "UNSTABLE");
@@ -119,8 +119,6 @@ bool match_lines(State& s, const Stability& r) {
     print_load(SCREEN, r.match.load);
     new_line(SCREEN);
     if (!r.stop.reached(V::MATCH_GAIN)) return false;
-    s.results.GT = r.gain.GT;
-    s.results.GTDB = r.gain.GTDB;
     print_gain(SCREEN, r.gain);
     if (wants_hardcopy()) {
         new_line(PRINTER);
@@ -170,7 +168,7 @@ void SCReport(State& s) {
     if (!r.stop.reached(V::K)) return put_fault(r.stop.fault);
     put_text(SCREEN, "AMPLIFIER WILL BE STABLE WITH CONJUGATE MATCHED SOURCE AND LOAD IF K>1: K =");
     put_stability_factor(SCREEN, r.K);
-    if (!match_lines(s, r) || !circle_lines(r)) put_fault(r.stop.fault);
+    if (!match_lines(r) || !circle_lines(r)) put_fault(r.stop.fault);
 }
 
 }  // namespace kestrel

@@ -7,6 +7,7 @@
 #include "console/output.h"
 #include "kestrel/commands.h"
 #include "kestrel/report_lines.h"
+#include "numeric/version.h"
 
 namespace kestrel {
 
@@ -60,7 +61,7 @@ void NewDevice(State& s) { reminders_and_entry(s); }
 void StartUp(State& s) {
     console::clear_screen();
     console::clear_screen();  // once more after the switch to 80 columns
-    console::put_line(SCREEN, "HALCYON: S-PARAMETER AMPLIFIER ANALYSIS PROGRAM V3.3 5/20/88");
+    console::put_line(SCREEN, "HALCYON: S-PARAMETER AMPLIFIER ANALYSIS PROGRAM V" HALCYON_VERSION " 5/20/88");
     console::new_line(SCREEN);
     console::put_line(SCREEN, " REVISED 12/02/88 BY THE HALCYON PROJECT  TEL. 555-0147");
     for (std::string_view line : CREDITS) console::put_line(SCREEN, line);

@@ -36,21 +36,9 @@ struct Terminations {
     friend bool operator==(const Terminations&, const Terminations&) = default;
 };
 
-// What the reports leave behind for the commands after them.
-struct Results {
-    // Left by ZIReport and ZOReport (and the impedance sweep).
-    Reflection GAMMAIN, GAMMAOUT;
-    // Left by TGReport (GT and GTDB also by SC when stable, GTDB by the sweep).
-    float GT = 0, GTDB = 0;
-    float GTU = 0, GTUDB = 0, GUMAX = 0, GUMAXDB = 0;
-    float U = 0, UL = 0, UH = 0;
-    friend bool operator==(const Results&, const Results&) = default;
-};
-
 struct State {
     Device device;
     Terminations T;
-    Results results;
     // True while the terminal re-selection dialogue runs.
     bool CZMODE = false;
 

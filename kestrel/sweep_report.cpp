@@ -66,13 +66,14 @@ bool PutChoice(const State& s, SweptSide side, const SweepOutcome& best) {
 // but one without a finite value stops the sweep.
 bool FollowSweptSide(State& s, SweptSide side) {
     Complex impedance;
+    Reflection other;  // the other port's reflection, as ZO or ZI forms it
     if (side == SweptSide::source)
         return stored(s.T.GAMMAS, [&] { return reflection_of(s.T.ZS); }) &&
-               stored(s.results.GAMMAOUT, [&] { return gamma_out(s.device.two_port, s.T.GAMMAS); }) &&
-               stored(impedance, [&] { return impedance_of(s.results.GAMMAOUT, Z0_OHMS); });
+               stored(other, [&] { return gamma_out(s.device.two_port, s.T.GAMMAS); }) &&
+               stored(impedance, [&] { return impedance_of(other, Z0_OHMS); });
     return stored(s.T.GAMMAL, [&] { return reflection_of(s.T.ZL); }) &&
-           stored(s.results.GAMMAIN, [&] { return gamma_in(s.device.two_port, s.T.GAMMAL); }) &&
-           stored(impedance, [&] { return impedance_of(s.results.GAMMAIN, Z0_OHMS); });
+           stored(other, [&] { return gamma_in(s.device.two_port, s.T.GAMMAL); }) &&
+           stored(impedance, [&] { return impedance_of(other, Z0_OHMS); });
 }
 
 }  // namespace
@@ -102,12 +103,7 @@ bool ImpedanceSweep(State& s) {
     const PointGain start = point_gain(device, s.T.GAMMAS, s.T.GAMMAL);
     const Reflection& fixed = side == SweptSide::source ? s.T.GAMMAL : s.T.GAMMAS;
     const SweepOutcome best = sweep_search(side, device, fixed, grid, start);
-    if (best.moved) {
-        (side == SweptSide::source ? s.T.ZS : s.T.ZL) = best.z;
-        s.results.GTDB = best.db;
-    } else if (!start.stop) {
-        s.results.GTDB = start.GTDB;
-    }
+    if (best.moved) (side == SweptSide::source ? s.T.ZS : s.T.ZL) = best.z;
     return PutChoice(s, side, best) && FollowSweptSide(s, side) && TGReport(s);
 }
 

@@ -63,7 +63,6 @@ void TerminalDialogue(State& s) {
     // The paper shows the gains of the terminations in force, not what an
     // earlier command (SC, another device) left in the state.
     const TransducerGains g = transducer_gains(s.device.two_port, s.T.GAMMAS, s.T.GAMMAL);
-    KeepTransducerGains(s.results, g);
     if (g.stop) return put_fault(g.stop.fault);
     console::new_line(PRINTER);
     PutTransducerLines(PRINTER, g);

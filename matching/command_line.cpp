@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/lifetime.h"
+#include "numeric/version.h"
 
 namespace matching {
 namespace {
@@ -31,7 +32,7 @@ std::string help(const ProgramText& p) {
 int options(int argc, char** argv, const ProgramText& p) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return std::fputs(help(p).c_str(), stdout) < 0 ? 1 : 0;
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-        return std::printf("%s (HALCYON) 3.3\n", p.name) < 0 ? 1 : 0;
+        return std::printf("%s (HALCYON) %s\n", p.name, HALCYON_VERSION) < 0 ? 1 : 0;
     std::fprintf(stderr, "%s: unrecognized option '%s'\nTry '%s --help' for more information.\n", p.name, argv[1],
                  p.name);
     return 2;

@@ -8,9 +8,9 @@
 namespace numeric {
 namespace {
 
-// The scope that formulas outside any analysis record into.
+// The scope that the formulas record into; outside any, a fault is
+// dropped (the value it leaves says enough).
 thread_local FaultScope* innermost = nullptr;
-thread_local Fault unscoped = Fault::none;
 
 // Values from here on round to infinity as a single.
 constexpr long double SINGLE_LIMIT = 0x1.ffffffp127L;
@@ -39,11 +39,7 @@ void FaultScope::raise(Fault fault) {
 }
 
 void record(Fault fault) {
-    if (innermost) {
-        innermost->raise(fault);
-    } else if (unscoped == Fault::none) {
-        unscoped = fault;
-    }
+    if (innermost) innermost->raise(fault);
 }
 
 void clear_flags() { std::feclearexcept(FE_ALL_EXCEPT); }

@@ -22,6 +22,8 @@ KESTREL = os.path.join(BIN, "kestrel")
 BFU = os.path.join(SOURCE, "tests/fixtures/touchstone/BFU520_05V0_010mA_NF_SP.s2p")
 BAND = os.path.join(SOURCE, "tests/fixtures/band")
 failures = []
+# The version the project's CMakeLists.txt gives every program.
+VERSION = re.search(r"project\(halcyon VERSION (\S+)", open(os.path.join(SOURCE, "CMakeLists.txt")).read()).group(1)
 
 
 def check(condition, what):
@@ -63,6 +65,8 @@ USAGE = [
     ["--version=1"],
     ["-o"],
     ["--band", BFU, "stray"],
+    [BFU],
+    [BFU, "--csv"],
 ]
 for args in USAGE:
     status, out, err = run(args)
@@ -174,6 +178,10 @@ with tempfile.TemporaryDirectory() as tmp:
     outcomes = {status for _, status, _, _ in results}
     check(outcomes == {0, 1}, f"the cut v2 file: statuses {outcomes}")
 
+    # A mode and its FILE in any order.
+    outs = [run(args)[1] for args in (["--band", "--csv", BFU], ["--csv", "--band", BFU], ["--band", BFU, "--csv"])]
+    check(all(o == outs[0] for o in outs) and outs[0].startswith("freq_hz,"), "--band, --csv and FILE in another order")
+
     # Frequencies with units in any case, and the file's unit alone, agree.
     outs = [run(["--chart", BFU, "--at", f])[1] for f in ("1.2GHz", "1200mhz", "1.2e9HZ", "1200", "1200000kHz")]
     check(all(o == outs[0] for o in outs) and outs[0], "the same frequency in other units gives another chart")
@@ -184,7 +192,7 @@ for program in ("kestrel", "wren", "heron", "plover"):
     check(status == 0 and out.startswith(f"Usage: {program}\n") and "--version" in out and err == "", f"{program} --help")
     check(all(len(line) < 80 for line in out.splitlines()), f"{program} --help: a line of 80 columns or more")
     status, out, err = run(["--version"], program=path)
-    check(status == 0 and out == f"{program} (HALCYON) 3.3\n", f"{program} --version: {out!r}")
+    check(status == 0 and out == f"{program} (HALCYON) {VERSION}\n", f"{program} --version: {out!r}")
     if program != "kestrel":
         status, out, err = run(["--band", BFU], program=path)
         check(status == 2 and err == f"{program}: unrecognized option '--band'\nTry '{program} --help' for more information.\n",

@@ -46,12 +46,59 @@ TEST(BandCommandLine, Requests) {
     EXPECT_EQ(parse_command_line({}).request->mode, Mode::interactive);
 }
 
+// A mode and its FILE in any order, the other options anywhere.
+TEST(BandCommandLine, ModeAndFileInAnyOrder) {
+    const std::vector<std::vector<std::string>> orders = {
+        {"--band", "f.s2p", "--csv"}, {"--band", "--csv", "f.s2p"}, {"--csv", "--band", "f.s2p"},
+        {"f.s2p", "--band", "--csv"}, {"--csv", "f.s2p", "--band"}, {"--band=f.s2p", "--csv"},
+    };
+    for (const auto& args : orders) {
+        const auto parsed = parse_command_line(args);
+        ASSERT_TRUE(parsed.request) << args[0] << " " << args[1] << ": " << parsed.usage_error;
+        EXPECT_EQ(parsed.request->mode, Mode::band);
+        EXPECT_EQ(parsed.request->file, "f.s2p");
+        EXPECT_TRUE(parsed.request->csv);
+    }
+    auto chart = parse_command_line({"--at", "1GHz", "--chart", "-o", "c.svg", "g.s2p"});
+    ASSERT_TRUE(chart.request) << chart.usage_error;
+    EXPECT_EQ(chart.request->file, "g.s2p");
+    EXPECT_EQ(chart.request->output, "c.svg");
+    // "--" ends the options: a FILE may start with "-".
+    auto dashed = parse_command_line({"--plot", "--", "-odd.s2p"});
+    ASSERT_TRUE(dashed.request) << dashed.usage_error;
+    EXPECT_EQ(dashed.request->file, "-odd.s2p");
+    EXPECT_EQ(dashed.request->output, "");
+}
+
+// FILE without a mode names the modes; a mode without FILE, or two FILEs,
+// say so.
+TEST(BandCommandLine, FileAndModeMessages) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"f.s2p"}, "what to do with 'f.s2p'? Give a mode: --band, --chart or --plot"},
+        {{"f.s2p", "--csv"}, "what to do with 'f.s2p'? Give a mode: --band, --chart or --plot"},
+        {{"--band"}, "'--band' needs a FILE"},
+        {{"--chart", "--at", "1"}, "'--chart' needs a FILE"},
+        {{"--plot", "a", "b"}, "one FILE only, not both 'a' and 'b'"},
+        {{"--band=a", "b"}, "one FILE only, not both 'a' and 'b'"},
+        {{"--band="}, "an empty file name"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse_command_line(c.args);
+        EXPECT_FALSE(parsed.request) << c.args[0];
+        EXPECT_EQ(parsed.usage_error, c.message) << c.args[0];
+    }
+}
+
 TEST(BandCommandLine, UsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {"--chart", "a"},           {"--chart", "a", "--at"},  {"--band", "a", "--plot", "b"},
         {"--band", "a", "--at", "1"}, {"--plot", "a", "--csv"}, {"--band", ""},
         {"--frob"},                 {"-x"},                    {"--csv"},
         {"--band", "a", "--gain", "1"}, {"--chart", "a", "--at", "1", "--nf", "1,"}, {"--help=yes"},
+        {"a"},                      {"--band", "a", "b"},      {"--band", "--", "--csv", "x"},
     };
     for (const auto& args : cases) {
         const auto parsed = parse_command_line(args);

@@ -79,7 +79,7 @@ TEST(BilateralCircle, TheCentreAngleStaysAboveMinus180) {
         kestrel::BilateralCircle c = circle_of(d, 8);
         EXPECT_GT(c.ANGLE, -180) << a22;
         EXPECT_LE(c.ANGLE, 180) << a22;
-        EXPECT_NEAR(std::cos((c.ANGLE + a22) * kPi / 180), 1, 1e-9) << a22;
+        EXPECT_NEAR(std::cos((c.ANGLE + a22) * PI_DOUBLE / 180), 1, 1e-9) << a22;
     }
 }
 

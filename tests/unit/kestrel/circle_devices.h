@@ -5,6 +5,7 @@
 #include <complex>
 
 #include "kestrel/state.h"
+#include "numeric/constants.h"
 #include "twoport/decibel.h"
 #include "twoport/mat2.h"
 #include "twoport/stability.h"
@@ -12,10 +13,10 @@
 namespace circle_test {
 
 using cd = std::complex<double>;
-inline constexpr double kPi = 3.14159265358979323846;
+using numeric::PI_DOUBLE;
 
-inline cd polar(double mag, double deg) { return std::polar(mag, deg * kPi / 180); }
-inline double deg(cd z) { return std::arg(z) * 180 / kPi; }
+inline cd polar(double mag, double deg) { return std::polar(mag, deg * PI_DOUBLE / 180); }
+inline double deg(cd z) { return std::arg(z) * 180 / PI_DOUBLE; }
 
 // S-parameters as typed in polar form.
 struct Device {

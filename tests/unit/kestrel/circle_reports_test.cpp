@@ -17,29 +17,7 @@ State device_state(const Device& d) {
     s.device.two_port = two_port(d);
     s.T.GAMMAS = reflection(polar(0.3, 120));
     s.T.GAMMAL = reflection(polar(0.4, 60));
-    s.results.GT = 99, s.results.GTDB = 19.95635f;  // as an earlier TG might have left them
     return s;
-}
-
-TEST(SCReport, AStableDeviceLeavesTheMatchGain) {
-    State s = device_state(STABLE);
-    {
-        console::ScriptedSession session("N\nN\n");
-        kestrel::SCReport(s);
-    }
-    kestrel::MatchGain g = kestrel::stability(s.device.two_port).gain;
-    EXPECT_EQ(s.results.GT, g.GT);
-    EXPECT_EQ(s.results.GTDB, g.GTDB);
-}
-
-TEST(SCReport, AnUnstableDeviceLeavesTheGainAsItWas) {
-    State s = device_state(UNSTABLE);
-    {
-        console::ScriptedSession session("N\n");
-        kestrel::SCReport(s);
-    }
-    EXPECT_EQ(s.results.GT, 99);
-    EXPECT_FLOAT_EQ(s.results.GTDB, 19.95635f);
 }
 
 TEST(GCReport, LeavesTheStateAsItWas) {

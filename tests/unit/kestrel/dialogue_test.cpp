@@ -82,18 +82,11 @@ using TerminalDialogueTest = InTempFolder;
 TEST_F(TerminalDialogueTest, ClosingHardcopyShowsTheTerminationsInForce) {
     State s = device_a();
     terminate(s, 25, 10, 80, -40);
-    // What SC or another device might have left behind.
-    s.results.GT = 99, s.results.GTDB = 19.95635f, s.results.GTU = 0, s.results.GUMAX = 0, s.results.U = 0;
     {
         console::ScriptedSession session("NO\nY\n");
         TerminalDialogue(s);
     }
     EXPECT_FALSE(s.CZMODE);
-    const TransducerGains g = gains_of(s);
-    EXPECT_EQ(s.results.GT, g.GT);
-    EXPECT_EQ(s.results.GTDB, g.GTDB);
-    EXPECT_EQ(s.results.GUMAX, g.GUMAX);
-    EXPECT_EQ(s.results.U, g.U);
     EXPECT_TRUE(printed());
 }
 
@@ -103,7 +96,6 @@ TEST_F(TerminalDialogueTest, AnyOtherClosingAnswerPrintsNothing) {
     console::ScriptedSession session("OPTIMUM\ny\n");
     TerminalDialogue(s);
     EXPECT_FALSE(s.CZMODE);
-    EXPECT_EQ(s.results.GT, 0);  // nothing computed without the hardcopy
     EXPECT_FALSE(printed());
 }
 
@@ -120,7 +112,6 @@ TEST_F(TerminalDialogueTest, AFaultInAReportEndsTheDialogue) {
     EXPECT_EQ(screen.find("WANT HARDCOPY"), std::string::npos);
     // The new source stays; the gains before the fault are those of it.
     EXPECT_FLOAT_EQ(s.T.ZS.re, 0.6f);
-    EXPECT_EQ(s.results.GT, gains_of(s).GT);
     EXPECT_EQ(gains_of(s).stop.at, TransducerGains::Value::GUMAX);
     EXPECT_FALSE(printed());
 }
@@ -142,9 +133,6 @@ TEST_F(TerminalDialogueTest, ChangesInTheOrderTheUserReadsThem) {
     EXPECT_LT(load, input);
     EXPECT_LT(input, gains);
     EXPECT_EQ(screen.find("WANT HARDCOPY"), screen.rfind("WANT HARDCOPY")) << "only the closing one";
-    // The reports of the dialogue leave their values for later commands.
-    EXPECT_EQ(s.results.GAMMAIN.re, gamma_in(s.device.two_port, s.T.GAMMAL).re);
-    EXPECT_EQ(s.results.GAMMAOUT.re, gamma_out(s.device.two_port, s.T.GAMMAS).re);
 }
 
 TEST_F(TerminalDialogueTest, AChoiceWithoutAFiniteValueInOhmsEndsTheSweep) {
@@ -171,13 +159,11 @@ using VoltageGainTest = InTempFolder;
 TEST_F(VoltageGainTest, UsesTheInputCoefficientOfThePresentLoad) {
     State s = device_a();
     terminate(s, 25, 10, 80, -40);
-    s.results.GAMMAIN = Reflection{};  // no ZI has run
     console::ScriptedSession session("N\n");
     VGReport(s);
     // |AV| = 8.4175143 at 79.5794886 degrees, worked independently.
     EXPECT_NE(session.screen().find("VOLTAGE GAIN = 8.41751"), std::string::npos) << session.screen();
     EXPECT_NE(session.screen().find("PHASE SHIFT = 79.579"), std::string::npos) << session.screen();
-    EXPECT_EQ(s.results.GAMMAIN.re, 0) << "VG leaves ZI's values alone";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "device_fixture.h"
 #include "kestrel/impedance.h"
 #include "kestrel/precision.h"
+#include "numeric/constants.h"
 #include "twoport/convert.h"
 #include "twoport/decibel.h"
 #include "twoport/gains.h"
@@ -69,7 +70,7 @@ TEST(Gains, DeviceBetweenMismatchedTerminations) {
         const std::complex<double> want_av = 1.0 / (chain.m11 + chain.m12 / zl);
         EXPECT_EQ(av.GAMMAIN, gin);
         expect_close(av.mag, std::abs(want_av), "|AV|");
-        expect_angle(av.phase, std::arg(want_av) * 180 / M_PI, "AV phase");
+        expect_angle(av.phase, std::arg(want_av) * 180 / numeric::PI_DOUBLE, "AV phase");
         expect_close(av.AVDB, twoport::magnitude_db(want_av), "AV dB");
         const TransducerGains g = gains_of(s);
         EXPECT_FALSE(g.stop);
@@ -132,9 +133,9 @@ TEST(Gains, MatchedTerminationsReduce) {
     EXPECT_EQ(gout.im, s.device.two_port.S(2, 2).im);
     // With the load matched the voltage gain is S21 / (1 + S11).
     const VoltageGain av = voltage_gain(s.device.two_port, none);
-    double re = 1 + 0.6 * std::cos(-160 * M_PI / 180), im = 0.6 * std::sin(-160 * M_PI / 180);
+    double re = 1 + 0.6 * std::cos(-160 * numeric::PI_DOUBLE / 180), im = 0.6 * std::sin(-160 * numeric::PI_DOUBLE / 180);
     expect_close(av.mag, 3.0 / std::hypot(re, im), "|S21 / (1 + S11)|");
-    expect_close(av.phase, 80 - std::atan2(im, re) * 180 / M_PI, "angle of S21 / (1 + S11)");
+    expect_close(av.phase, 80 - std::atan2(im, re) * 180 / numeric::PI_DOUBLE, "angle of S21 / (1 + S11)");
 }
 
 TEST(Gains, UnilateralDevice) {

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""kestrel --plot and --band --csv of a generated 1,000,000-point file: the
+plot draws at most a few points per pixel column (the SVG stays small and
+well-formed, every series and the unstable spans still there), and neither
+the plot nor the CSV holds more than the file's points: their peak memory
+is that of reading the file (--band of one point of it) and a little more.
+Under the sanitizers (whose memory figures mean nothing) a smaller file,
+and the sizes only.
+
+argv[1]: the folder of built programs; argv[2]: the source folder.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
+NS = "{http://www.w3.org/2000/svg}"
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def sanitized():
+    try:
+        return b"asan" in subprocess.run(["ldd", KESTREL], capture_output=True).stdout
+    except OSError:
+        return False
+
+
+def write_file(path, points):
+    """A device whose values jump from point to point (every column of the
+    plot holds many different values), stable at some points only."""
+    block = []
+    for i in range(1000):
+        block.append(f"{i % 7 // 4 + (i % 13 == 0)} {i % 9} {i % 5 + 1} {i * 7 % 10} {i // 3 % 2} {i % 8} {i % 3 // 2} {i * 3 % 10}\n")
+    with open(path, "w") as f:
+        f.write("! generated\n# HZ S MA R 50\n")
+        for k in range(points // 1000):
+            f.write("".join(f"{1000000 + k * 1000 + i} {row}" for i, row in enumerate(block)))
+
+
+def run(args, out_path):
+    """Status and peak memory (kB) of one run, its output in a file."""
+    with open(out_path, "wb") as out:
+        p = subprocess.Popen([KESTREL, *args], stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE)
+        _, status, usage = os.wait4(p.pid, 0)
+        p.stderr.close()
+    return os.waitstatus_to_exitcode(status), usage.ru_maxrss
+
+
+asan = sanitized()
+POINTS = 100000 if asan else 1000000
+with tempfile.TemporaryDirectory() as tmp:
+    data, svg, csv = (os.path.join(tmp, n) for n in ("big.s2p", "big.svg", "big.csv"))
+    write_file(data, POINTS)
+    status, read_kb = run(["--band", data, "--from", "1000000", "--to", "1000000"], os.path.join(tmp, "one.txt"))
+    check(status == 0, f"--band of one point: status {status}")
+    status, plot_kb = run(["--plot", data], svg)
+    check(status == 0, f"--plot: status {status}")
+    status, csv_kb = run(["--band", data, "--csv"], csv)
+    # (A child's peak counts this process's memory at its start: the runs
+    # come before anything here grows.)
+    size = os.path.getsize(svg)
+    check(size < 300000, f"--plot of {POINTS} points: {size} bytes")
+    if size < 300000:
+        root = ET.parse(svg).getroot()
+        series = {p.get("data-series") for p in root.iter(NS + "polyline")}
+        check(series == {"s21_db", "mag_db", "msg_db", "gumax_db", "mu_load", "mu_source"}, f"series {series}")
+        spans = [r for r in root.iter(NS + "rect") if r.get("class") == "unstable"]
+        check(spans and float(spans[0].get("data-from-hz")) >= 1e6, "the unstable spans")
+    with open(csv, "rb") as f:
+        lines = sum(chunk.count(b"\n") for chunk in iter(lambda: f.read(1 << 20), b""))
+    check(status == 0 and lines == POINTS + 1, f"--csv: status {status}, {lines} lines")
+    if not asan:
+        # Beyond the reading, the band side holds nothing per point.
+        for name, kb in (("--plot", plot_kb), ("--csv", csv_kb)):
+            check(kb < read_kb * 1.1 + 40000, f"{name}: peak {kb} kB, reading the file {read_kb} kB")
+
+if failures:
+    print("\n".join(failures))
+    print(f"{len(failures)} failures")
+    sys.exit(1)
+print(f"{POINTS} points: plot {size} bytes; peak memory reading {read_kb} kB, plot {plot_kb} kB, CSV {csv_kb} kB")
