@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "kestrel/band_output.h"
-#include "kestrel/band_report.h"
-#include "kestrel/band_source.h"
+#include "band/band_output.h"
+#include "band/band_report.h"
+#include "band/band_source.h"
 
 namespace {
 

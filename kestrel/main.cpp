@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "console/lifetime.h"
-#include "kestrel/band_main.h"
+#include "band/band_main.h"
 #include "kestrel/commands.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,40 @@
+#pragma once
+// Stability and gain of a two-port at each frequency of a file, in double
+// precision. Pure: a point's values depend on that point alone (and the
+// noise parameters at its frequency). A value without a finite result is
+// left empty.
+#include <optional>
+#include <vector>
+
+#include "band/band_source.h"
+
+namespace kestrel::band {
+
+struct BandValues {
+    BandPoint point;
+    std::optional<double> s21_db;     // |S21|^2 in dB
+    double delta_mag = 0;             // |S11 S22 - S12 S21|
+    std::optional<double> k;          // Rollett K; none when S12 S21 = 0
+    std::optional<double> mu_load;    // Edwards-Sinsky mu
+    std::optional<double> mu_source;  // mu' (ports exchanged)
+    bool stable = false;              // unconditionally stable
+    std::optional<double> mag_db;     // maximum available gain, when stable
+    std::optional<double> msg_db;     // maximum stable gain, when S12 != 0
+    std::optional<double> gumax_db;   // maximum unilateral gain
+    std::optional<double> u;          // unilateral figure of merit
+    std::optional<NoiseParameters> noise;
+};
+
+BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParameters>& noise);
+
+// The S-parameters at a frequency inside the points' range: a point's own
+// values, or linear interpolation in frequency of each magnitude and of
+// each angle the short way round. None outside the range.
+std::optional<BandPoint> point_at(const std::vector<BandPoint>& points, double freq_hz);
+
+// The value in degrees of an angle in (-180, 180].
+double degrees(const Complex& z);
+// A value only when it is finite.
+std::optional<double> finite(double value);
+
+}  // namespace kestrel::band

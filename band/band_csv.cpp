@@ -1,0 +1,121 @@
+// One line per point, numbers in their shortest exact text, an empty field
+// for a value without a finite result. The columns never change.
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "band/band.h"
+#include "band/band_report.h"
+#include "numeric/shortest_text.h"
+
+namespace kestrel::band {
+namespace {
+
+void field(std::string& line, double value) {
+    line += ',';
+    numeric::append_shortest(line, value);
+}
+
+void field(std::string& line, const std::optional<double>& value) {
+    line += ',';
+    if (value) numeric::append_shortest(line, *value);
+}
+
+void polar_fields(std::string& line, const Complex& s) {
+    field(line, std::abs(s));
+    field(line, degrees(s));
+}
+
+void csv_line(std::string& line, const BandValues& v) {
+    numeric::append_shortest(line, v.point.freq_hz);
+    polar_fields(line, v.point.s11);
+    polar_fields(line, v.point.s21);
+    polar_fields(line, v.point.s12);
+    polar_fields(line, v.point.s22);
+    field(line, v.delta_mag);
+    field(line, v.k);
+    field(line, v.mu_load);
+    field(line, v.mu_source);
+    line += v.stable ? ",1" : ",0";
+    field(line, v.mag_db);
+    field(line, v.msg_db);
+    field(line, v.gumax_db);
+    field(line, v.u);
+    if (v.noise) {
+        field(line, v.noise->nfmin_db);
+        field(line, v.noise->gopt_mag);
+        field(line, v.noise->gopt_deg);
+        field(line, v.noise->rn_ohm);
+    } else {
+        line += ",,,,";
+    }
+    line += '\n';
+}
+
+}  // namespace
+
+const char* const CSV_HEADER =
+    "freq_hz,s11_mag,s11_deg,s21_mag,s21_deg,s12_mag,s12_deg,s22_mag,s22_deg,delta_mag,k,"
+    "mu_load,mu_source,stable,mag_db,msg_db,gumax_db,u,nfmin_db,gopt_mag,gopt_deg,rn_ohm\n";
+
+PointRange points_between(const BandSource& source, double from_hz, double to_hz) {
+    const auto& p = source.points;
+    auto below = [](const BandPoint& point, double f) { return point.freq_hz < f; };
+    auto first = std::lower_bound(p.begin(), p.end(), from_hz, below);
+    auto last = std::upper_bound(first, p.end(), to_hz, [](double f, const BandPoint& point) { return f < point.freq_hz; });
+    return {static_cast<std::size_t>(first - p.begin()), static_cast<std::size_t>(last - p.begin())};
+}
+
+namespace {
+
+// Points a worker formats at a time; the chunks are written in their
+// order, so the output is the same as one thread's.
+constexpr std::size_t CHUNK = 8192;
+
+void format_chunk(const BandSource& source, std::size_t first, std::size_t last, std::string& text) {
+    text.clear();
+    text.reserve((last - first) * 256);  // a line is rarely longer
+    NoiseCursor noise(source.noise);
+    for (std::size_t i = first; i < last; ++i) {
+        const BandPoint& point = source.points[i];
+        csv_line(text, analyse_point(point, noise.at(point.freq_hz)));
+    }
+}
+
+}  // namespace
+
+void WriteBandCsv(const BandSource& source, PointRange range, BandOutput& out) {
+    out.write(CSV_HEADER);
+    const std::size_t n = range.last - range.first;
+    if (n <= 4 * CHUNK) {
+        std::string text;
+        format_chunk(source, range.first, range.last, text);
+        out.write(text);
+        return;
+    }
+    // Workers format the chunks ahead while this thread writes them in order.
+    // Twice as many chunks as workers in flight, so that one slow worker
+    // does not hold up the writing.
+    const std::size_t ahead = 2 * std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::deque<std::future<std::string>> pending;
+    std::size_t next = range.first;
+    auto launch = [&] {
+        const std::size_t first = next, last = std::min(range.last, next + CHUNK);
+        next = last;
+        pending.push_back(std::async(std::launch::async, [&source, first, last] {
+            std::string text;
+            format_chunk(source, first, last, text);
+            return text;
+        }));
+    };
+    while (next < range.last && pending.size() < ahead) launch();
+    while (!pending.empty()) {
+        const std::string text = pending.front().get();
+        pending.pop_front();
+        if (next < range.last) launch();
+        out.write(text);
+    }
+}
+
+}  // namespace kestrel::band

@@ -1,0 +1,89 @@
+#include "band/band_main.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "band/band_output.h"
+#include "band/band_plot.h"
+#include "band/band_report.h"
+#include "band/command_line.h"
+#include "numeric/shortest_text.h"
+#include "band/smith_chart.h"
+
+namespace kestrel::band {
+namespace {
+
+int usage_error(const std::string& message) {
+    std::cerr << "kestrel: " << message << "\nTry 'kestrel --help' for more information.\n";
+    return 2;
+}
+
+int file_error(const std::string& message) {
+    std::cerr << "kestrel: " << message << "\n";
+    return 1;
+}
+
+std::string in_unit(const BandSource& s, double hz) { return numeric::shortest_text(hz / s.unit_hz) + " " + s.unit; }
+
+// The frequency in hertz, or the error's message when it lies outside the file.
+std::optional<std::string> outside(const Request& r, const BandSource& s, const FrequencyArg& f) {
+    const double hz = f.hz(s.unit_hz);
+    if (hz >= s.points.front().freq_hz && hz <= s.points.back().freq_hz) return std::nullopt;
+    return r.file + ": " + in_unit(s, hz) + " is outside the file's range, " + in_unit(s, s.points.front().freq_hz) +
+           " to " + in_unit(s, s.points.back().freq_hz);
+}
+
+int write_out(const Request& r, const std::string& text) {
+    BandOutput out(r.output);
+    if (!out.open()) return file_error(out.error());
+    out.write(text);
+    if (!out.finish()) return file_error(out.error());
+    return 0;
+}
+
+int run_band_or_plot(const Request& r, const BandSource& s) {
+    for (const auto* f : {&r.from, &r.to})
+        if (*f)
+            if (auto error = outside(r, s, **f)) return file_error(*error);
+    const double from = r.from ? r.from->hz(s.unit_hz) : s.points.front().freq_hz;
+    const double to = r.to ? r.to->hz(s.unit_hz) : s.points.back().freq_hz;
+    if (from > to) return usage_error("'--from' is above '--to'");
+    const PointRange range = points_between(s, from, to);
+    if (r.mode == Mode::plot) {
+        if (range.last - range.first < 2)
+            return file_error(r.file + ": fewer than 2 points from " + in_unit(s, from) + " to " + in_unit(s, to));
+        return write_out(r, band_plot_svg(s, r.file, range));
+    }
+    if (range.first == range.last)
+        return file_error(r.file + ": no point from " + in_unit(s, from) + " to " + in_unit(s, to));
+    BandOutput out(r.output);
+    if (!out.open()) return file_error(out.error());
+    if (r.csv) WriteBandCsv(s, range, out);
+    else WriteBandReport(s, r.file, range, out);
+    if (!out.finish()) return file_error(out.error());
+    return 0;
+}
+
+int run_chart(const Request& r, const BandSource& s) {
+    if (auto error = outside(r, s, *r.at)) return file_error(*error);
+    ChartRequest c{r.file, r.at->hz(s.unit_hz), r.gain_db, r.nf_db};
+    return write_out(r, smith_chart_svg(s, c));
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args) {
+    const Parsed parsed = parse_command_line(args);
+    if (!parsed.request) return usage_error(parsed.usage_error);
+    const Request& r = *parsed.request;
+    if (r.mode == Mode::help) return std::cout << KESTREL_HELP << std::flush ? 0 : 1;
+    if (r.mode == Mode::version) return std::cout << KESTREL_VERSION << std::flush ? 0 : 1;
+    const SourceRead read = read_band_source(r.file);
+    if (!read.source) {
+        const SourceError& e = read.error;
+        return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
+    }
+    return r.mode == Mode::chart ? run_chart(r, *read.source) : run_band_or_plot(r, *read.source);
+}
+
+}  // namespace kestrel::band

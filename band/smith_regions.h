@@ -1,0 +1,25 @@
+#pragma once
+// The parts of a circle of the reflection plane that a chart shows. A
+// stability circle can be so large that it is nearly a straight line; the
+// chart then draws the part near the unit circle, computed without the
+// cancellation that drawing the whole circle would suffer.
+#include <string>
+
+#include "band/smith_chart.h"
+
+namespace kestrel::band {
+
+// Where the reflection plane sits in the picture: the centre and the
+// pixels per unit of reflection.
+struct ChartView {
+    double cx = 0, cy = 0, scale = 1;
+};
+
+// Path data (in pixels) of the part of the circle inside the disc of
+// radius `view` around 0; empty when none of it is.
+std::string circle_arc_path(const Circle& circle, double view, const ChartView& v);
+// Path data of the region of the disc of radius `view` that lies inside
+// (or outside) the circle; use with fill-rule evenodd.
+std::string circle_region_path(const Circle& circle, bool inside, double view, const ChartView& v);
+
+}  // namespace kestrel::band
