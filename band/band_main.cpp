@@ -7,6 +7,8 @@
 #include "band/band_plot.h"
 #include "band/band_report.h"
 #include "band/command_line.h"
+#include "band/design_command_line.h"
+#include "band/design_main.h"
 #include "numeric/shortest_text.h"
 #include "band/smith_chart.h"
 
@@ -73,6 +75,7 @@ int run_chart(const Request& r, const BandSource& s) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
+    if (asks_for_design(args)) return RunDesign(args);
     const Parsed parsed = parse_command_line(args);
     if (!parsed.request) return usage_error(parsed.usage_error);
     const Request& r = *parsed.request;
