@@ -36,12 +36,15 @@ design::BandInput design_band(const BandSource& source, const std::string& file,
         const BandPoint& p = source.points[i];
         if (!at_added && at_hz < p.freq_hz) {
             add(band, *point_at(source.points, at_hz), noise_at(source.noise, at_hz));
-            at_added = true;
+            at_added = band.at_interpolated = true;
         }
         at_added = at_added || at_hz == p.freq_hz;
         add(band, p, noise.at(p.freq_hz));
     }
-    if (!at_added) add(band, *point_at(source.points, at_hz), noise_at(source.noise, at_hz));
+    if (!at_added) {
+        add(band, *point_at(source.points, at_hz), noise_at(source.noise, at_hz));
+        band.at_interpolated = true;
+    }
     return band;
 }
 

@@ -21,6 +21,7 @@ struct BandInput {
     std::vector<twoport::Mat2> s;                             // at 50 ohms, one per frequency
     std::vector<std::optional<twoport::NoiseParams>> noise;  // one per frequency; Γopt at 50 ohms
     bool has_noise_rows = false;                              // the file has a noise block
+    bool at_interpolated = false;  // F lies between two of the file's points
 };
 
 }  // namespace design

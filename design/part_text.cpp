@@ -75,6 +75,8 @@ std::string spice_number(double x) {
 std::string spice_value(const Part& part) { return spice_number(part.value); }
 
 std::string value_with_unit(Kind kind, double value) {
+    // Ohms below a kilohm stay ohms: "0.58 OHM", never a milliohm prefix.
+    if (kind == Kind::R && value < 1e3) return digits(value, 4) + " OHM";
     const auto [text, e] = scaled(value, 4);
     const char* unit = kind == Kind::R ? "OHM" : kind == Kind::L ? "H" : "F";
     return text + " " + report_prefix(e) + unit;
