@@ -7,10 +7,16 @@
 #include <optional>
 
 #include "console/file_bytes.h"
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
 namespace kestrel::band {
 namespace {
+
+using touchstone::ParameterKind;
+using touchstone::TouchstoneData;
+using touchstone::TouchstoneNoise;
+using touchstone::TouchstoneWidePoint;
+using touchstone::TouchstoneWideRead;
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -47,7 +53,7 @@ SourceRead from_reader(TouchstoneWideRead&& read, const std::string& name) {
 }  // namespace
 
 SourceRead parse_band_source(std::string_view text, const std::string& name) {
-    return from_reader(read_touchstone_wide(text), name);
+    return from_reader(touchstone::read_touchstone_wide(text), name);
 }
 
 SourceRead read_band_source(const std::string& path) {
@@ -56,7 +62,7 @@ SourceRead read_band_source(const std::string& path) {
     std::string text;
     if (std::optional<std::string> problem = console::read_file_bytes(path, text))
         return {std::nullopt, SourceError{path, 0, *problem}};
-    return from_reader(read_touchstone_wide_in_place(std::move(text)), path);
+    return from_reader(touchstone::read_touchstone_wide_in_place(std::move(text)), path);
 }
 
 NoiseParameters noise_row_values(const NoiseRow& row) {

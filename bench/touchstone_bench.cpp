@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
 namespace {
 
@@ -73,10 +73,10 @@ double from_chars_floor(const std::string& text, double& sum) {
 
 double read_time(const std::filesystem::path& path, std::size_t& points) {
     const auto start = Clock::now();
-    kestrel::TouchstoneRead read = kestrel::read_touchstone_file(path.string());
+    touchstone::TouchstoneRead read = touchstone::read_touchstone_file(path.string());
     const double t = seconds_since(start);
     if (!read.ok) {
-        std::fprintf(stderr, "%s\n", kestrel::touchstone_message(read.error).c_str());
+        std::fprintf(stderr, "%s\n", touchstone::touchstone_message(read.error).c_str());
         std::exit(1);
     }
     points = read.data.points.size();
@@ -87,7 +87,7 @@ double read_time(const std::filesystem::path& path, std::size_t& points) {
 double wide_read_time(const std::string& text) {
     std::string bytes = text;  // the copy is not timed: the reader may reuse it
     const auto start = Clock::now();
-    kestrel::TouchstoneWideRead read = kestrel::read_touchstone_wide_in_place(std::move(bytes));
+    touchstone::TouchstoneWideRead read = touchstone::read_touchstone_wide_in_place(std::move(bytes));
     const double t = seconds_since(start);
     if (!read.ok) std::exit(1);
     return t;

@@ -10,13 +10,13 @@
 
 #include "console/field_reader.h"
 #include "fuzz/check.h"
-#include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone.h"
+#include "touchstone/lookup.h"
+#include "touchstone/touchstone.h"
 
 namespace fuzz {
 namespace {
 
-using kestrel::Lookup;
+using touchstone::Lookup;
 
 std::size_t line_count(std::string_view text) {
     std::size_t lines = 0;
@@ -26,13 +26,13 @@ std::size_t line_count(std::string_view text) {
     return lines + 1;
 }
 
-void check_lookups(const kestrel::TouchstoneData& data, const std::string& where) {
+void check_lookups(const touchstone::TouchstoneData& data, const std::string& where) {
     const auto& points = data.points;
     float SM[3][3], SA[3][3];
-    kestrel::ScanState scan;
+    touchstone::ScanState scan;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const auto& p = points[k];
-        Lookup at = kestrel::touchstone_lookup(data, p.freq, SM, SA, scan);
+        Lookup at = touchstone::touchstone_lookup(data, p.freq, SM, SA, scan);
         FUZZ_CHECK(at == Lookup::exact, where);
         // Two frequencies of the file may fall on one single: the first point holds.
         if (k > 0 && points[k - 1].freq == p.freq) continue;
@@ -42,7 +42,7 @@ void check_lookups(const kestrel::TouchstoneData& data, const std::string& where
         const auto& lower = points[k - 1];
         float middle = static_cast<float>((static_cast<long double>(lower.freq) + p.freq) / 2);
         if (!(middle > lower.freq && middle < p.freq)) continue;
-        FUZZ_CHECK(kestrel::touchstone_lookup(data, middle, SM, SA, scan) == Lookup::interpolated, where);
+        FUZZ_CHECK(touchstone::touchstone_lookup(data, middle, SM, SA, scan) == Lookup::interpolated, where);
         for (int i = 1; i <= 2; ++i) {
             for (int j = 1; j <= 2; ++j) {
                 float lo = std::fmin(lower.SM(i, j), p.SM(i, j)), hi = std::fmax(lower.SM(i, j), p.SM(i, j));
@@ -54,18 +54,18 @@ void check_lookups(const kestrel::TouchstoneData& data, const std::string& where
     }
     const float below = std::nextafter(points.front().freq, -INFINITY);
     const float above = std::nextafter(points.back().freq, INFINITY);
-    FUZZ_CHECK(kestrel::touchstone_lookup(data, below, SM, SA, scan) == Lookup::out_of_range, where);
-    FUZZ_CHECK(kestrel::touchstone_lookup(data, above, SM, SA, scan) == Lookup::out_of_range, where);
-    FUZZ_CHECK(kestrel::touchstone_lookup(data, NAN, SM, SA, scan) == Lookup::out_of_range, where);
+    FUZZ_CHECK(touchstone::touchstone_lookup(data, below, SM, SA, scan) == Lookup::out_of_range, where);
+    FUZZ_CHECK(touchstone::touchstone_lookup(data, above, SM, SA, scan) == Lookup::out_of_range, where);
+    FUZZ_CHECK(touchstone::touchstone_lookup(data, NAN, SM, SA, scan) == Lookup::out_of_range, where);
 }
 
 // The band side's double-precision reading: refused alike, else the same
 // points, rising and finite.
-void check_wide_read(std::string_view text, const kestrel::TouchstoneRead& single, const std::string& where) {
-    const kestrel::TouchstoneWideRead wide = kestrel::read_touchstone_wide(text);
+void check_wide_read(std::string_view text, const touchstone::TouchstoneRead& single, const std::string& where) {
+    const touchstone::TouchstoneWideRead wide = touchstone::read_touchstone_wide(text);
     FUZZ_CHECK(wide.ok == single.ok, where);
     if (!wide.ok || !single.ok) {
-        FUZZ_CHECK(wide.ok || kestrel::touchstone_message(wide.error) == kestrel::touchstone_message(single.error), where);
+        FUZZ_CHECK(wide.ok || touchstone::touchstone_message(wide.error) == touchstone::touchstone_message(single.error), where);
         return;
     }
     FUZZ_CHECK(wide.points.size() == single.data.points.size() && wide.data.noise.size() == single.data.noise.size(),
@@ -79,12 +79,12 @@ void check_wide_read(std::string_view text, const kestrel::TouchstoneRead& singl
 
 void check_read(std::string_view text) {
     const std::string where = shown(text);
-    kestrel::TouchstoneRead read = kestrel::read_touchstone(text);
+    touchstone::TouchstoneRead read = touchstone::read_touchstone(text);
     check_wide_read(text, read, where);
     if (!read.ok) {
         FUZZ_CHECK(!read.error.problem.empty(), where);
         FUZZ_CHECK(read.error.line >= 1 && static_cast<std::size_t>(read.error.line) <= line_count(text), where);
-        FUZZ_CHECK(!kestrel::touchstone_message(read.error).empty(), where);
+        FUZZ_CHECK(!touchstone::touchstone_message(read.error).empty(), where);
         return;
     }
     const auto& data = read.data;
@@ -105,17 +105,17 @@ void check_read(std::string_view text) {
                    where);
         if (k > 0) FUZZ_CHECK(n.freq > data.noise[k - 1].freq, where);
         // At a row's own frequency, its values; halfway, values between its neighbours'.
-        auto at = kestrel::noise_at(data, n.freq);
+        auto at = touchstone::noise_at(data, n.freq);
         FUZZ_CHECK(at && at->NFMIN_DB == n.NFMIN_DB && at->RN == n.RN, where);
         if (k == 0) continue;
         const auto& lower = data.noise[k - 1];
-        auto half = kestrel::noise_at(data, (lower.freq + n.freq) / 2);
+        auto half = touchstone::noise_at(data, (lower.freq + n.freq) / 2);
         FUZZ_CHECK(half.has_value(), where);
         const double lo = std::fmin(lower.RN, n.RN), hi = std::fmax(lower.RN, n.RN);
         FUZZ_CHECK(half->RN >= lo - 1e-9 * std::fabs(lo) && half->RN <= hi + 1e-9 * std::fabs(hi), where);
     }
     if (!data.noise.empty())
-        FUZZ_CHECK(!kestrel::noise_at(data, std::nextafter(data.noise.front().freq, -INFINITY)), where);
+        FUZZ_CHECK(!touchstone::noise_at(data, std::nextafter(data.noise.front().freq, -INFINITY)), where);
     check_lookups(data, where);
 }
 

@@ -15,20 +15,26 @@
 #include "kestrel/complex.h"
 #include "kestrel/precision.h"
 #include "kestrel/report_lines.h"
-#include "kestrel/touchstone.h"
-#include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone_text.h"
+#include "touchstone/touchstone.h"
+#include "touchstone/lookup.h"
+#include "touchstone/text.h"
 #include "numeric/checked.h"
 
 namespace kestrel {
 
 using console::SCREEN;
+using touchstone::Lookup;
+using touchstone::ParameterKind;
+using touchstone::ScanState;
+using touchstone::TouchstoneData;
+using touchstone::TouchstoneNoise;
+using touchstone::TouchstoneRead;
 
 namespace {
 
 
 bool ends_with(const std::string& name, std::string_view type) {
-    return name.size() >= type.size() && touchstone_text::same_letters(name.substr(name.size() - type.size()), type);
+    return name.size() >= type.size() && touchstone::text::same_letters(name.substr(name.size() - type.size()), type);
 }
 
 // TYPE.S2P, or TYPE.TS where only that exists; a name with either type is
@@ -131,8 +137,8 @@ void TouchstoneRescan(State& s) {
 void TouchstoneScan(State& s) {
     // Each scan reads the whole file afresh; nothing of an earlier scan is
     // used. A file that is not a readable two-port file is a file failure.
-    const TouchstoneRead read = read_touchstone_file(s.device.FILENAME);
-    if (!read.ok) console::file_failure(touchstone_message(read.error), s.device.FILENAME);
+    const TouchstoneRead read = touchstone::read_touchstone_file(s.device.FILENAME);
+    if (!read.ok) console::file_failure(touchstone::touchstone_message(read.error), s.device.FILENAME);
     s.TFILE = s.device.FILENAME;
     const TouchstoneData& data = read.data;
     s.device.info.FUNIT = data.FUNIT;
@@ -144,7 +150,7 @@ void TouchstoneScan(State& s) {
         const float freq = console::input_number();
         float SM[3][3] = {}, SA[3][3] = {};
         ScanState scan;
-        lookup = touchstone_lookup(data, freq, SM, SA, scan);
+        lookup = touchstone::touchstone_lookup(data, freq, SM, SA, scan);
         if (lookup != Lookup::out_of_range) {
             for (int i = 1; i <= 2; ++i)
                 for (int j = 1; j <= 2; ++j) s.device.two_port.S(i, j) = {0, 0, SM[i][j], SA[i][j]};
@@ -153,7 +159,7 @@ void TouchstoneScan(State& s) {
         }
         out_of_range_note(data);
     }
-    const std::optional<TouchstoneNoise> noise = noise_at(data, s.device.info.FREQ);
+    const std::optional<TouchstoneNoise> noise = touchstone::noise_at(data, s.device.info.FREQ);
     if (lookup == Lookup::interpolated) {
         console::new_line(SCREEN);
         console::put_line(SCREEN, "COMPUTER HAS INTERPOLATED VALUES OF 'S' PARAMETERS");

@@ -16,7 +16,7 @@ struct NoisyTwoPort {
   Mat2 ca{};               // its noise, chain form, / (2 k T0)
 };
 
-// A noiseless two-port (an ideal through by default).
+// A noiseless two-port (NoisyTwoPort{} is the noiseless through).
 inline NoisyTwoPort noiseless(const Mat2& abcd) { return {abcd, {}}; }
 
 // A device from its S-parameters and noise parameters, both against z0.

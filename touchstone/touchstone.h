@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrel {
+namespace touchstone {
 
 // One network point: frequency in the file's unit; S11, S21, S12, S22 (in
 // this order) at 50 ohms, linear magnitude and angle in degrees.
@@ -129,4 +129,4 @@ std::string touchstone_message(const TouchstoneError& error);
 // outside the range.
 std::optional<TouchstoneNoise> noise_at(const TouchstoneData& data, double freq);
 
-}  // namespace kestrel
+}  // namespace touchstone

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrel/touchstone.h"
-#include "kestrel/touchstone_store.h"
-#include "kestrel/touchstone_text.h"
-#include "kestrel/two_port_conversion.h"
+#include "touchstone/touchstone.h"
+#include "touchstone/store.h"
+#include "touchstone/text.h"
+#include "touchstone/two_port_conversion.h"
 
-namespace kestrel::touchstone_parse {
+namespace touchstone::parse {
 
 enum class Format { MA, DB, RI };
 enum class Order { n21_12, n12_21 };   // version 1's order is 21_12
@@ -47,7 +47,7 @@ public:
     Failure Run();
 
 private:
-    Failure Line(const touchstone_text::Line& line);
+    Failure Line(const text::Line& line);
     Failure OptionLine(std::string_view rest);
     Failure KeywordLine(std::string_view content, bool first_content);
     Failure Keyword(std::string_view content);
@@ -107,4 +107,4 @@ Failure wide_network_point(const double (&row)[9], const Options& options, int v
 Failure noise_row(const double (&row)[5], const Options& options, int version, int line,
                   TouchstoneNoise& noise, bool wide);
 
-}  // namespace kestrel::touchstone_parse
+}  // namespace touchstone::parse

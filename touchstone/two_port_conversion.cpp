@@ -1,10 +1,10 @@
-#include "kestrel/two_port_conversion.h"
+#include "touchstone/two_port_conversion.h"
 
 #include <cmath>
 
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
-namespace kestrel {
+namespace touchstone {
 namespace {
 
 using L = long double;
@@ -94,4 +94,4 @@ std::optional<TwoPortMatrix> renormalise(const TwoPortMatrix& s, L r1, L r2, L r
     return out;
 }
 
-}  // namespace kestrel
+}  // namespace touchstone

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
-namespace kestrel {
+namespace touchstone {
 
 class TouchstonePointStore {
 public:
@@ -43,4 +43,4 @@ private:
     std::vector<TouchstonePoint> spilled_;
 };
 
-}  // namespace kestrel
+}  // namespace touchstone

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone.h"
+#include "touchstone/lookup.h"
+#include "touchstone/touchstone.h"
 
-namespace kestrel {
+namespace touchstone {
 namespace {
 
 // The two points of the made-up file that the program's documentation works
@@ -220,4 +220,4 @@ TEST(TouchstoneReader, TenThousandPoints) {
 }
 
 }  // namespace
-}  // namespace kestrel
+}  // namespace touchstone

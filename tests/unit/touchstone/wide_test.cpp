@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
-namespace kestrel {
+namespace touchstone {
 namespace {
 
 using C = std::complex<double>;
@@ -125,4 +125,4 @@ TEST(TouchstoneWide, NoiseReferredTo50OhmsExactly) {
 }
 
 }  // namespace
-}  // namespace kestrel
+}  // namespace touchstone

@@ -4,11 +4,11 @@
 // frequency too.
 #include <cmath>
 
-#include "kestrel/touchstone_parse.h"
+#include "touchstone/parse.h"
 
-namespace kestrel::touchstone_parse {
+namespace touchstone::parse {
 
-using namespace touchstone_text;
+using namespace text;
 
 namespace {
 
@@ -20,7 +20,7 @@ public:
     DataLines(std::string_view text, std::size_t pos) : text_(text), pos_(pos) {}
     int Next() {
         while (pos_ < text_.size()) {
-            const touchstone_text::Line line = next_line(text_, pos_);
+            const text::Line line = next_line(text_, pos_);
             std::size_t at = 0;
             int words = 0;
             std::string_view first = next_word(line.content, at);
@@ -60,4 +60,4 @@ std::optional<std::string> other_port_count(std::string_view text, std::size_t p
     return std::nullopt;
 }
 
-}  // namespace kestrel::touchstone_parse
+}  // namespace touchstone::parse

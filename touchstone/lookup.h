@@ -2,9 +2,9 @@
 // The S-parameters of a Touchstone table at one frequency: a data point's
 // own values, or values interpolated linearly in frequency between the two
 // points around it. Pure.
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
-namespace kestrel {
+namespace touchstone {
 
 enum class Lookup { exact, interpolated, out_of_range };
 
@@ -23,4 +23,4 @@ struct ScanState {
 Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][3],
                          float (&SA)[3][3], ScanState& scan);
 
-}  // namespace kestrel
+}  // namespace touchstone

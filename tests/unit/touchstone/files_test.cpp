@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "kestrel/touchstone_lookup.h"
-#include "kestrel/touchstone.h"
+#include "touchstone/lookup.h"
+#include "touchstone/touchstone.h"
 
-namespace kestrel {
+namespace touchstone {
 namespace {
 
 std::filesystem::path collection() {
@@ -182,4 +182,4 @@ TEST(TouchstoneFiles, NoiseBlocksAreRead) {
 }
 
 }  // namespace
-}  // namespace kestrel
+}  // namespace touchstone

@@ -1,14 +1,13 @@
 // One network row of a file to a point at 50 ohms on both ports.
 #include <cmath>
 
-#include "kestrel/complex.h"
-#include "kestrel/precision.h"
-#include "kestrel/touchstone_parse.h"
-#include "kestrel/two_port_conversion.h"
+#include "touchstone/arithmetic.h"
+#include "touchstone/parse.h"
+#include "touchstone/two_port_conversion.h"
 
-namespace kestrel::touchstone_parse {
+namespace touchstone::parse {
 
-using namespace touchstone_text;
+using namespace text;
 
 namespace {
 
@@ -121,4 +120,4 @@ Failure network_point(const double (&n)[9], const Options& options, int version,
     return std::nullopt;
 }
 
-}  // namespace kestrel::touchstone_parse
+}  // namespace touchstone::parse

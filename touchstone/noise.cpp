@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kestrel/complex.h"
-#include "kestrel/touchstone_parse.h"
-#include "kestrel/two_port_conversion.h"
+#include "touchstone/arithmetic.h"
+#include "touchstone/parse.h"
+#include "touchstone/two_port_conversion.h"
 
-namespace kestrel {
-namespace touchstone_parse {
+namespace touchstone {
+namespace parse {
 
-using namespace touchstone_text;
+using namespace text;
 
 // The optimum reflection is referred to the port-1 reference: moved to 50
 // ohms like a one-port, (G - rho) / (1 - rho G). The screens' rows take
@@ -37,7 +37,7 @@ Failure noise_row(const double (&n)[5], const Options& options, int version, int
     return std::nullopt;
 }
 
-}  // namespace touchstone_parse
+}  // namespace parse
 
 std::optional<TouchstoneNoise> noise_at(const TouchstoneData& data, double freq) {
     const auto& rows = data.noise;
@@ -59,4 +59,4 @@ std::optional<TouchstoneNoise> noise_at(const TouchstoneData& data, double freq)
     return out;
 }
 
-}  // namespace kestrel
+}  // namespace touchstone

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
-namespace kestrel {
+namespace touchstone {
 namespace {
 
 TouchstoneData read_ok(const std::string& text) {
@@ -202,4 +202,4 @@ TEST(TouchstoneV2, RefusalsSayWhatTheFileIs) {
 }
 
 }  // namespace
-}  // namespace kestrel
+}  // namespace touchstone

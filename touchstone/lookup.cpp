@@ -1,10 +1,10 @@
-#include "kestrel/touchstone_lookup.h"
+#include "touchstone/lookup.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "kestrel/precision.h"
-namespace kestrel {
+#include "touchstone/arithmetic.h"
+namespace touchstone {
 
 
 Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][3],
@@ -41,4 +41,4 @@ Lookup touchstone_lookup(const TouchstoneData& data, float FREQ, float (&SM)[3][
     return Lookup::interpolated;
 }
 
-}  // namespace kestrel
+}  // namespace touchstone

@@ -2,11 +2,11 @@
 // each section of a file.
 #include <cmath>
 
-#include "kestrel/touchstone_parse.h"
+#include "touchstone/parse.h"
 
-namespace kestrel::touchstone_parse {
+namespace touchstone::parse {
 
-using namespace touchstone_text;
+using namespace text;
 
 namespace {
 
@@ -199,4 +199,4 @@ Failure Reader::Finish() {
     return std::nullopt;
 }
 
-}  // namespace kestrel::touchstone_parse
+}  // namespace touchstone::parse

@@ -1,15 +1,15 @@
 // The reader's run over the lines of a text, and its rows of numbers.
-#include "kestrel/touchstone.h"
+#include "touchstone/touchstone.h"
 
 #include <cmath>
 
 #include "console/file_bytes.h"
-#include "kestrel/touchstone_parse.h"
+#include "touchstone/parse.h"
 
-namespace kestrel {
-namespace touchstone_parse {
+namespace touchstone {
+namespace parse {
 
-using namespace touchstone_text;
+using namespace text;
 
 namespace {
 
@@ -35,14 +35,14 @@ Reader::Reader(std::string& bytes, TouchstoneData& data, std::vector<TouchstoneW
 
 Failure Reader::Run() {
     while (pos_ < text_.size() && section_ != Section::ended) {
-        const touchstone_text::Line line = next_line(text_, pos_);
+        const text::Line line = next_line(text_, pos_);
         ++line_;
         if (auto failure = Line(line)) return failure;
     }
     return Finish();
 }
 
-Failure Reader::Line(const touchstone_text::Line& line) {
+Failure Reader::Line(const text::Line& line) {
     if (!line.comment.empty() && !data_.port_impedance_comments && port_impedance_comment(line.comment))
         data_.port_impedance_comments = true;
     std::string_view content = line.content;
@@ -181,7 +181,7 @@ int Reader::RowSize() const {
     return keywords_.matrix == Matrix::full ? 9 : 7;
 }
 
-}  // namespace touchstone_parse
+}  // namespace parse
 
 std::complex<double> s_parameter(const TouchstonePoint& point, int i, int j) {
     const double rad = std::acos(-1.0) / 180;
@@ -191,7 +191,7 @@ std::complex<double> s_parameter(const TouchstonePoint& point, int i, int j) {
 TouchstoneRead read_touchstone_in_place(std::string&& bytes) {
     std::string text = std::move(bytes);
     TouchstoneRead read;
-    touchstone_parse::Reader reader(text, read.data);
+    parse::Reader reader(text, read.data);
     if (auto failure = reader.Run()) {
         read.data = TouchstoneData{};
         read.error = *failure;
@@ -208,7 +208,7 @@ TouchstoneWideRead read_touchstone_wide_in_place(std::string&& bytes) {
     TouchstoneWideRead read;
     // Rows are rarely under 50 bytes; a guess that saves most regrowing.
     read.points.reserve(text.size() / 64);
-    touchstone_parse::Reader reader(text, read.data, &read.points);
+    parse::Reader reader(text, read.data, &read.points);
     if (auto failure = reader.Run()) {
         read.data = TouchstoneData{};
         read.points = {};
@@ -238,4 +238,4 @@ std::string touchstone_message(const TouchstoneError& error) {
     return error.problem + " (Touchstone file, line " + std::to_string(error.line) + ")";
 }
 
-}  // namespace kestrel
+}  // namespace touchstone

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrel::touchstone_text {
+namespace touchstone::text {
 
 inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 // Blanks and commas (which some hand-made files put between numbers).
@@ -96,4 +96,4 @@ inline std::optional<double> parse_number(std::string_view word) {
 inline bool fits_single(long double value) { return std::isfinite(value) && std::fabs(value) <= static_cast<long double>(FLT_MAX); }
 inline bool fits_single(double value) { return std::fabs(value) <= static_cast<double>(FLT_MAX); }
 
-}  // namespace kestrel::touchstone_text
+}  // namespace touchstone::text

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <random>
 
-#include "kestrel/touchstone.h"
-#include "kestrel/two_port_conversion.h"
+#include "touchstone/touchstone.h"
+#include "touchstone/two_port_conversion.h"
 
-namespace kestrel {
+namespace touchstone {
 namespace {
 
 using L = long double;
@@ -108,4 +108,4 @@ TEST(TwoPortConversion, NoResultWhereTheMatrixIsSingular) {
 }
 
 }  // namespace
-}  // namespace kestrel
+}  // namespace touchstone

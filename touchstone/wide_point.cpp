@@ -2,12 +2,12 @@
 // precision: the band analysis works from the file's own digits.
 #include <cmath>
 
-#include "kestrel/precision.h"
-#include "kestrel/touchstone_parse.h"
+#include "touchstone/arithmetic.h"
+#include "touchstone/parse.h"
 
-namespace kestrel::touchstone_parse {
+namespace touchstone::parse {
 
-using namespace touchstone_text;
+using namespace text;
 
 namespace {
 
@@ -84,4 +84,4 @@ Failure wide_network_point(const double (&n)[9], const Options& options, int ver
     return std::nullopt;
 }
 
-}  // namespace kestrel::touchstone_parse
+}  // namespace touchstone::parse

@@ -5,7 +5,7 @@
 #include <complex>
 #include <optional>
 
-namespace kestrel {
+namespace touchstone {
 
 using ComplexL = std::complex<long double>;
 
@@ -30,4 +30,4 @@ std::optional<TwoPortMatrix> y_from_s(const TwoPortMatrix& s);
 std::optional<TwoPortMatrix> renormalise(const TwoPortMatrix& s, long double r1, long double r2,
                                          long double r_new);
 
-}  // namespace kestrel
+}  // namespace touchstone
