@@ -88,7 +88,7 @@ std::string apply(DesignRequest& r, const std::string& name, const std::string& 
     if (name == "--q-capacitor") return positive(o.q_capacitor, name, value);
     if (name == "--margin" || name == "--max-nf") {
         const auto x = number(value);
-        if (!x || (name == "--margin" && !(*x >= 0 && *x < 1))) return bad(name, value);
+        if (!x || (name == "--margin" && !(*x >= 0))) return bad(name, value);
         if (name == "--margin") o.margin = *x;
         else o.goal = {design::Goal::max_nf, *x};
         return "";
