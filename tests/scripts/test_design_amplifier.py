@@ -30,7 +30,7 @@ SOURCE = os.path.abspath(sys.argv[2])
 SHARED = os.path.join(SOURCE, "..", "shared", "touchstone")
 BFU520 = os.path.join(SOURCE, "examples", "BFU520_05V0_010mA_NF_SP.s2p")
 BFP450 = os.path.join(SOURCE, "examples", "BFP450_3V040M.s2p")
-ATF36163 = os.path.join(SOURCE, "tests", "fixtures", "design", "f361632c.s2p")
+ATF36163 = os.path.join(SOURCE, "tests", "fixtures", "touchstone", "f361632c.s2p")
 HEADER = "freq_hz,s11_db,s21_db,s12_db,s22_db,nf_db,mu,mu_source,k,stable"
 failures = []
 
