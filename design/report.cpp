@@ -92,7 +92,8 @@ std::string stabiliser_section(const Design& d, const BandInput& band) {
 
 std::string terminations_section(const Design& d) {
     const Terminations& t = d.terminations;
-    std::string text = "TERMINATIONS THE TRANSISTOR SEES AT F\n";
+    std::string text = d.stabiliser.elements.empty() ? "TERMINATIONS AT F, AS THE TRANSISTOR SEES THEM\n"
+                                                     : "TERMINATIONS AT F, AS THE STABILISED TRANSISTOR SEES THEM\n";
     text += "  SOURCE: GAMMA S =" + report::polar(t.gamma_s) + "   ZS =" + report::ohms(d.zs) + "\n";
     text += "  LOAD:   GAMMA L =" + report::polar(t.gamma_l) + "   ZL =" + report::ohms(d.zl) + "\n";
     text += "  NF =" + shown(t.nf_db, 3) + " DB   GT =" + shown(t.gt_db, 2) + " DB (EXACT VALUES)\n\n";

@@ -19,7 +19,7 @@ std::string place(const Element& e) {
     }
     const std::string what = describe_stabiliser(e);  // "SHUNT R + L AT OUTPUT"
     const std::size_t at = what.find(" AT ");
-    return "STABILISER AT " + what.substr(at + 4) + ", " + what.substr(0, at);
+    return what.substr(at + 4) + " STABILISER, " + what.substr(0, at);
 }
 
 std::string error_percent(const Part& p) {
