@@ -36,17 +36,97 @@ Element element_of(Stage stage, Connection connection, Branch branch, Part first
     return e;
 }
 
-using Maker = std::function<Schematic(std::size_t)>;
+// A candidate: an element at the input, at the output, or one at each.
+struct Candidate {
+    const Element* in = nullptr;
+    const Element* out = nullptr;
+};
 
-std::optional<std::size_t> search(const StabiliserRequest& r, const std::vector<DevicePoint>& band,
-                                  const std::vector<DevicePoint>& checks, std::size_t count, const Maker& make) {
-    std::vector<Score> scores;
-    scores.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) scores.push_back(score_at(r.goal, make(i), band[r.at]));
-    return choose(r.goal, scores, [&](std::size_t i) { return stable_across(make(i), checks, r.margin); });
+twoport::NoisyTwoPort stabilised(const Candidate& c, const DevicePoint& p) {
+    twoport::NoisyTwoPort chain = p.device;
+    if (c.in) chain = twoport::cascade(element_twoport(*c.in, p.omega), chain);
+    if (c.out) chain = twoport::cascade(chain, element_twoport(*c.out, p.omega));
+    return chain;
 }
 
-Schematic of(std::vector<Element> elements) { return Schematic{std::move(elements)}; }
+Score score_of(const GoalSpec& goal, const twoport::NoisyTwoPort& chain, bool has_noise) {
+    std::optional<twoport::NoiseParams> noise;
+    if (has_noise) noise = twoport::noise_params(chain);
+    const auto t = terminations_for(goal, twoport::s_params(chain), noise);
+    if (!t) return {std::nullopt, std::nan("")};
+    return {t->nf_db, t->gt_db};
+}
+
+bool keeps_margin(const Candidate& c, const std::vector<DevicePoint>& checks, double margin) {
+    for (const DevicePoint& p : checks)
+        if (!meets_margin(lowest_mu(twoport::s_params(stabilised(c, p))), margin)) return false;
+    return true;
+}
+
+std::vector<Element> of(const Candidate& c) {
+    std::vector<Element> elements;
+    if (c.in) elements.push_back(*c.in);
+    if (c.out) elements.push_back(*c.out);
+    return elements;
+}
+
+// One index space: the single candidates of both ports, then every coarse
+// one at the input with every coarse one at the output. Each element's
+// two-port at F is worked out once.
+struct Candidates {
+    std::vector<Element> singles, ins, outs;
+    std::size_t size() const { return singles.size() + ins.size() * outs.size(); }
+    Candidate operator[](std::size_t i) const {
+        if (i < singles.size()) {
+            const Element* e = &singles[i];
+            return e->stage == Stage::input_stabiliser ? Candidate{e, nullptr} : Candidate{nullptr, e};
+        }
+        i -= singles.size();
+        return {&ins[i / outs.size()], &outs[i % outs.size()]};
+    }
+};
+
+// Each element's two-port at one frequency.
+std::vector<twoport::NoisyTwoPort> twoports_at(const std::vector<Element>& elements, double omega) {
+    std::vector<twoport::NoisyTwoPort> out;
+    out.reserve(elements.size());
+    for (const Element& e : elements) out.push_back(element_twoport(e, omega));
+    return out;
+}
+
+// The figures at F of every candidate that keeps the margin where the
+// transistor is least stable (the others cannot keep it everywhere: they
+// get no finite gain, and the rule passes them by).
+std::vector<Score> scores_at_f(const Candidates& all, const StabiliserRequest& r, const DevicePoint& at,
+                               const DevicePoint& worst) {
+    const auto singles = twoports_at(all.singles, at.omega), ins = twoports_at(all.ins, at.omega),
+               outs = twoports_at(all.outs, at.omega);
+    const auto singles_w = twoports_at(all.singles, worst.omega), ins_w = twoports_at(all.ins, worst.omega),
+               outs_w = twoports_at(all.outs, worst.omega);
+    // The margin where the transistor is least stable needs the chain
+    // matrices alone; the figures at F the noise too.
+    auto score = [&](const twoport::NoisyTwoPort& left, const twoport::Mat2& left_w, const twoport::NoisyTwoPort* out,
+                     const twoport::NoisyTwoPort* out_w) {
+        const twoport::Mat2 chain_w = out_w ? left_w * out_w->abcd : left_w;
+        if (!meets_margin(lowest_mu(twoport::abcd_to_s(chain_w)), r.margin)) return Score{std::nullopt, std::nan("")};
+        return score_of(r.goal, out ? twoport::cascade(left, *out) : left, at.has_noise);
+    };
+    std::vector<Score> scores;
+    scores.reserve(all.size());
+    for (std::size_t i = 0; i < all.singles.size(); ++i) {
+        if (all.singles[i].stage == Stage::input_stabiliser)
+            scores.push_back(score(twoport::cascade(singles[i], at.device), singles_w[i].abcd * worst.device.abcd, nullptr,
+                                   nullptr));
+        else
+            scores.push_back(score(at.device, worst.device.abcd, &singles[i], &singles_w[i]));
+    }
+    for (std::size_t a = 0; a < ins.size(); ++a) {
+        const twoport::NoisyTwoPort left = twoport::cascade(ins[a], at.device);
+        const twoport::Mat2 left_w = ins_w[a].abcd * worst.device.abcd;
+        for (std::size_t b = 0; b < outs.size(); ++b) scores.push_back(score(left, left_w, &outs[b], &outs_w[b]));
+    }
+    return scores;
+}
 
 }  // namespace
 
@@ -78,12 +158,7 @@ std::vector<Element> stabiliser_candidates(Stage stage, const PartsSpec& parts, 
 }
 
 Score score_at(const GoalSpec& goal, const Schematic& schematic, const DevicePoint& at) {
-    const twoport::NoisyTwoPort chain = cascade_at(schematic, at);
-    std::optional<twoport::NoiseParams> noise;
-    if (at.has_noise) noise = twoport::noise_params(chain);
-    const auto t = terminations_for(goal, twoport::s_params(chain), noise);
-    if (!t) return {std::nullopt, std::nan("")};
-    return {t->nf_db, t->gt_db};
+    return score_of(goal, cascade_at(schematic, at), at.has_noise);
 }
 
 std::pair<double, double> lowest_across(const Schematic& schematic, const std::vector<DevicePoint>& band) {
@@ -106,22 +181,17 @@ StabiliserChoice choose_stabiliser(const StabiliserRequest& r, const std::vector
         return c;
     }
     const std::vector<DevicePoint> checks = worst_first(band);
-    // One index space: the single candidates of both ports, then every
-    // coarse one at the input with every coarse one at the output.
-    std::vector<Element> singles = stabiliser_candidates(Stage::input_stabiliser, r.parts, false);
-    for (Element& e : stabiliser_candidates(Stage::output_stabiliser, r.parts, false)) singles.push_back(std::move(e));
-    const auto ins = stabiliser_candidates(Stage::input_stabiliser, r.parts, true);
-    const auto outs = stabiliser_candidates(Stage::output_stabiliser, r.parts, true);
-    auto make = [&](std::size_t i) {
-        if (i < singles.size()) return of({singles[i]});
-        i -= singles.size();
-        return of({ins[i / outs.size()], outs[i % outs.size()]});
-    };
-    c.candidates_tried = singles.size() + ins.size() * outs.size();
-    const auto pick = search(r, band, checks, c.candidates_tried, make);
-    if (pick) c.elements = make(*pick).elements;
+    Candidates all;
+    all.singles = stabiliser_candidates(Stage::input_stabiliser, r.parts, false);
+    for (Element& e : stabiliser_candidates(Stage::output_stabiliser, r.parts, false)) all.singles.push_back(std::move(e));
+    all.ins = stabiliser_candidates(Stage::input_stabiliser, r.parts, true);
+    all.outs = stabiliser_candidates(Stage::output_stabiliser, r.parts, true);
+    c.candidates_tried = all.size();
+    const auto pick = choose(r.goal, scores_at_f(all, r, band[r.at], checks.front()),
+                             [&](std::size_t i) { return keeps_margin(all[i], checks, r.margin); });
+    if (pick) c.elements = of(all[*pick]);
     c.found = pick.has_value();
-    if (c.found) std::tie(c.lowest_after, c.lowest_after_hz) = lowest_across(of(c.elements), band);
+    if (c.found) std::tie(c.lowest_after, c.lowest_after_hz) = lowest_across(Schematic{c.elements}, band);
     return c;
 }
 

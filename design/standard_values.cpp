@@ -74,6 +74,56 @@ Score amplifier_score(const Schematic& schematic, const DevicePoint& at) {
     return score;
 }
 
+namespace {
+
+std::size_t power_of_3(std::size_t n) {
+    std::size_t p = 1;
+    while (n--) p *= 3;
+    return p;
+}
+
+// Each element's two-port at F in each of its variants (3^m for m
+// standard parts), so that a set's figures at F are a product of chains.
+struct Variants {
+    std::vector<std::size_t> first_digit, digits;
+    std::vector<std::vector<twoport::NoisyTwoPort>> at_f;
+};
+
+Variants element_variants(const Schematic& nearest, const std::vector<Slot>& slots,
+                          const std::vector<std::array<Part, 3>>& parts, double omega) {
+    Variants v;
+    std::size_t d = 0;
+    for (std::size_t e = 0; e < nearest.elements.size(); ++e) {
+        const std::size_t first = d;
+        while (d < slots.size() && slots[d].element == e) ++d;
+        v.first_digit.push_back(first);
+        v.digits.push_back(d - first);
+        std::vector<twoport::NoisyTwoPort> at_f;
+        for (std::size_t k = 0; k < power_of_3(d - first); ++k) {
+            Element element = nearest.elements[e];
+            for (std::size_t j = first, code = k; j < d; ++j, code /= 3) element.parts[slots[j].part] = parts[j][code % 3];
+            at_f.push_back(element_twoport(element, omega));
+        }
+        v.at_f.push_back(std::move(at_f));
+    }
+    return v;
+}
+
+Score set_score(const Variants& v, std::size_t k, std::size_t device_at, const DevicePoint& at) {
+    twoport::NoisyTwoPort chain;
+    for (std::size_t e = 0; e < v.at_f.size(); ++e) {
+        if (e == device_at) chain = twoport::cascade(chain, at.device);
+        const std::size_t variant = (k / power_of_3(v.first_digit[e])) % power_of_3(v.digits[e]);
+        chain = twoport::cascade(chain, v.at_f[e][variant]);
+    }
+    if (device_at == v.at_f.size()) chain = twoport::cascade(chain, at.device);
+    Score score{std::nullopt, twoport::power_db(std::norm(twoport::s_params(chain).m21))};
+    if (at.has_noise) score.nf_db = twoport::power_db(twoport::noise_factor_zs(chain));
+    return score;
+}
+
+}  // namespace
+
 std::optional<Schematic> best_neighbours(const Schematic& nearest, const NeighbourRequest& r,
                                          const std::vector<DevicePoint>& band,
                                          const std::vector<DevicePoint>& checks) {
@@ -95,9 +145,10 @@ std::optional<Schematic> best_neighbours(const Schematic& nearest, const Neighbo
             s.elements[slots[d].element].parts[slots[d].part] = variants[d][k % 3];
         return s;
     };
+    const Variants at_f = element_variants(nearest, slots, variants, band[r.at].omega);
     std::vector<Score> scores;
     scores.reserve(sets);
-    for (std::size_t k = 0; k < sets; ++k) scores.push_back(amplifier_score(make(k), band[r.at]));
+    for (std::size_t k = 0; k < sets; ++k) scores.push_back(set_score(at_f, k, nearest.device_at(), band[r.at]));
     const auto best = choose(r.goal, scores, [&](std::size_t k) { return acceptable(make(k), r, checks); });
     if (!best) return std::nullopt;
     return make(*best);
