@@ -34,8 +34,8 @@ std::string db_text(double db) { return numeric::shortest_text(std::round(db * 1
 std::optional<DesignOutcome> goal_refusal(const BandInput& band, const DeviceAtF& d, const GoalSpec& goal) {
     if (goal.goal == Goal::gain) return std::nullopt;
     const char* option = goal.goal == Goal::noise ? "--for noise" : "--max-nf";
-    if (!band.has_noise_rows) return failure(band.file + ": no noise data in the file: " + option + " needs it");
-    if (!d.noise) return failure(band.file + ": the noise data do not cover F: " + option + " needs them there");
+    if (!band.has_noise_rows) return failure(std::string("no noise data in the file: ") + option + " needs it");
+    if (!d.noise) return failure(std::string("the noise data do not cover F: ") + option + " needs them there");
     const double nfmin = twoport::power_db(d.noise->fmin);
     if (goal.goal == Goal::max_nf && goal.max_nf_db < nfmin)
         return failure("'--max-nf' " + db_text(goal.max_nf_db) + " dB is below NFmin at F, " + db_text(nfmin) + " dB",

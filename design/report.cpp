@@ -96,7 +96,8 @@ std::string terminations_section(const Design& d) {
                                                      : "TERMINATIONS AT F, AS THE STABILISED TRANSISTOR SEES THEM\n";
     text += "  SOURCE: GAMMA S =" + report::polar(t.gamma_s) + "   ZS =" + report::ohms(d.zs) + "\n";
     text += "  LOAD:   GAMMA L =" + report::polar(t.gamma_l) + "   ZL =" + report::ohms(d.zl) + "\n";
-    text += "  NF =" + shown(t.nf_db, 3) + " DB   GT =" + shown(t.gt_db, 2) + " DB (EXACT VALUES)\n\n";
+    text += std::string("  ") + (t.nf_db ? "NF =" + shown(*t.nf_db, 3) + " DB   " : "") + "GT =" + shown(t.gt_db, 2) +
+            " DB (EXACT VALUES)\n\n";
     return text;
 }
 

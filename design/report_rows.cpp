@@ -30,7 +30,8 @@ std::string row(const BandInput& band, const PointResponse& r, bool at_f) {
 std::string amplifier_section(const Design& d, const BandInput& band) {
     const PointResponse& r = d.response[d.at];
     std::string text = "THE AMPLIFIER AT " + frequency(band, r.freq_hz) + " " + unit(band) + "\n";
-    text += "  GT =" + shown(twoport::magnitude_db(r.s.m21), 2) + " DB   NF =" + shown(r.nf_db, 3) + " DB\n";
+    text += "  GT =" + shown(twoport::magnitude_db(r.s.m21), 2) + " DB   " +
+            (r.nf_db ? "NF =" + shown(*r.nf_db, 3) + " DB" : "NF: NO NOISE DATA AT F") + "\n";
     text += "  INPUT RETURN LOSS =" + shown(return_loss_db(r.s.m11), 2) + " DB   OUTPUT RETURN LOSS =" +
             shown(return_loss_db(r.s.m22), 2) + " DB\n";
     text += "  REVERSE ISOLATION =" + shown(-twoport::magnitude_db(r.s.m12), 2) + " DB   K =" + shown(r.k, 3) +
