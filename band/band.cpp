@@ -3,49 +3,39 @@
 #include <algorithm>
 #include <cmath>
 
+#include "twoport/decibel.h"
+#include "twoport/max_gain.h"
+#include "twoport/stability.h"
+#include "twoport/unilateral.h"
+
 namespace kestrel::band {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-double db10(double ratio) { return 10 * std::log10(ratio); }
-
 std::optional<double> db_of(double ratio) {
     if (!(ratio > 0)) return std::nullopt;
-    return finite(db10(ratio));
+    return finite(twoport::power_db(ratio));
 }
 
 // Rollett K and the Edwards-Sinsky mu on both ports.
-void stability(const BandPoint& p, BandValues& v) {
-    const Complex delta = p.s11 * p.s22 - p.s12 * p.s21;
-    const double m11 = std::norm(p.s11), m22 = std::norm(p.s22), md = std::norm(delta);
-    const double loop = std::abs(p.s12 * p.s21);
-    v.delta_mag = std::abs(delta);
-    if (loop != 0) v.k = finite((1 - m11 - m22 + md) / (2 * loop));
-    const double load_den = std::abs(p.s22 - delta * std::conj(p.s11)) + loop;
-    const double source_den = std::abs(p.s11 - delta * std::conj(p.s22)) + loop;
-    if (load_den != 0) v.mu_load = finite((1 - m11) / load_den);
-    if (source_den != 0) v.mu_source = finite((1 - m22) / source_den);
+void stability(const twoport::Mat2& s, BandValues& v) {
+    v.delta_mag = std::abs(twoport::delta(s));
+    v.k = finite(twoport::rollett_k(s));
+    v.mu_load = finite(twoport::mu(s));
+    v.mu_source = finite(twoport::mu_prime(s));
     // Without mu (a unilateral device with S22 (1 - |S11|^2) = 0) the two
     // reflections alone decide.
-    v.stable = v.mu_load ? *v.mu_load > 1 : (m11 < 1 && m22 < 1);
+    v.stable = v.mu_load ? *v.mu_load > 1 : (std::norm(s.m11) < 1 && std::norm(s.m22) < 1);
 }
 
-void gains(const BandPoint& p, BandValues& v) {
-    const double m11 = std::norm(p.s11), m22 = std::norm(p.s22);
-    const double a21 = std::abs(p.s21), a12 = std::abs(p.s12);
-    v.s21_db = db_of(a21 * a21);
-    if (m11 < 1 && m22 < 1) v.gumax_db = db_of(a21 * a21 / ((1 - m11) * (1 - m22)));
-    const double u_den = (1 - m11) * (1 - m22);
-    if (u_den != 0) v.u = finite(std::sqrt(m11) * a12 * a21 * std::sqrt(m22) / u_den);
-    if (a12 != 0) v.msg_db = db_of(a21 / a12);
-    if (!v.stable) return;
-    if (a12 == 0) {
-        v.mag_db = v.gumax_db;
-    } else if (v.k) {
-        const double k = *v.k;
-        v.mag_db = db_of(a21 / a12 * (k - std::sqrt(std::max(0.0, k * k - 1))));
-    }
+void gains(const twoport::Mat2& s, BandValues& v) {
+    v.s21_db = finite(twoport::magnitude_db(s.m21));
+    if (std::norm(s.m11) < 1 && std::norm(s.m22) < 1) v.gumax_db = db_of(twoport::gu_max(s));
+    v.u = finite(twoport::unilateral_figure_of_merit(s));
+    v.msg_db = db_of(twoport::msg(s));
+    // Stable means K > 1; where rounding leaves K a hair below, MSG is MAG.
+    if (v.stable) v.mag_db = db_of(twoport::max_gain(s));
 }
 
 Complex lerp_polar(const Complex& a, const Complex& b, double t) {
@@ -55,6 +45,8 @@ Complex lerp_polar(const Complex& a, const Complex& b, double t) {
 }
 
 }  // namespace
+
+twoport::Mat2 s_matrix(const BandPoint& p) { return {p.s11, p.s12, p.s21, p.s22}; }
 
 std::optional<double> finite(double value) {
     if (!std::isfinite(value)) return std::nullopt;
@@ -69,8 +61,9 @@ double degrees(const Complex& z) {
 BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParameters>& noise) {
     BandValues v;
     v.point = point;
-    stability(point, v);
-    gains(point, v);
+    const twoport::Mat2 s = s_matrix(point);
+    stability(s, v);
+    gains(s, v);
     v.noise = noise;
     return v;
 }

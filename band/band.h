@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "band/band_source.h"
+#include "twoport/mat2.h"
 
 namespace kestrel::band {
 
@@ -24,6 +25,9 @@ struct BandValues {
     std::optional<double> u;          // unilateral figure of merit
     std::optional<NoiseParameters> noise;
 };
+
+// The point's S-parameters as the two-port engine holds them.
+twoport::Mat2 s_matrix(const BandPoint& point);
 
 BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParameters>& noise);
 

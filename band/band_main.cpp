@@ -3,36 +3,22 @@
 #include <cstdio>
 #include <iostream>
 
+#include "console/file_bytes.h"
 #include "band/band_output.h"
 #include "band/band_plot.h"
 #include "band/band_report.h"
 #include "band/command_line.h"
 #include "band/design_command_line.h"
 #include "band/design_main.h"
-#include "numeric/shortest_text.h"
+#include "band/messages.h"
 #include "band/smith_chart.h"
 
 namespace kestrel::band {
 namespace {
 
-int usage_error(const std::string& message) {
-    std::cerr << "kestrel: " << message << "\nTry 'kestrel --help' for more information.\n";
-    return 2;
-}
-
-int file_error(const std::string& message) {
-    std::cerr << "kestrel: " << message << "\n";
-    return 1;
-}
-
-std::string in_unit(const BandSource& s, double hz) { return numeric::shortest_text(hz / s.unit_hz) + " " + s.unit; }
-
-// The frequency in hertz, or the error's message when it lies outside the file.
+// The error's message when the frequency lies outside the file.
 std::optional<std::string> outside(const Request& r, const BandSource& s, const FrequencyArg& f) {
-    const double hz = f.hz(s.unit_hz);
-    if (hz >= s.points.front().freq_hz && hz <= s.points.back().freq_hz) return std::nullopt;
-    return r.file + ": " + in_unit(s, hz) + " is outside the file's range, " + in_unit(s, s.points.front().freq_hz) +
-           " to " + in_unit(s, s.points.back().freq_hz);
+    return outside(r.file, s, f.hz(s.unit_hz));
 }
 
 int write_out(const Request& r, const std::string& text) {
@@ -86,6 +72,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
         const SourceError& e = read.error;
         return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
     }
+    // Replacing the input with its own report would lose the data.
+    if (!r.output.empty() && console::file_identity(r.output) == read.file)
+        return usage_error("the output file '" + r.output + "' is the input file '" + r.file + "'");
     return r.mode == Mode::chart ? run_chart(r, *read.source) : run_band_or_plot(r, *read.source);
 }
 

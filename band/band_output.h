@@ -1,9 +1,13 @@
 #pragma once
-// Where the band side's text goes: standard output, or a named file that is
-// written under a temporary name in its own folder and renamed over the
-// name only when complete, so a failed run leaves no half-written file.
+// Where the band side's text goes: standard output, or a named file written
+// whole or not at all by the console's atomic file (a temporary file in its
+// own folder, renamed over the name only when complete, removed when the
+// run fails or a signal ends it), so a failed run leaves no half-written
+// file.
 #include <string>
 #include <string_view>
+
+#include "console/atomic_file.h"
 
 namespace kestrel::band {
 
@@ -11,11 +15,9 @@ class BandOutput {
 public:
     // An empty path is standard output.
     explicit BandOutput(std::string path);
-    ~BandOutput();  // removes the temporary file unless finished
-    BandOutput(const BandOutput&) = delete;
-    BandOutput& operator=(const BandOutput&) = delete;
 
-    // False (with error()) when the temporary file cannot be made.
+    // False (with error()) when the file is not a regular file or a new
+    // name, or the temporary file cannot be made.
     bool open();
     void write(std::string_view text);
     // Writes out the rest and, for a file, renames it over its name.
@@ -27,8 +29,8 @@ private:
     bool flush();
     bool put(std::string_view bytes);
     bool fail(int error_number);
-    std::string path_, target_, temp_, buffer_, error_;
-    int fd_ = -1;
+    std::string path_, buffer_, error_;
+    console::AtomicFile file_;  // removes the temporary file unless finished
     bool failed_ = false;
 };
 

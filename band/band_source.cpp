@@ -30,7 +30,7 @@ Complex polar(double mag, double deg) {
 }
 
 SourceRead from_reader(TouchstoneWideRead&& read, const std::string& name) {
-    if (!read.ok) return {std::nullopt, SourceError{name, read.error.line, read.error.problem}};
+    if (!read.ok) return {std::nullopt, SourceError{name, read.error.line, read.error.problem}, {}};
     const TouchstoneData& data = read.data;
     BandSource source;
     source.unit = data.FUNIT;
@@ -47,7 +47,7 @@ SourceRead from_reader(TouchstoneWideRead&& read, const std::string& name) {
     source.noise.reserve(data.noise.size());
     for (const TouchstoneNoise& n : data.noise)
         source.noise.push_back({n.freq * data.HZ_PER_UNIT, n.NFMIN_DB, polar(n.GOPT_MAG, n.GOPT_ANG), n.RN});
-    return {std::move(source), {}};
+    return {std::move(source), {}, {}};
 }
 
 }  // namespace
@@ -60,9 +60,12 @@ SourceRead read_band_source(const std::string& path) {
     // The console layer reads it as it reads every file: a name in another
     // letter case found too, only a regular file, in one read.
     std::string text;
-    if (std::optional<std::string> problem = console::read_file_bytes(path, text))
-        return {std::nullopt, SourceError{path, 0, *problem}};
-    return from_reader(touchstone::read_touchstone_wide_in_place(std::move(text)), path);
+    console::FileIdentity file;
+    if (std::optional<std::string> problem = console::read_file_bytes(path, text, &file))
+        return {std::nullopt, SourceError{path, 0, *problem}, {}};
+    SourceRead read = from_reader(touchstone::read_touchstone_wide_in_place(std::move(text)), path);
+    read.file = file;
+    return read;
 }
 
 NoiseParameters noise_row_values(const NoiseRow& row) {

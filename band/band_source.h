@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/file_bytes.h"
+
 namespace kestrel::band {
 
 using Complex = std::complex<double>;
@@ -47,6 +49,7 @@ struct SourceError {
 struct SourceRead {
     std::optional<BandSource> source;  // empty on an error
     SourceError error;
+    console::FileIdentity file;  // the file read (none for a text in memory)
 };
 
 // Reads the file at `path` (any extension, any letter case as given).

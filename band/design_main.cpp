@@ -1,41 +1,17 @@
 #include "band/design_main.h"
 
-#include <sys/stat.h>
-
 #include <iostream>
 
 #include "band/band_main.h"
 #include "band/band_output.h"
 #include "band/design_command_line.h"
 #include "band/design_source.h"
+#include "band/messages.h"
+#include "console/file_bytes.h"
 #include "design/outputs.h"
-#include "numeric/shortest_text.h"
 
 namespace kestrel::band {
 namespace {
-
-int usage_error(const std::string& message) {
-    std::cerr << "kestrel: " << message << "\nTry 'kestrel --help' for more information.\n";
-    return 2;
-}
-
-int file_error(const std::string& message) {
-    std::cerr << "kestrel: " << message << "\n";
-    return 1;
-}
-
-std::string in_unit(const BandSource& s, double hz) { return numeric::shortest_text(hz / s.unit_hz) + " " + s.unit; }
-
-std::optional<std::string> outside(const std::string& file, const BandSource& s, double hz) {
-    if (hz >= s.points.front().freq_hz && hz <= s.points.back().freq_hz) return std::nullopt;
-    return file + ": " + in_unit(s, hz) + " is outside the file's range, " + in_unit(s, s.points.front().freq_hz) +
-           " to " + in_unit(s, s.points.back().freq_hz);
-}
-
-bool same_file(const std::string& a, const std::string& b) {
-    struct stat sa{}, sb{};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
 
 // Each output whole or not at all; the report (or the CSV) last, so that a
 // failed file leaves standard output untouched.
@@ -61,13 +37,15 @@ int RunDesign(const std::vector<std::string>& args) {
     DesignRequest r = *parsed.request;
     if (r.help) return std::cout << KESTREL_HELP << std::flush ? 0 : 1;
     if (r.version) return std::cout << KESTREL_VERSION << std::flush ? 0 : 1;
-    for (const std::string* out : {&r.output, &r.netlist, &r.s2p})
-        if (!out->empty() && same_file(*out, r.file)) return usage_error("'" + *out + "' is the input file");
     const SourceRead read = read_band_source(r.file);
     if (!read.source) {
         const SourceError& e = read.error;
         return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
     }
+    // Replacing the input with an output would lose the data.
+    for (const std::string* out : {&r.output, &r.netlist, &r.s2p})
+        if (!out->empty() && console::file_identity(*out) == read.file)
+            return usage_error("the output file '" + *out + "' is the input file '" + r.file + "'");
     const BandSource& s = *read.source;
     const double at = r.at.hz(s.unit_hz);
     const double from = r.from ? r.from->hz(s.unit_hz) : s.points.front().freq_hz;

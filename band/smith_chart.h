@@ -32,7 +32,6 @@ struct Level {
 struct Plane {
     std::optional<Circle> stability;  // none when the circle is a line
     bool inside_unstable = false;     // the inside of the circle is the unstable side
-    bool centre_unstable = false;     // the reflection 0 is unstable (|S11| or |S22| > 1)
     std::vector<Level> gain;
     std::optional<Complex> match;  // the simultaneous conjugate match, when stable
 };

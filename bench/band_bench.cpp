@@ -2,6 +2,9 @@
 // the same file, in one run: the read the band side makes (the file into
 // points), then the whole --band --csv work (read, analysis, CSV written to
 // standard output). The file is generated in a temporary folder.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -40,6 +43,18 @@ double seconds(F&& run) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Runs `run` with standard output on /dev/null, as a pipe to a fast reader.
+template <class F>
+void to_null_output(F&& run) {
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO), null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    run();
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(null);
+    ::close(saved);
+}
+
 }  // namespace
 
 int main() {
@@ -52,8 +67,8 @@ int main() {
         const SourceRead r = read_band_source(input);
         points = r.source ? r.source->points.size() : 0;
     };
-    // The CSV as --band --csv gives it on standard output (here a device,
-    // written in place as a pipe would be), and with -o into a new file.
+    // The CSV as --band --csv gives it on standard output (here /dev/null,
+    // as a pipe would take it), and with -o into a new file.
     auto csv_to = [&](const std::string& path) {
         return [&input, path] {
             const SourceRead r = read_band_source(input);
@@ -63,12 +78,13 @@ int main() {
             out.finish();
         };
     };
+    auto csv_to_standard_output = [&] { to_null_output(csv_to("")); };
     // Taken in turns, the best of five each, so that the load of a shared
     // machine falls on all three alike.
     double read = INFINITY, whole = INFINITY, to_file = INFINITY;
     for (int k = 0; k < 5; ++k) {
         read = std::min(read, seconds(plain_read));
-        whole = std::min(whole, seconds(csv_to("/dev/null")));
+        whole = std::min(whole, seconds(csv_to_standard_output));
         to_file = std::min(to_file, seconds(csv_to(csv)));
     }
     std::printf("points read:            %zu (file %.1f MB, CSV %.1f MB)\n", points,

@@ -54,7 +54,14 @@ void large_pages(char* data, std::size_t size) {
 
 }  // namespace
 
-std::optional<std::string> read_file_bytes(std::string_view name_view, std::string& bytes) {
+std::optional<FileIdentity> file_identity(std::string_view path) {
+    struct stat st{};
+    if (path.find('\0') != std::string_view::npos || ::stat(std::string(path).c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+std::optional<std::string> read_file_bytes(std::string_view name_view, std::string& bytes, FileIdentity* identity) {
     bytes.clear();
     const std::string name(name_view);
     if (name.empty() || name.find('\0') != std::string::npos) return std::string("Bad file name");
@@ -71,6 +78,8 @@ std::optional<std::string> read_file_bytes(std::string_view name_view, std::stri
         failure = "Bad file mode";
     else if (static_cast<unsigned long long>(st.st_size) > LONGEST_FILE)
         failure = "File too large";
+    if (!failure && identity)
+        *identity = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
     if (!failure) {
         // One more byte than the size, so that the read that finds the end
         // needs no second buffer.

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "console/detail/terminal_modes.h"
+
 namespace console::detail {
 namespace {
 
@@ -44,10 +46,17 @@ void wait_for_one_key(int fd) {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcflush(fd, TCIFLUSH);  // keys typed ahead do not count
-    if (tcsetattr(fd, TCSANOW, &raw) != 0) return;
+    // A signal that ends the program while it waits gives the terminal
+    // back as it was, as the key does.
+    remember_terminal_modes(fd, saved);
+    if (tcsetattr(fd, TCSANOW, &raw) != 0) {
+        forget_terminal_modes();
+        return;
+    }
     unsigned char first;
     if (read_byte(fd, first) && (first == ESCAPE || first >= 0xc0)) read_rest_of_key(fd, raw);
     tcsetattr(fd, TCSANOW, &saved);
+    forget_terminal_modes();
 }
 
 }  // namespace console::detail

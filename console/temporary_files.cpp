@@ -1,10 +1,15 @@
 #include "console/detail/temporary_files.h"
 
+#include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
+
+#include "console/detail/ending_signals.h"
 
 namespace console::detail {
 namespace {
@@ -18,38 +23,37 @@ struct Entry {
 constexpr int ENTRIES = 16;
 Entry entries[ENTRIES];
 
-constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-
-extern "C" void on_ending_signal(int number) {
-    remove_temporaries();
-    // Then the signal's own end, so the parent sees what ended the program.
-    ::signal(number, SIG_DFL);
-    ::raise(number);
-}
-
-void set_handlers_up() {
-    for (int number : ENDING_SIGNALS) {
-        struct sigaction old{};
-        if (::sigaction(number, nullptr, &old) != 0) continue;
-        // A signal ignored on purpose (nohup) stays ignored; one with a
-        // handler of its own keeps it.
-        if (old.sa_handler != SIG_DFL) continue;
-        struct sigaction action{};
-        action.sa_handler = on_ending_signal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
-        ::sigaction(number, &action, nullptr);
+// Holds SIGINT, SIGTERM and SIGHUP back for its lifetime; one that comes
+// meanwhile is delivered at its end.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, number);
+        ::pthread_sigmask(SIG_BLOCK, &ending, &old_);
     }
-}
+    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
 
 }  // namespace
 
+int create_temporary(std::string& pattern, int& ticket) {
+    catch_ending_signals();
+    // No signal may find the file made and not yet on the list.
+    EndingSignalsHeld held;
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    ticket = fd < 0 ? -1 : remember_temporary(pattern);
+    return fd;
+}
+
 int remember_temporary(const std::string& path) {
-    static bool handlers = false;
-    if (!handlers) {
-        handlers = true;
-        set_handlers_up();
-    }
+    catch_ending_signals();
     if (path.size() >= PATH_MAX) return -1;
     for (int i = 0; i < ENTRIES; ++i) {
         if (entries[i].used) continue;

@@ -4,6 +4,7 @@
 
 #include "matching/l_section.h"
 #include "matching/pi_network.h"
+#include "matching/series_match.h"
 #include "matching/tee_network.h"
 
 namespace design {
@@ -117,8 +118,14 @@ Side conjugate(Complex z) { return {static_cast<float>(z.real()), static_cast<fl
 
 NetworkSolutions solve(const NetworkSpec& spec, Side a, Side b, Stage stage, double omega) {
     NetworkSolutions r;
-    if (a.r == b.r && a.x == b.x && a.x == 0) {
+    // Equal resistances: one series reactance, or nothing, whatever the network.
+    const matching::SeriesMatch equal = matching::series_match(a.r, a.x, b.r, b.x);
+    if (equal.match == matching::Match::none) {
         r.solutions.push_back({{}, "NO NETWORK"});
+        return r;
+    }
+    if (equal.match == matching::Match::series_only) {
+        r.solutions.push_back(solution_of({{Connection::series, {equal.X, false}}}, "SERIES ONLY", stage, omega));
         return r;
     }
     std::vector<std::pair<Steps, std::string>> steps;

@@ -15,7 +15,8 @@
 //   tee   without a Q: the minimum-Q tee of the solver; with a Q: two
 //         L-sections through a resistance above both sides' series
 //         resistances, the two shunt elements joined, four solutions
-// A network whose two sides are already 50 ohms is no network.
+// Where the two sides' resistances are equal the match is one series
+// element (or no network at all, where the reactances cancel already).
 #include <optional>
 #include <string>
 #include <vector>

@@ -45,6 +45,13 @@ std::string file_name_of(const std::string& type) {
     return type + ".S2P";
 }
 
+// What the file was looked for under: a type without an extension under
+// both names, so that a message of a missing file names both.
+std::string names_looked_for(const std::string& type) {
+    if (ends_with(type, ".S2P") || ends_with(type, ".TS")) return type;
+    return type + ".S2P or " + type + ".TS";
+}
+
 const char* kind_name(ParameterKind kind) {
     switch (kind) {
         case ParameterKind::Y: return "Y";
@@ -115,6 +122,9 @@ void noise_line(const TouchstoneNoise& noise) {
     console::put_line(SCREEN, "DB");
 }
 
+// The scan of FILENAME; a missing file is reported under `looked_for`.
+void ScanFile(State& s, const std::string& looked_for);
+
 }  // namespace
 
 void TouchstoneEntry(State& s) {
@@ -122,7 +132,7 @@ void TouchstoneEntry(State& s) {
     s.device.info.TYPE = console::input_text("Enter TRANSISTOR type. ");
     console::new_line(SCREEN);
     s.device.FILENAME = file_name_of(s.device.info.TYPE);
-    TouchstoneScan(s);
+    ScanFile(s, names_looked_for(s.device.info.TYPE));
 }
 
 void TouchstoneRescan(State& s) {
@@ -134,11 +144,18 @@ void TouchstoneRescan(State& s) {
     TouchstoneScan(s);
 }
 
-void TouchstoneScan(State& s) {
+void TouchstoneScan(State& s) { ScanFile(s, s.device.FILENAME); }
+
+namespace {
+
+void ScanFile(State& s, const std::string& looked_for) {
     // Each scan reads the whole file afresh; nothing of an earlier scan is
     // used. A file that is not a readable two-port file is a file failure.
     const TouchstoneRead read = touchstone::read_touchstone_file(s.device.FILENAME);
-    if (!read.ok) console::file_failure(touchstone::touchstone_message(read.error), s.device.FILENAME);
+    if (!read.ok) {
+        const bool missing = read.error.line == 0 && read.error.problem == "File not found";
+        console::file_failure(touchstone::touchstone_message(read.error), missing ? looked_for : s.device.FILENAME);
+    }
     s.TFILE = s.device.FILENAME;
     const TouchstoneData& data = read.data;
     s.device.info.FUNIT = data.FUNIT;
@@ -174,5 +191,7 @@ void TouchstoneScan(State& s) {
         }
     }
 }
+
+}  // namespace
 
 }  // namespace kestrel

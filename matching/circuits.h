@@ -39,6 +39,10 @@ private:
 // A line of the solver's own at column 7 ("N O  S O L U T I O N").
 void put_notice(std::string_view text);
 
+// The notice of terminals that need no network at all (equal resistances,
+// reactances that cancel).
+inline constexpr std::string_view NO_NETWORK = "N O  N E T W O R K  N E E D E D";
+
 // The message of a fault on a line of its own; nothing for none.
 void put_fault(numeric::Fault fault);
 

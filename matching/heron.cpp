@@ -10,6 +10,7 @@ numeric::Fault PiSolutions(const Values& v, Circuits& circuits) {
     PiNetwork result = pi_network(v.Ri, v.Xi, v.Ro, v.Xo);
     for (const PiSolution& s : result.solutions)
         if (numeric::Fault f = circuits.print({s.Xa, s.Xb, s.Xc}); f != numeric::Fault::none) return f;
+    if (result.series.match == Match::none) put_notice(NO_NETWORK);
     return result.stop.fault;
 }
 

@@ -53,6 +53,12 @@ bool arrange(const numeric::FaultScope& scope, LSection& r, LArrangement& a, LVa
 LSection l_section(float Ri, float Xi, float Ro, float Xo) {
     numeric::FaultScope scope;
     LSection r;
+    r.series = series_match(Ri, Xi, Ro, Xo);
+    if (scope.stops(r.stop, LValue::series)) {
+        r.series = {};
+        return r;
+    }
+    if (r.series.match != Match::network) return r;
     if (!arrange(scope, r, r.at_input, LValue::input_D, Ri, Xi, Ro, Xo, +1)) return r;
     // Source and load exchanged: the shunt element now sits on the load
     // side, and this arrangement begins with the negative root.

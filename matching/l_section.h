@@ -5,6 +5,7 @@
 // load side; each gives two solutions, differing in the sign of Q.
 #include <vector>
 
+#include "matching/series_match.h"
 #include "matching/values.h"
 #include "numeric/checked.h"
 
@@ -23,9 +24,12 @@ struct LArrangement {
 };
 
 // The values of an L-section in the order they are worked out.
-enum class LValue { input_D, input_first, input_second, output_D, output_first, output_second };
+enum class LValue { series, input_D, input_first, input_second, output_D, output_first, output_second };
 
 struct LSection {
+    // Equal resistances: the series reactance alone, or no network; the
+    // arrangements are then not tried.
+    SeriesMatch series;
     LArrangement at_input;   // "Xp IS AT INPUT": shunt across the source side
     LArrangement at_output;  // "Xp IS AT OUTPUT": shunt across the load side
     // A value without a finite result stops the rest; the arrangements

@@ -14,6 +14,13 @@ using numeric::single;
 PiNetwork pi_network(float Ri, float Xi, float Ro, float Xo) {
     numeric::FaultScope scope;
     PiNetwork r;
+    r.series = series_match(Ri, Xi, Ro, Xo);
+    if (scope.stops(r.stop, PiValue::series)) {
+        r.series = {};
+        return r;
+    }
+    if (r.series.match == Match::series_only) r.solutions.push_back({0, {0, true}, {r.series.X, false}, {0, true}});
+    if (r.series.match != Match::network) return r;
     if ((Wide(Xi) * Xi + Wide(Ri) * Ri) * Ro < (Wide(Xo) * Xo + Wide(Ro) * Ro) * Ri) {
         r.exchanged = true;
         std::swap(Ri, Ro);

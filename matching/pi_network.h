@@ -7,6 +7,7 @@
 // the sign of Q.
 #include <vector>
 
+#include "matching/series_match.h"
 #include "matching/values.h"
 #include "numeric/checked.h"
 
@@ -20,9 +21,12 @@ struct PiSolution {
 };
 
 // The values of a pi network in the order they are worked out.
-enum class PiValue { D, Q, first, second };
+enum class PiValue { series, D, Q, first, second };
 
 struct PiNetwork {
+    // Equal resistances: the series reactance alone (one solution, Xa and
+    // Xc open), or no network (no solution).
+    SeriesMatch series;
     bool exchanged = false;  // the load had the larger parallel-equivalent resistance
     float D = 0;             // the square of the network's Q
     std::vector<PiSolution> solutions;

@@ -10,6 +10,7 @@ numeric::Fault TeeSolutions(const Values& v, Circuits& circuits) {
     TeeNetwork result = tee_network(v.Ri, v.Xi, v.Ro, v.Xo);
     for (const TeeSolution& s : result.solutions)
         if (numeric::Fault f = circuits.print({s.XA, s.XB, s.XC}); f != numeric::Fault::none) return f;
+    if (result.series.match == Match::none) put_notice(NO_NETWORK);
     return result.stop.fault;
 }
 

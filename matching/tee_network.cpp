@@ -14,6 +14,13 @@ using numeric::single;
 TeeNetwork tee_network(float Ri, float Xi, float Ro, float Xo) {
     numeric::FaultScope scope;
     TeeNetwork r;
+    r.series = series_match(Ri, Xi, Ro, Xo);
+    if (scope.stops(r.stop, TeeValue::series)) {
+        r.series = {};
+        return r;
+    }
+    if (r.series.match == Match::series_only) r.solutions.push_back({0, {r.series.X, false}, {0, true}, {0, false}});
+    if (r.series.match != Match::network) return r;
     if (Ri < Ro) {
         r.exchanged = true;
         std::swap(Ri, Ro);

@@ -7,6 +7,7 @@
 // load. Two solutions, differing in the sign of Q.
 #include <vector>
 
+#include "matching/series_match.h"
 #include "matching/values.h"
 #include "numeric/checked.h"
 
@@ -20,9 +21,12 @@ struct TeeSolution {
 };
 
 // The values of a tee in the order they are worked out.
-enum class TeeValue { Q, first, second };
+enum class TeeValue { series, Q, first, second };
 
 struct TeeNetwork {
+    // Equal resistances: the series reactance alone, as XA (one solution,
+    // XB open, XC of no reactance), or no network (no solution).
+    SeriesMatch series;
     bool exchanged = false;  // the load resistance was the larger one
     std::vector<TeeSolution> solutions;
     // A value without a finite result stops the rest; `solutions` holds

@@ -17,8 +17,19 @@ numeric::Fault print_arrangement(std::string_view heading, const LArrangement& a
     return numeric::Fault::none;
 }
 
+// Equal resistances: the series element alone, its shunt element open.
+numeric::Fault print_series_only(const SeriesMatch& series, Circuits& circuits) {
+    if (series.match == Match::none) {
+        put_notice(NO_NETWORK);
+        return numeric::Fault::none;
+    }
+    console::put_line(console::SCREEN, "Xp IS NOT NEEDED");
+    return circuits.print({Element{0, true}, Element{series.X, false}});
+}
+
 numeric::Fault LSectionSolutions(const Values& v, Circuits& circuits) {
     LSection result = l_section(v.Ri, v.Xi, v.Ro, v.Xo);
+    if (result.series.match != Match::network) return print_series_only(result.series, circuits);
     for (auto [heading, a] : {std::pair{"Xp IS AT INPUT", &result.at_input},
                               std::pair{"Xp IS AT OUTPUT", &result.at_output}})
         if (numeric::Fault f = print_arrangement(heading, *a, circuits); f != numeric::Fault::none) return f;

@@ -1,10 +1,12 @@
 #pragma once
-// An output file being written under a temporary name beside the one it
-// replaces; the name is replaced only at the commit.
+// An output file of the text file slots, being written under a temporary
+// name beside the one it replaces (console/atomic_file.h); the name is
+// replaced only at the commit.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/atomic_file.h"
 #include "console/detail/sink.h"
 #include "console/text_file.h"
 
@@ -30,15 +32,9 @@ protected:
     void emit_line_end() override;
 
 private:
-    std::optional<FileFailure> create_temporary(std::string_view dir, std::string_view stem, unsigned mode);
-    int write_out();  // 0, or the error
     FileFailure failed(int error);
     std::string name_;  // as the program gave it, for the reports
-    std::string path_;  // the file replaced at commit
-    std::string temp_;
-    int ticket_ = -1;   // the temporary file's entry for the signal cleanup
-    int fd_ = -1;
-    std::string pending_;
+    AtomicFile file_;
 };
 
 }  // namespace console::detail

@@ -197,7 +197,8 @@ def figures(s11, s21, s12, s22):
         if not abs(s12):
             mag = gumax
         elif k is not None:
-            mag = db10(abs(s21) / abs(s12) * (k - math.sqrt(max(0.0, k * k - 1))))
+            # K - sqrt(K^2 - 1) as 1 / (K + sqrt(K^2 - 1)): no digits lost at large K.
+            mag = db10(abs(s21) / abs(s12) / (k + math.sqrt(max(0.0, k * k - 1))))
     u_den = (1 - abs(s11) ** 2) * (1 - abs(s22) ** 2)
     u = abs(s11) * abs(s12) * abs(s21) * abs(s22) / u_den if u_den else None
     return dict(delta_mag=abs(delta), k=k, mu_load=mu, mu_source=mu2, stable=1 if stable else 0,

@@ -10,7 +10,8 @@ cases, from the screen alone:
   or X * 1E9 / OMEGA in nH when that is below 0.01 uH);
 - the match itself: the network built from the printed reactances and
   terminated with the load shows the source the conjugate of the source
-  impedance, to the precision the reactances are printed with.
+  impedance, to the precision the reactances are printed with; where a
+  program says no network is needed, the load itself is that conjugate.
 
 The source and load values are taken from the answers echoed in the edit
 steps, so this check knows nothing of the solvers' formulas.
@@ -24,6 +25,7 @@ import struct
 import sys
 
 PROGRAMS = ("wren", "heron", "plover")
+NO_NETWORK = "      N O  N E T W O R K  N E E D E D"
 LABELS = {"Ri= ": "Ri", "Xi= ": "Xi", "Ro= ": "Ro", "Xo= ": "Xo", "FREQUENCY=": "F"}
 PI = struct.unpack("f", struct.pack("f", 3.1415927))[0]
 NUMBER = r"(open|%?\s?-?[0-9]*\.[0-9]+(?:E[+-][0-9]+)?)"
@@ -59,6 +61,8 @@ def series(z, x):
 
 CIRCUITS = {
     ("wren", "Xp IS AT INPUT"): lambda zl, x: shunt(series(zl, x[1]), x[0]),
+    # The series element alone: a shunt element here would be a fault.
+    ("wren", "Xp IS NOT NEEDED"): lambda zl, x: series(zl, x[1]) if x[0] is None else complex("nan"),
     ("wren", "Xp IS AT OUTPUT"): lambda zl, x: series(shunt(zl, x[0]), x[1]),
     ("heron", None): lambda zl, x: shunt(series(shunt(zl, x[2]), x[1]), x[0]),
     ("plover", None): lambda zl, x: series(shunt(series(zl, x[2]), x[1]), x[0]),
@@ -149,8 +153,13 @@ def check_case(program, case_dir, failures):
         if line.startswith("                   ******************"):
             expected_no = start_no
             heading = None
-        if line.startswith("Xp IS AT"):
+        if line.startswith("Xp IS "):
             heading = line
+        if line == NO_NETWORK:
+            load, source = complex(values["Ro"], values["Xo"]), complex(values["Ri"], values["Xi"])
+            failures.check(abs(load - source.conjugate()) <= 1e-9 * abs(load), where,
+                           f"no network, but the load {load} is not the conjugate of the source {source}")
+            checked += 1
         if not line.startswith("               CIRCUIT"):
             continue
         second = lines[i + 1]

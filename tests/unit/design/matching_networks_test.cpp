@@ -88,19 +88,20 @@ TEST(MatchingNetworks, FiftyOhmsNeedsNoNetwork) {
 }
 
 TEST(MatchingNetworks, EqualResistancesTakeOneSeriesElement) {
-    const Complex z{50, 20};
-    const auto in = design::input_networks({Network::l, {}}, z, W);
-    bool single = false;
-    for (const auto& s : in.solutions) {
-        EXPECT_LT(std::abs(looking_in(50, s.elements, false) - z), 1e-4 * std::abs(z));
-        if (s.elements.size() == 1) {
-            single = true;
-            EXPECT_EQ(s.elements[0].connection, Connection::series);
-            EXPECT_EQ(s.elements[0].parts[0].kind, Kind::L);
-            EXPECT_NEAR(s.elements[0].parts[0].value, 20 / W, 1e-6 * 20 / W);
+    for (NetworkSpec spec : {NetworkSpec{Network::l, {}}, NetworkSpec{Network::pi, {}}, NetworkSpec{Network::tee, 3.0}}) {
+        for (const Complex z : {Complex{50, 20}, Complex{50, -35}}) {
+            SCOPED_TRACE(z);
+            const auto in = design::input_networks(spec, z, W), out = design::output_networks(spec, z, W);
+            ASSERT_EQ(in.solutions.size(), 1u);
+            ASSERT_EQ(out.solutions.size(), 1u);
+            ASSERT_EQ(in.solutions[0].elements.size(), 1u);
+            const Element& e = in.solutions[0].elements[0];
+            EXPECT_EQ(e.connection, Connection::series);
+            EXPECT_EQ(e.parts[0].kind, z.imag() > 0 ? Kind::L : Kind::C);
+            EXPECT_LT(std::abs(looking_in(50, in.solutions[0].elements, false) - z), 1e-4 * std::abs(z));
+            EXPECT_LT(std::abs(looking_in(50, out.solutions[0].elements, true) - z), 1e-4 * std::abs(z));
         }
     }
-    EXPECT_TRUE(single);
 }
 
 TEST(MatchingNetworks, QAtOrBelowTheLowestIsRefused) {

@@ -1,11 +1,14 @@
-// Non-unilateral gain circles against the operating power gain in double
-// precision.
+// Non-unilateral gain circles against the double-precision two-port engine:
+// its circles of operating power gain, and GP at points on them.
 #include "kestrel/bilateral_circles.h"
 
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
 #include "kestrel/complex.h"
+#include "twoport/gain_circles.h"
+#include "twoport/gains.h"
+#include "twoport/max_gain.h"
 
 namespace {
 
@@ -15,19 +18,8 @@ kestrel::BilateralCircle circle_of(const Device& d, double gain_db) {
     return kestrel::bilateral_circle(two_port(d), float(gain_db));
 }
 
-// The textbook circle: centre g conj(C2) / (1 + g D2), radius
-// sqrt(1 - 2 K |S12 S21| g + |S12 S21|^2 g^2) / |1 + g D2|.
-struct Textbook {
-    cd centre;
-    double radius;
-};
-Textbook textbook(const Device& d, double gain_db) {
-    double g = std::pow(10, gain_db / 10) / (d.m21 * d.m21);
-    double D2 = d.m22 * d.m22 - std::norm(d.delta());
-    double p = d.m12 * d.m21;
-    double k_term = p == 0 ? 1 - d.m11 * d.m11 - d.m22 * d.m22 + std::norm(d.delta()) : 2 * d.K() * p;
-    return {g * std::conj(d.C2()) / (1 + g * D2),
-            std::sqrt(1 - k_term * g + p * p * g * g) / std::fabs(1 + g * D2)};
+twoport::Circle engine_circle(const Device& d, double gain_db) {
+    return twoport::gp_circle(d.s(), twoport::power_ratio(gain_db));
 }
 
 struct Case {
@@ -39,7 +31,7 @@ class BilateralCircleTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BilateralCircleTest, PointsOnTheCircleGiveTheGain) {
     const auto& [d, gain_db] = GetParam();
-    Textbook t = textbook(d, gain_db);
+    const twoport::Circle t = engine_circle(d, gain_db);
     kestrel::BilateralCircle c = circle_of(d, gain_db);
     ASSERT_TRUE(c.reachable);
     // The printed distance and radius carry the sign of 1 + g D2.
@@ -53,8 +45,8 @@ TEST_P(BilateralCircleTest, PointsOnTheCircleGiveTheGain) {
     EXPECT_LE(c.ANGLE, 180);
     for (double theta = 0; theta < 360; theta += 30) {
         cd gl = centre + polar(c.RADIUS, theta);
-        if (std::norm(d.gamma_in(gl)) == 1) continue;
-        EXPECT_NEAR(db(d.GP(gl)), gain_db, 1e-3) << theta;
+        if (std::norm(twoport::gamma_in(d.s(), gl)) == 1) continue;
+        EXPECT_NEAR(db(twoport::gp(d.s(), gl)), gain_db, 1e-3) << theta;
     }
 }
 
@@ -69,8 +61,7 @@ TEST(BilateralCircle, AGainAboveTheMaximumCannotBeReached) {
     // The stable device delivers at most about 11.38 dB; the radicand is
     // negative from there up to about 19.77 dB, where the circles lie
     // outside the chart.
-    double K = STABLE.K();
-    double gmax_db = db(STABLE.m21 / STABLE.m12 * (K - std::sqrt(K * K - 1)));
+    double gmax_db = db(twoport::mag(STABLE.s()));
     EXPECT_FALSE(circle_of(STABLE, gmax_db + 0.1).reachable);
     EXPECT_FALSE(circle_of(STABLE, gmax_db + 5).reachable);
     EXPECT_TRUE(circle_of(STABLE, 20).reachable);

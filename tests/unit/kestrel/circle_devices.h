@@ -1,10 +1,13 @@
 #pragma once
-// Devices and textbook two-port formulas in double precision, for checking
-// the circle commands against an independent computation.
+// Devices for checking the circle commands, with their S-parameters for the
+// double-precision two-port engine, the tests' independent computation.
 #include <cmath>
 #include <complex>
 
 #include "kestrel/state.h"
+#include "twoport/decibel.h"
+#include "twoport/mat2.h"
+#include "twoport/stability.h"
 
 namespace circle_test {
 
@@ -21,27 +24,7 @@ struct Device {
     cd s21() const { return polar(m21, a21); }
     cd s12() const { return polar(m12, a12); }
     cd s22() const { return polar(m22, a22); }
-    cd delta() const { return s11() * s22() - s12() * s21(); }
-    double K() const {
-        double d = std::abs(delta());
-        return (1 - m11 * m11 - m22 * m22 + d * d) / (2 * std::abs(s12() * s21()));
-    }
-    cd C1() const { return s11() - delta() * std::conj(s22()); }
-    cd C2() const { return s22() - delta() * std::conj(s11()); }
-    // Reflection looking into the input for a load GL, and into the output
-    // for a source GS.
-    cd gamma_in(cd GL) const { return s11() + s12() * s21() * GL / (1.0 - s22() * GL); }
-    cd gamma_out(cd GS) const { return s22() + s12() * s21() * GS / (1.0 - s11() * GS); }
-    // Transducer gain for source GS and load GL.
-    double GT(cd GS, cd GL) const {
-        cd d = (1.0 - s11() * GS) * (1.0 - s22() * GL) - s12() * s21() * GS * GL;
-        return std::norm(s21()) * (1 - std::norm(GS)) * (1 - std::norm(GL)) / std::norm(d);
-    }
-    // Operating power gain for the load GL.
-    double GP(cd GL) const {
-        return std::norm(s21()) * (1 - std::norm(GL)) /
-               ((1 - std::norm(gamma_in(GL))) * std::norm(1.0 - s22() * GL));
-    }
+    twoport::Mat2 s() const { return {s11(), s12(), s21(), s22()}; }
 };
 
 inline constexpr Device STABLE{0.641, -171.3, 2.058, 28.5, 0.057, 16.3, 0.572, -95.7};       // K about 1.50
@@ -63,11 +46,12 @@ inline kestrel::TwoPortData two_port(const Device& d) {
             S.S(i, j).im = float(z.imag());
         }
     auto put = [](kestrel::Complex& c, cd z) { c = {float(z.real()), float(z.imag())}; };
+    const cd delta = twoport::delta(d.s());
     put(S.S12S21, d.s12() * d.s21());
     put(S.S11S22, d.s11() * d.s22());
-    put(S.DELTA, d.delta());
-    put(S.C1, d.C1());
-    put(S.C2, d.C2());
+    put(S.DELTA, delta);
+    put(S.C1, d.s11() - delta * std::conj(d.s22()));
+    put(S.C2, d.s22() - delta * std::conj(d.s11()));
     return S;
 }
 
@@ -76,7 +60,7 @@ inline kestrel::Reflection reflection(cd g) {
     return {float(g.real()), float(g.imag()), float(std::abs(g)), float(deg(g))};
 }
 
-inline double db(double ratio) { return 10 * std::log10(ratio); }
+inline double db(double ratio) { return twoport::power_db(ratio); }
 
 // Relative closeness for values printed to seven digits but computed in singles.
 inline bool close(double actual, double expected, double rel = 2e-5, double abs_tol = 2e-6) {

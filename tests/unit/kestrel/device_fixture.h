@@ -1,5 +1,7 @@
 #pragma once
 // Test devices entered as a polar hand entry would enter them.
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "kestrel/commands.h"
@@ -7,6 +9,7 @@
 #include "kestrel/gains.h"
 #include "kestrel/terminations.h"
 #include "numeric/checked.h"
+#include "twoport/mat2.h"
 
 namespace kestrel::testing {
 
@@ -29,8 +32,17 @@ inline State polar_device(Polar s11, Polar s21, Polar s12, Polar s22) {
     return s;
 }
 
-// A bipolar transistor at 1 GHz.
-inline State device_a() { return polar_device({0.6f, -160}, {3.0f, 80}, {0.045f, 16}, {0.5f, -30}); }
+// The same S-parameters in double precision, as the two-port engine (the
+// tests' oracle) takes them.
+inline twoport::Mat2 engine_s(Polar s11, Polar s21, Polar s12, Polar s22) {
+    auto z = [](Polar p) { return std::polar<double>(p.mag, p.ang * std::numbers::pi / 180); };
+    return {z(s11), z(s12), z(s21), z(s22)};
+}
+
+// A bipolar transistor at 1 GHz: S11, S21, S12, S22.
+inline constexpr Polar DEVICE_A[4] = {{0.6f, -160}, {3.0f, 80}, {0.045f, 16}, {0.5f, -30}};
+inline State device_a() { return polar_device(DEVICE_A[0], DEVICE_A[1], DEVICE_A[2], DEVICE_A[3]); }
+inline twoport::Mat2 device_a_s() { return engine_s(DEVICE_A[0], DEVICE_A[1], DEVICE_A[2], DEVICE_A[3]); }
 
 // Source and load in ohms, as the entry stores them (without the 1E-4 rule).
 inline void terminate(State& s, float rs, float xs, float rl, float xl) {

@@ -1,10 +1,13 @@
-// Unilateral gain circles against the textbook formulas in double precision.
+// Unilateral gain circles against the double-precision two-port engine's
+// unilateral gain factors.
 #include "kestrel/gain_circles.h"
 
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
 #include "kestrel/complex.h"
+#include "twoport/reflection.h"
+#include "twoport/unilateral.h"
 
 namespace {
 
@@ -14,13 +17,9 @@ kestrel::GainFactors factors_for(const Device& d, cd gs, cd gl) {
     return kestrel::gain_factors(two_port(d), reflection(gs), reflection(gl));
 }
 
-// Source factor of the unilateral model for the source GS.
-double source_factor(const Device& d, cd gs) {
-    return (1 - std::norm(gs)) / std::norm(1.0 - d.s11() * gs);
-}
-double load_factor(const Device& d, cd gl) {
-    return (1 - std::norm(gl)) / std::norm(1.0 - d.s22() * gl);
-}
+// Factors of the unilateral model for the source GS and the load GL.
+double source_factor(const Device& d, cd gs) { return twoport::unilateral_source_gain(d.s(), gs); }
+double load_factor(const Device& d, cd gl) { return twoport::unilateral_load_gain(d.s(), gl); }
 
 struct Case {
     Device device;
@@ -36,15 +35,15 @@ TEST_P(GainFactorsTest, MatchTheUnilateralModel) {
     EXPECT_TRUE(close(f.GS, source_factor(d, gs)));
     EXPECT_TRUE(close(f.GL, load_factor(d, gl)));
     EXPECT_TRUE(close(f.GSDB, db(source_factor(d, gs)), 1e-4, 2e-5));
-    EXPECT_TRUE(close(f.GSMAX, 1 / (1 - d.m11 * d.m11)));
-    EXPECT_TRUE(close(f.GLMAXDB, db(1 / (1 - d.m22 * d.m22)), 1e-4, 2e-5));
-    // The maximum is reached with conj(S11), at Z0 (1 + conj S11) / (1 - conj S11).
-    cd zs = 50.0 * (1.0 + std::conj(d.s11())) / (1.0 - std::conj(d.s11()));
+    // The maximum is reached with conj(S11) (conj(S22) for the load).
+    EXPECT_TRUE(close(f.GSMAX, source_factor(d, std::conj(d.s11()))));
+    EXPECT_TRUE(close(f.GLMAXDB, db(load_factor(d, std::conj(d.s22()))), 1e-4, 2e-5));
+    cd zs = twoport::gamma_to_z(std::conj(d.s11()));
     EXPECT_TRUE(close(f.source.mag, d.m11));
     EXPECT_TRUE(close(f.source.ang, deg(std::conj(d.s11())), 2e-5, 1e-4));
     EXPECT_TRUE(close(f.source.Z.re, zs.real(), 2e-5, 1e-4));
     EXPECT_TRUE(close(f.source.Z.im, zs.imag(), 2e-5, 1e-4));
-    cd zl = 50.0 * (1.0 + std::conj(d.s22())) / (1.0 - std::conj(d.s22()));
+    cd zl = twoport::gamma_to_z(std::conj(d.s22()));
     EXPECT_TRUE(close(f.load.Z.re, zl.real(), 2e-5, 1e-4));
     EXPECT_TRUE(close(f.load.Z.im, zl.imag(), 2e-5, 1e-4));
 }
@@ -58,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, GainFactorsTest,
 // the direction of conj(S11) (conj(S22) for the load).
 TEST(GainCircles, PointsOnTheCirclesGiveTheirFactors) {
     for (const Device& d : {STABLE, UNSTABLE, UNILATERAL}) {
-        double gsmax = 1 / (1 - d.m11 * d.m11), glmax = 1 / (1 - d.m22 * d.m22);
+        double gsmax = source_factor(d, std::conj(d.s11())), glmax = load_factor(d, std::conj(d.s22()));
         for (double fraction : {0.05, 0.5, 0.9}) {
             double GS = fraction * gsmax, GL = (1 - fraction) * glmax + 0.01;
             kestrel::GainCircles c =

@@ -1,6 +1,7 @@
-// The gain and impedance formulas against values worked independently
-// (reference_gains.py: the textbook forms, in double-precision complex
-// arithmetic) and against the reductions they must show.
+// The gain and impedance formulas against the double-precision two-port
+// engine, and against the reductions they must show. The voltage gain has no
+// formula there: V2 / V1 = 1 / (A + B / ZL) from the chain matrix is the
+// second method.
 #include "kestrel/gains.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,17 @@
 #include "device_fixture.h"
 #include "kestrel/impedance.h"
 #include "kestrel/precision.h"
+#include "twoport/convert.h"
+#include "twoport/decibel.h"
+#include "twoport/gains.h"
+#include "twoport/stability.h"
+#include "twoport/unilateral.h"
 
 namespace kestrel {
 namespace {
 
 using testing::device_a;
+using testing::device_a_s;
 using testing::fault_of;
 using testing::gains_of;
 using testing::message_of;
@@ -26,62 +33,66 @@ void expect_close(float actual, double expected, const char* what) {
     EXPECT_NEAR(actual, expected, 2e-5 * std::fabs(expected) + 1e-6) << what;
 }
 
+void expect_close(const Complex& actual, std::complex<double> expected, const char* what) {
+    expect_close(actual.re, expected.real(), what);
+    expect_close(actual.im, expected.imag(), what);
+}
+
+// Angles in degrees, whichever turn the program gives them in.
+void expect_angle(float actual, double expected, const char* what) {
+    EXPECT_NEAR(std::remainder(actual - expected, 360.0), 0, 2e-5 * std::fabs(expected) + 1e-6) << what;
+}
+
+// Source and load in ohms.
 struct Terminated {
     float rs, xs, rl, xl;
-    double gin_re, gin_im, gout_re, gout_im;
-    double zin_re, zin_im, zout_re, zout_im;
-    double av_mag, av_phase, av_db;
-    double gt, gtdb, gp, ga, gtu;
 };
 
-const Terminated DEVICE_A_CASES[] = {
-    {25, 10, 80, -40, -0.529674088, -0.164974836, 0.4064304, -0.30468421, 14.6217515, -6.96943417,
-     83.3392825, -68.444162, 8.4175143, 79.5794886, 18.5036773, 11.7727774, 10.7087893, 12.7139422,
-     16.9691842, 12.3123671},
-    {100, 0, 20, 30, -0.61812881, -0.257333372, 0.431228307, -0.212224017, 10.2753532, -9.58567686,
-     104.330947, -57.5850275, 6.1744374, 163.105167, 15.8119478, 3.78104848, 5.77612246, 11.2714965,
-     7.34744505, 3.90394415},
-};
+const Terminated DEVICE_A_CASES[] = {{25, 10, 80, -40}, {100, 0, 20, 30}};
 
 TEST(Gains, DeviceBetweenMismatchedTerminations) {
+    const twoport::Mat2 sa = device_a_s();
     for (const Terminated& c : DEVICE_A_CASES) {
         State s = device_a();
         terminate(s, c.rs, c.xs, c.rl, c.xl);
+        const std::complex<double> zs(c.rs, c.xs), zl(c.rl, c.xl);
+        const std::complex<double> gs = twoport::z_to_gamma(zs), gl = twoport::z_to_gamma(zl);
         Reflection gin = gamma_in(s.device.two_port, s.T.GAMMAL);
         Reflection gout = gamma_out(s.device.two_port, s.T.GAMMAS);
-        expect_close(gin.re, c.gin_re, "GAMMAIN re");
-        expect_close(gin.im, c.gin_im, "GAMMAIN im");
-        expect_close(gout.re, c.gout_re, "GAMMAOUT re");
-        expect_close(gout.im, c.gout_im, "GAMMAOUT im");
-        Complex zin = impedance_of(gin, 50), zout = impedance_of(gout, 50);
-        expect_close(zin.re, c.zin_re, "INPUTZ re");
-        expect_close(zin.im, c.zin_im, "INPUTZ im");
-        expect_close(zout.re, c.zout_re, "OUTPUTZ re");
-        expect_close(zout.im, c.zout_im, "OUTPUTZ im");
+        const std::complex<double> want_gin = twoport::gamma_in(sa, gl), want_gout = twoport::gamma_out(sa, gs);
+        expect_close(Complex{gin.re, gin.im}, want_gin, "GAMMAIN");
+        expect_close(Complex{gout.re, gout.im}, want_gout, "GAMMAOUT");
+        expect_close(impedance_of(gin, 50), twoport::gamma_to_z(want_gin), "INPUTZ");
+        expect_close(impedance_of(gout, 50), twoport::gamma_to_z(want_gout), "OUTPUTZ");
         const VoltageGain av = voltage_gain(s.device.two_port, s.T.GAMMAL);
+        const twoport::Mat2 chain = twoport::s_to_abcd(sa);
+        const std::complex<double> want_av = 1.0 / (chain.m11 + chain.m12 / zl);
         EXPECT_EQ(av.GAMMAIN, gin);
-        expect_close(av.mag, c.av_mag, "|AV|");
-        expect_close(av.phase, c.av_phase, "AV phase");
-        expect_close(av.AVDB, c.av_db, "AV dB");
+        expect_close(av.mag, std::abs(want_av), "|AV|");
+        expect_angle(av.phase, std::arg(want_av) * 180 / M_PI, "AV phase");
+        expect_close(av.AVDB, twoport::magnitude_db(want_av), "AV dB");
         const TransducerGains g = gains_of(s);
         EXPECT_FALSE(g.stop);
-        expect_close(g.GT, c.gt, "GT");
-        expect_close(g.GTDB, c.gtdb, "GTDB");
+        expect_close(g.GT, twoport::gt(sa, gs, gl), "GT");
+        expect_close(g.GTDB, twoport::power_db(twoport::gt(sa, gs, gl)), "GTDB");
         const PowerGain gp = operating_power_gain(s.device.two_port, s.T.GAMMAL);
-        expect_close(gp.G, c.gp, "GP");
+        expect_close(gp.G, twoport::gp(sa, gl), "GP");
         EXPECT_EQ(gp.GDB, power_db(gp.G));
-        expect_close(available_power_gain(s.device.two_port, s.T.GAMMAS).G, c.ga, "GA");
-        expect_close(g.GTU, c.gtu, "GTU");
+        expect_close(available_power_gain(s.device.two_port, s.T.GAMMAS).G, twoport::ga(sa, gs), "GA");
+        expect_close(g.GTU, twoport::gtu(sa, gs, gl), "GTU");
     }
 }
 
 TEST(Gains, UnilateralFiguresOfTheDevice) {
     State s = device_a();
     const TransducerGains m = gains_of(s);
+    // 9 / (0.64 * 0.75) and 0.0405 / 0.48, worked by hand.
     expect_close(m.GUMAX, 18.75, "GUMAX");
     expect_close(m.U, 0.084375, "U");
-    expect_close(m.UL, 0.850434768, "UL");
-    expect_close(m.UH, 1.192792, "UH");
+    const double u = twoport::unilateral_figure_of_merit(device_a_s());
+    const twoport::UnilateralBounds bounds = twoport::unilateral_error_bounds(u);
+    expect_close(m.UL, bounds.low, "UL");
+    expect_close(m.UH, bounds.high, "UH");
 }
 
 TEST(Gains, FigureOfMeritBoundsTheUnilateralError) {
@@ -167,12 +178,12 @@ TEST(Gains, ResultsWithoutAFiniteValueAreFaults) {
 
 TEST(DerivedQuantities, DeterminantAndConjugateTerms) {
     State s = device_a();
-    expect_close(s.device.two_port.DELTA.re, -0.281330983, "DELTA re");
-    expect_close(s.device.two_port.DELTA.im, -0.0821660026, "DELTA im");
-    expect_close(s.device.two_port.C1.re, -0.462537184, "C1 re");
-    expect_close(s.device.two_port.C1.im, -0.0993004174, "C1 im");
-    expect_close(s.device.two_port.C2.re, 0.257532456, "C2 re");
-    expect_close(s.device.two_port.C2.im, -0.238593954, "C2 im");
+    const twoport::Mat2 sa = device_a_s();
+    const std::complex<double> delta = twoport::delta(sa);
+    expect_close(s.device.two_port.DELTA, delta, "DELTA");
+    // C1 = S11 - DELTA S22*, C2 = S22 - DELTA S11*.
+    expect_close(s.device.two_port.C1, sa.m11 - delta * std::conj(sa.m22), "C1");
+    expect_close(s.device.two_port.C2, sa.m22 - delta * std::conj(sa.m11), "C2");
     State u = polar_device({0.6f, -160}, {3.0f, 80}, {0, 0}, {0.5f, -30});
     EXPECT_EQ(u.device.two_port.S12S21.re, 0);
     EXPECT_EQ(u.device.two_port.S12S21.im, 0);

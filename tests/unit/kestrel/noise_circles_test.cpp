@@ -1,9 +1,12 @@
-// Noise-figure circles against the noise-figure equation in double precision.
+// Noise-figure circles against the double-precision two-port engine: its
+// noise circles, and the noise factor at points on them.
 #include "kestrel/noise_circles.h"
 
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
+#include "twoport/noise.h"
+#include "twoport/noise_circles.h"
 
 namespace {
 
@@ -11,14 +14,14 @@ using namespace circle_test;
 
 struct Noise {
     double fmin_db, gopt_mag, gopt_ang, f50_db;
-    double fmin() const { return std::pow(10, fmin_db / 10); }
-    double f50() const { return std::pow(10, f50_db / 10); }
+    double fmin() const { return twoport::power_ratio(fmin_db); }
+    double f50() const { return twoport::power_ratio(f50_db); }
     cd gopt() const { return polar(gopt_mag, gopt_ang); }
-    // 4 Rn / Z0 from the noise figure with a Z0 source.
-    double rn4() const { return (f50() - fmin()) * std::norm(1.0 + gopt()) / std::norm(gopt()); }
-    // Noise figure, linear, for the source GS.
-    double F(cd gs) const {
-        return fmin() + rn4() * std::norm(gs - gopt()) / ((1 - std::norm(gs)) * std::norm(1.0 + gopt()));
+    // The noise parameters as the engine takes them: the Rn at which a Z0
+    // source gives F50 (the noise factor grows in proportion to Rn).
+    twoport::NoiseParams engine() const {
+        const double per_ohm = twoport::noise_factor({fmin(), gopt(), 1.0}, 0.0) - fmin();
+        return {fmin(), gopt(), (f50() - fmin()) / per_ohm};
     }
     kestrel::NoiseParameters parameters() const {
         return {float(fmin()), float(gopt_mag), float(gopt_ang), float(f50())};
@@ -27,22 +30,21 @@ struct Noise {
 
 const Noise DEVICES[] = {{1.6, 0.62, 100, 2.9}, {0.5, 0.3, -150, 0.9}, {3, 0.8, 45, 6}};
 
-TEST(NoiseCircles, AreTheTextbookCircles) {
+TEST(NoiseCircles, AreTheEnginesCircles) {
     for (const Noise& n : DEVICES) {
         for (double fi_db : {n.fmin_db + 0.25, n.fmin_db + 1, n.fmin_db + 3}) {
-            double fi = std::pow(10, fi_db / 10);
-            double N = (fi - n.fmin()) / n.rn4() * std::norm(1.0 + n.gopt());
-            double centre = n.gopt_mag / (1 + N);
-            double radius = std::sqrt(N * N + N * (1 - n.gopt_mag * n.gopt_mag)) / (1 + N);
+            const twoport::Circle e = twoport::noise_circle(n.engine(), twoport::power_ratio(fi_db));
             kestrel::NoiseCircle c = kestrel::noise_circle(n.parameters(), float(fi_db));
             EXPECT_FALSE(c.below_minimum);
-            EXPECT_TRUE(close(c.N, N, 1e-4));
-            EXPECT_TRUE(close(c.CENTER_MAG, centre, 1e-4));
-            EXPECT_TRUE(close(c.RADIUS, radius, 1e-4));
+            // The centre is GAMMAOPT / (1 + N).
+            EXPECT_TRUE(close(c.N, n.gopt_mag / std::abs(e.centre) - 1, 1e-4));
+            EXPECT_TRUE(close(c.CENTER_MAG, std::abs(e.centre), 1e-4));
+            EXPECT_NEAR(std::remainder(deg(e.centre) - n.gopt_ang, 360.0), 0, 1e-9);
+            EXPECT_TRUE(close(c.RADIUS, e.radius, 1e-4));
             // Every source on the circle gives the circle's noise figure.
             for (double theta = 0; theta < 360; theta += 40) {
                 cd gs = polar(c.CENTER_MAG, n.gopt_ang) + polar(c.RADIUS, theta);
-                EXPECT_NEAR(db(n.F(gs)), fi_db, 1e-4) << theta;
+                EXPECT_NEAR(db(twoport::noise_factor(n.engine(), gs)), fi_db, 1e-4) << theta;
             }
         }
     }

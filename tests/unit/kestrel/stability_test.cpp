@@ -1,29 +1,29 @@
 // Stability factor, conjugate match and stability circles against the
-// textbook formulas in double precision.
+// double-precision two-port engine.
 #include "kestrel/stability.h"
 
 #include <gtest/gtest.h>
 
 #include "circle_devices.h"
+#include "twoport/conjugate_match.h"
+#include "twoport/gains.h"
+#include "twoport/max_gain.h"
+#include "twoport/reflection.h"
+#include "twoport/stability_circles.h"
 
 namespace {
 
 using namespace circle_test;
 using kestrel::StabilityFactor;
 
-// The textbook simultaneous match: the root of C z^2 - B z + conj(C) = 0
-// inside the unit circle, (B -+ sqrt(B^2 - 4|C|^2)) / 2C.
-cd textbook_match(double B, cd C) {
-    double q = std::sqrt(B * B - 4 * std::norm(C));
-    return (B > 0 ? B - q : B + q) / (2.0 * C);
-}
+double rollett_k(const Device& d) { return twoport::rollett_k(d.s()); }
 
 TEST(StabilityFactor, IsTheRolletFactor) {
     for (const Device& d : {STABLE, UNSTABLE, LARGE_DELTA}) {
         StabilityFactor k = kestrel::stability(two_port(d)).K;
         EXPECT_EQ(k.kind, StabilityFactor::finite);
-        EXPECT_TRUE(close(k.K, d.K(), 1e-5));
-        EXPECT_EQ(k.stable, d.K() >= 1);
+        EXPECT_TRUE(close(k.K, rollett_k(d), 1e-5));
+        EXPECT_EQ(k.stable, rollett_k(d) >= 1);
     }
 }
 
@@ -48,34 +48,39 @@ TEST(StabilityFactor, UnilateralDevices) {
     }
 }
 
-TEST(ConjugateMatch, IsTheTextbookMatchAndGivesTheMaximumAvailableGain) {
+// Both ports conjugately matched at once, with GT there the gain reported.
+// Where the engine has the match (K > 1, |DELTA| < 1) it is the same, with
+// MAG; with |DELTA| > 1 the root inside the unit circle is the other one, of
+// gain |S21 / S12| (K + sqrt(K^2 - 1)) = MSG^2 / MAG.
+TEST(ConjugateMatch, MatchesBothPortsAndGivesTheGainThere) {
     for (const Device& d : {STABLE, LARGE_DELTA}) {
-        double d2 = std::norm(d.delta());
-        double B1 = 1 + d.m11 * d.m11 - d.m22 * d.m22 - d2;
-        double B2 = 1 + d.m22 * d.m22 - d.m11 * d.m11 - d2;
-        cd gms = textbook_match(B1, d.C1()), gml = textbook_match(B2, d.C2());
+        const twoport::Mat2 s = d.s();
+        const double b1 = 1 + std::norm(s.m11) - std::norm(s.m22) - std::norm(twoport::delta(s));
         const kestrel::Stability r = kestrel::stability(two_port(d));
         const kestrel::ConjugateMatch& m = r.match;
-        EXPECT_TRUE(close(m.source.B, B1, 1e-5));
-        EXPECT_TRUE(close(m.source.mag, std::abs(gms), 1e-4));
-        EXPECT_TRUE(close(m.source.ang, deg(gms), 1e-5, 1e-4));
-        EXPECT_TRUE(close(m.load.mag, std::abs(gml), 1e-4));
-        EXPECT_TRUE(close(m.load.ang, deg(gml), 1e-5, 1e-4));
-        cd zs = 50.0 * (1.0 + gms) / (1.0 - gms), zl = 50.0 * (1.0 + gml) / (1.0 - gml);
+        EXPECT_TRUE(close(m.source.B, b1, 1e-5));
+        const cd gms = polar(m.source.mag, m.source.ang), gml = polar(m.load.mag, m.load.ang);
+        EXPECT_LT(std::abs(gms), 1);
+        EXPECT_LT(std::abs(gml), 1);
+        EXPECT_NEAR(std::abs(twoport::gamma_in(s, gml) - std::conj(gms)), 0, 1e-4);
+        EXPECT_NEAR(std::abs(twoport::gamma_out(s, gms) - std::conj(gml)), 0, 1e-4);
+        const cd zs = twoport::gamma_to_z(gms), zl = twoport::gamma_to_z(gml);
         EXPECT_TRUE(close(m.source.Z.re, zs.real(), 1e-4, 1e-3));
         EXPECT_TRUE(close(m.source.Z.im, zs.imag(), 1e-4, 1e-3));
         EXPECT_TRUE(close(m.load.Z.re, zl.real(), 1e-4, 1e-3));
         EXPECT_TRUE(close(m.load.Z.im, zl.imag(), 1e-4, 1e-3));
-        // Both ports conjugately matched at once.
-        EXPECT_NEAR(std::abs(d.gamma_in(gml) - std::conj(gms)), 0, 1e-4);
-        EXPECT_NEAR(std::abs(d.gamma_out(gms) - std::conj(gml)), 0, 1e-4);
-        // The gain there is the maximum available gain (with the other sign
-        // of the root when B1 < 0).
-        double K = d.K();
-        double gmax = d.m21 / d.m12 * (K + (B1 > 0 ? -1 : 1) * std::sqrt(K * K - 1));
         const kestrel::MatchGain& g = r.gain;
-        EXPECT_TRUE(close(g.GT, gmax, 1e-4));
-        EXPECT_TRUE(close(g.GTDB, db(gmax), 1e-4, 1e-4));
+        EXPECT_TRUE(close(g.GT, twoport::gt(s, gms, gml), 1e-4));
+        const double gain = b1 > 0 ? twoport::mag(s) : twoport::msg(s) * twoport::msg(s) / twoport::mag(s);
+        EXPECT_TRUE(close(g.GT, gain, 1e-4));
+        EXPECT_TRUE(close(g.GTDB, db(gain), 1e-4, 1e-4));
+        const auto match = twoport::simultaneous_match(s);
+        ASSERT_EQ(match.has_value(), std::abs(twoport::delta(s)) < 1);
+        if (!match) continue;
+        EXPECT_TRUE(close(m.source.mag, std::abs(match->gamma_s), 1e-4));
+        EXPECT_TRUE(close(m.source.ang, deg(match->gamma_s), 1e-5, 1e-4));
+        EXPECT_TRUE(close(m.load.mag, std::abs(match->gamma_l), 1e-4));
+        EXPECT_TRUE(close(m.load.ang, deg(match->gamma_l), 1e-5, 1e-4));
     }
 }
 
@@ -89,8 +94,7 @@ TEST(ConjugateMatch, UnilateralDeviceIsMatchedByTheConjugates) {
     EXPECT_TRUE(close(m.source.ang, -d.a11, 1e-5, 1e-4));
     EXPECT_TRUE(close(m.load.mag, d.m22, 1e-5));
     EXPECT_TRUE(close(m.load.ang, -d.a22, 1e-5, 1e-4));
-    double gumax = d.m21 * d.m21 / ((1 - d.m11 * d.m11) * (1 - d.m22 * d.m22));
-    EXPECT_TRUE(close(r.gain.GT, gumax, 1e-5));
+    EXPECT_TRUE(close(r.gain.GT, twoport::gu_max(d.s()), 1e-5));
 }
 
 // At K = 1 the radicand B^2 - 4|C|^2 is 0, and rounding may leave it a hair
@@ -107,12 +111,12 @@ TEST(ConjugateMatch, KAtOrJustAboveOneIsNoFault) {
     for (Device d : devices) {
         double low = 1e-6, high = 0.4;  // K falls through 1 as |S12| grows: bisect
         d.m12 = low;
-        ASSERT_GT(d.K(), 1);
+        ASSERT_GT(rollett_k(d), 1);
         d.m12 = high;
-        ASSERT_LT(d.K(), 1);
+        ASSERT_LT(rollett_k(d), 1);
         for (int i = 0; i < 200; ++i) {
             d.m12 = (low + high) / 2;
-            (d.K() > 1 ? low : high) = d.m12;
+            (rollett_k(d) > 1 ? low : high) = d.m12;
         }
         int matched = 0;
         float m12 = float(low);
@@ -133,33 +137,34 @@ TEST(ConjugateMatch, KAtOrJustAboveOneIsNoFault) {
     }
 }
 
-TEST(StabilityCircles, AreTheTextbookCircles) {
+TEST(StabilityCircles, AreTheEnginesCircles) {
     for (const Device& d : {STABLE, UNSTABLE, LARGE_DELTA}) {
-        double d2 = std::norm(d.delta());
-        cd cl = std::conj(d.C2()) / (d.m22 * d.m22 - d2), cs = std::conj(d.C1()) / (d.m11 * d.m11 - d2);
-        double rl = std::abs(d.m12 * d.m21 / (d.m22 * d.m22 - d2));
-        double rs = std::abs(d.m12 * d.m21 / (d.m11 * d.m11 - d2));
+        const twoport::Mat2 s = d.s();
+        // The source circle is on the GAMMAS chart (|GAMMAOUT| = 1), the load
+        // circle on the GAMMAL chart (|GAMMAIN| = 1).
+        const twoport::Circle source = twoport::input_stability_circle(s).circle;
+        const twoport::Circle load = twoport::output_stability_circle(s).circle;
         const kestrel::StabilityCircles c = kestrel::stability(two_port(d)).circles;
         EXPECT_FLOAT_EQ(c.S11_MAG, float(d.m11));
         EXPECT_FLOAT_EQ(c.S22_MAG, float(d.m22));
-        EXPECT_TRUE(close(c.CL_MAG, std::abs(cl), 1e-4));
-        EXPECT_TRUE(close(c.CS_MAG, std::abs(cs), 1e-4));
+        EXPECT_TRUE(close(c.CL_MAG, std::abs(load.centre), 1e-4));
+        EXPECT_TRUE(close(c.CS_MAG, std::abs(source.centre), 1e-4));
         // Angles as the program gives them: between -90 and 270 degrees.
-        double cl_ang = deg(cl) < -90 ? deg(cl) + 360 : deg(cl);
-        double cs_ang = deg(cs) < -90 ? deg(cs) + 360 : deg(cs);
+        double cl_ang = deg(load.centre) < -90 ? deg(load.centre) + 360 : deg(load.centre);
+        double cs_ang = deg(source.centre) < -90 ? deg(source.centre) + 360 : deg(source.centre);
         EXPECT_TRUE(close(c.CL_ANG, cl_ang, 1e-5, 1e-3));
         EXPECT_TRUE(close(c.CS_ANG, cs_ang, 1e-5, 1e-3));
-        EXPECT_TRUE(close(c.RL, rl, 1e-4));
-        EXPECT_TRUE(close(c.RS, rs, 1e-4));
-        EXPECT_TRUE(close(c.LOAD_VALUE, std::fabs(std::abs(cl) - rl), 1e-4, 1e-5));
-        EXPECT_TRUE(close(c.SOURCE_VALUE, std::fabs(std::abs(cs) - rs), 1e-4, 1e-5));
+        EXPECT_TRUE(close(c.RL, load.radius, 1e-4));
+        EXPECT_TRUE(close(c.RS, source.radius, 1e-4));
+        EXPECT_TRUE(close(c.LOAD_VALUE, std::fabs(std::abs(load.centre) - load.radius), 1e-4, 1e-5));
+        EXPECT_TRUE(close(c.SOURCE_VALUE, std::fabs(std::abs(source.centre) - source.radius), 1e-4, 1e-5));
         // On the source circle the output reflection has magnitude 1, on the
         // load circle the input reflection.
         for (double theta = 0; theta < 360; theta += 30) {
             cd on_source = polar(c.CS_MAG, c.CS_ANG) + polar(c.RS, theta);
-            EXPECT_NEAR(std::abs(d.gamma_out(on_source)), 1, 2e-4) << theta;
+            EXPECT_NEAR(std::abs(twoport::gamma_out(s, on_source)), 1, 2e-4) << theta;
             cd on_load = polar(c.CL_MAG, c.CL_ANG) + polar(c.RL, theta);
-            EXPECT_NEAR(std::abs(d.gamma_in(on_load)), 1, 2e-4) << theta;
+            EXPECT_NEAR(std::abs(twoport::gamma_in(s, on_load)), 1, 2e-4) << theta;
         }
     }
 }

@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"up", 10, 0, 50, 0, {}, {{25, -20}, {-25, 20}}},
         // Both arrangements (D = 4, then D = 9).
         Case{"both", 10, 30, 20, 40, {{-20, 0}, {-100, -80}}, {{100, -60}, {-20, 0}}},
-        // D exactly 0 on both sides counts as no solution.
+        // Equal resistances: the arrangements are not tried (series_match_test.cpp).
         Case{"equal", 50, 0, 50, 0, {}, {}},
-        // Equal resistances with a source reactance: one solution needs no
-        // shunt element (Q x Ri + Xi = 0), the series element cancels Xi.
-        Case{"open_shunt", 50, 25, 50, 0, {{-62.5, 25}, {OPEN, -25}}, {}},
+        Case{"equal_reactive", 50, 25, 50, 0, {}, {}},
+        // D a little above 0: a large shunt reactance, no special case.
+        Case{"nearly_equal", 50, 0, 49.5f, 0, {{-497.49, 4.975}, {497.49, -4.975}}, {}},
         // Ri = 0 and Ro = 0 divide by zero before anything is printed.
         Case{"source_short", 0, 10, 50, 0, {}, {}, "Division by zero"},
         Case{"load_short", 50, 0, 0, 0, {}, {}, "Division by zero"},

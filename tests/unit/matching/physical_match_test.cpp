@@ -54,7 +54,7 @@ std::vector<Terminals> terminals() {
     // The cases the other tests print, then a grid of sources and loads.
     std::vector<Terminals> all = {
         {50, 0, 10, 0},  {10, 0, 50, 0},  {10, 30, 20, 40}, {50, 25, 50, 0}, {50, 0, 10, 5},
-        {10, 5, 50, 0},  {50, 10, 10, -5}, {50, 50, 25, 25}, {50, 0, 50, 0},  {50, 10, 50, -5},
+        {10, 5, 50, 0},  {50, 10, 10, -5}, {50, 50, 25, 25}, {50, 0, 50, 0},  {50, 10, 50, -5}, {50, 10, 50, -10},
         {12345678, 0, 10, 5}, {50, 0, 10, 0.001f}, {1, 9, 82, 0},
     };
     for (float Ri : {1.0f, 10.0f, 50.0f, 75.0f, 300.0f})
@@ -64,12 +64,29 @@ std::vector<Terminals> terminals() {
     return all;
 }
 
+// Equal resistances: the series reactance alone makes the match, and where
+// no network is needed the load already is the conjugate of the source.
+// Returns how many solutions the solver's network should have.
+std::size_t expect_series_match(const matching::SeriesMatch& m, const Terminals& t) {
+    Z load(t.Ro, t.Xo);
+    if (m.match == matching::Match::none) {
+        EXPECT_LE(std::abs(load - Z(t.Ri, -double(t.Xi))), 1e-9 * std::abs(load));
+    }
+    if (m.match == matching::Match::series_only)
+        expect_conjugate([&](const Reactances& x) { return matching_test::series(load, *x[0]); }, {m.X}, t);
+    EXPECT_EQ(m.match != matching::Match::network, t.Ri == t.Ro);
+    return m.match == matching::Match::network ? 2 : m.match == matching::Match::series_only ? 1 : 0;
+}
+
 TEST(PhysicalMatch, LSection) {
     int checked = 0;
     for (const Terminals& t : terminals()) {
         SCOPED_TRACE(testing::Message() << t.Ri << ", " << t.Xi << ", " << t.Ro << ", " << t.Xo);
         matching::LSection r = matching::l_section(t.Ri, t.Xi, t.Ro, t.Xo);
         ASSERT_FALSE(r.stop) << numeric::message(r.stop.fault);
+        if (expect_series_match(r.series, t) != 2) {
+            EXPECT_FALSE(r.at_input.solved || r.at_output.solved);
+        }
         Z load(t.Ro, t.Xo);
         Circuit at_input = [&](const Reactances& x) { return matching_test::l_at_input(load, x[0], *x[1]); };
         Circuit at_output = [&](const Reactances& x) { return matching_test::l_at_output(load, x[0], *x[1]); };
@@ -85,7 +102,7 @@ TEST(PhysicalMatch, PiNetwork) {
         SCOPED_TRACE(testing::Message() << t.Ri << ", " << t.Xi << ", " << t.Ro << ", " << t.Xo);
         matching::PiNetwork r = matching::pi_network(t.Ri, t.Xi, t.Ro, t.Xo);
         ASSERT_FALSE(r.stop) << numeric::message(r.stop.fault);
-        ASSERT_EQ(r.solutions.size(), 2u);
+        ASSERT_EQ(r.solutions.size(), expect_series_match(r.series, t));
         Circuit pi = [&](const Reactances& x) { return matching_test::pi(Z(t.Ro, t.Xo), x[0], *x[1], x[2]); };
         for (const auto& s : r.solutions) expect_conjugate(pi, reactances({s.Xa, s.Xb, s.Xc}), t);
     }
@@ -96,7 +113,7 @@ TEST(PhysicalMatch, TeeNetwork) {
         SCOPED_TRACE(testing::Message() << t.Ri << ", " << t.Xi << ", " << t.Ro << ", " << t.Xo);
         matching::TeeNetwork r = matching::tee_network(t.Ri, t.Xi, t.Ro, t.Xo);
         ASSERT_FALSE(r.stop) << numeric::message(r.stop.fault);
-        ASSERT_EQ(r.solutions.size(), 2u);
+        ASSERT_EQ(r.solutions.size(), expect_series_match(r.series, t));
         Circuit tee = [&](const Reactances& x) { return matching_test::tee(Z(t.Ro, t.Xo), *x[0], x[1], *x[2]); };
         for (const auto& s : r.solutions) expect_conjugate(tee, reactances({s.XA, s.XB, s.XC}), t);
     }
@@ -106,7 +123,9 @@ TEST(PhysicalMatch, TeeNetwork) {
 // match holds, which the general check above already shows for these
 // cases; here it is checked that the cases do produce an open element.
 TEST(PhysicalMatch, OpenElementsAppearWhereTheyShould) {
-    EXPECT_TRUE(matching::l_section(50, 25, 50, 0).at_input.solutions.at(1).Xp.open);
+    EXPECT_EQ(matching::l_section(50, 25, 50, 0).series.match, matching::Match::series_only);
+    EXPECT_TRUE(matching::pi_network(50, 25, 50, 0).solutions.at(0).Xa.open);
+    EXPECT_TRUE(matching::pi_network(50, 25, 50, 0).solutions.at(0).Xc.open);
     EXPECT_TRUE(matching::pi_network(50, 0, 10, 0).solutions.at(0).Xc.open);
     EXPECT_TRUE(matching::pi_network(50, 50, 25, 25).solutions.at(1).Xa.open);
     EXPECT_TRUE(matching::tee_network(50, 10, 50, -5).solutions.at(0).XB.open);

@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"resistive_up", 10, 0, 50, 0, true, {{OPEN, 20, -25}, {OPEN, -20, 25}}},
         // Q x Ri + Xi = 0 in the second solution: no shunt at the source.
         Case{"source_shunt_open", 50, 50, 25, 25, false, {{-50, 50, -50}, {OPEN, -50, -50}}},
-        // Equal pure resistances: nothing to transform, nothing to cancel.
-        Case{"equal", 50, 0, 50, 0, false, {{OPEN, 0, OPEN}, {OPEN, 0, OPEN}}},
+        // Equal resistances: the series element alone, or no network.
+        Case{"equal", 50, 0, 50, 0, false, {}},
+        Case{"equal_reactive", 50, -20, 50, 5, false, {{OPEN, 15, OPEN}}},
         // A short circuit at the source and at the load.
         Case{"source_short", 0, 0, 50, 0, false, {}, "Division by zero"},
         Case{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},

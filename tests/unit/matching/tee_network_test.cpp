@@ -50,8 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"down", 50, 0, 10, 0, false, {{0, 25, -20}, {0, -25, 20}}},
         Case{"up", 10, 0, 50, 0, true, {{-20, 25, 0}, {20, -25, 0}}},
         Case{"reactive", 50, 10, 10, -5, false, {{-10, 25, -15}, {-10, -25, 25}}},
-        // Equal resistances: no shunt element, the series ones cancel.
-        Case{"equal", 50, 10, 50, -5, false, {{-10, OPEN, 5}, {-10, OPEN, 5}}},
+        // Equal resistances: no shunt element, one series element cancels
+        // both reactances; none at all when they cancel already.
+        Case{"equal", 50, 10, 50, -5, false, {{-5, OPEN, 0}}},
+        Case{"equal_cancelled", 50, 10, 50, -10, false, {}},
         Case{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},
         Case{"both_short", 0, 0, 0, 0, false, {}, "Division by zero"},
         Case{"negative", -10, 0, 50, 0, true, {}, "Illegal function call"}),

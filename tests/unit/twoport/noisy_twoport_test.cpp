@@ -4,6 +4,7 @@
 #include "twoport/reflection.h"
 
 #include "devices.h"
+#include "distance.h"
 #include "oracle.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,7 @@
 namespace twoport {
 namespace {
 
-double distance(const Mat2& x, const Mat2& y) {
-  double d = 0.0;
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) d = std::max(d, std::abs(x(i, j) - y(i, j)));
-  return d;
-}
+using test::distance;
 
 struct Transistor {
   const char* name;
