@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "design/terminations.h"
 
@@ -155,10 +154,6 @@ std::vector<Element> stabiliser_candidates(Stage stage, const PartsSpec& parts, 
     branches(Connection::series, 1, Kind::L, 1e3);
     branches(Connection::series, 1, Kind::C, 1e3);
     return out;
-}
-
-Score score_at(const GoalSpec& goal, const Schematic& schematic, const DevicePoint& at) {
-    return score_of(goal, cascade_at(schematic, at), at.has_noise);
 }
 
 std::pair<double, double> lowest_across(const Schematic& schematic, const std::vector<DevicePoint>& band) {

@@ -66,8 +66,4 @@ std::string describe_stabiliser(const Element& element);
 // The candidates of one port, as the search makes them (for tests).
 std::vector<Element> stabiliser_candidates(Stage stage, const PartsSpec& parts, bool coarse);
 
-// The figures of a schematic at F under the goal (the terminations it calls
-// for, then NF and GT there).
-Score score_at(const GoalSpec& goal, const Schematic& schematic, const DevicePoint& at);
-
 }  // namespace design

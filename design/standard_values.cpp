@@ -67,11 +67,14 @@ std::size_t neighbour_sets(const Schematic& schematic) {
     return sets;
 }
 
-Score amplifier_score(const Schematic& schematic, const DevicePoint& at) {
-    const twoport::NoisyTwoPort chain = cascade_at(schematic, at);
+Score chain_score(const twoport::NoisyTwoPort& chain, bool has_noise) {
     Score score{std::nullopt, twoport::power_db(std::norm(twoport::s_params(chain).m21))};
-    if (at.has_noise) score.nf_db = twoport::power_db(twoport::noise_factor_zs(chain));
+    if (has_noise) score.nf_db = twoport::power_db(twoport::noise_factor_zs(chain));
     return score;
+}
+
+Score amplifier_score(const Schematic& schematic, const DevicePoint& at) {
+    return chain_score(cascade_at(schematic, at), at.has_noise);
 }
 
 namespace {
@@ -117,9 +120,7 @@ Score set_score(const Variants& v, std::size_t k, std::size_t device_at, const D
         chain = twoport::cascade(chain, v.at_f[e][variant]);
     }
     if (device_at == v.at_f.size()) chain = twoport::cascade(chain, at.device);
-    Score score{std::nullopt, twoport::power_db(std::norm(twoport::s_params(chain).m21))};
-    if (at.has_noise) score.nf_db = twoport::power_db(twoport::noise_factor_zs(chain));
-    return score;
+    return chain_score(chain, at.has_noise);
 }
 
 }  // namespace

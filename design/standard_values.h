@@ -39,5 +39,7 @@ std::optional<Schematic> best_neighbours(const Schematic& nearest, const Neighbo
 
 // The finished amplifier's figures at F: NF from 50 ohms, GT = |S21|^2.
 Score amplifier_score(const Schematic& schematic, const DevicePoint& at);
+// The same of a cascade already worked out.
+Score chain_score(const twoport::NoisyTwoPort& chain, bool has_noise);
 
 }  // namespace design
