@@ -8,6 +8,9 @@
 #include "band/band_plot.h"
 #include "band/band_report.h"
 #include "band/command_line.h"
+#include "band/design_command_line.h"
+#include "band/design_main.h"
+#include "band/messages.h"
 #include "band/smith_chart.h"
 #include "console/file_bytes.h"
 #include "console/visible_text.h"
@@ -16,32 +19,15 @@
 namespace kestrel::band {
 namespace {
 
-// Messages name files and repeat arguments: nothing of them may act on the
-// terminal.
-int usage_error(const std::string& message) {
-    std::cerr << "kestrel: " << console::visible_text(message) << "\nTry 'kestrel --help' for more information.\n";
-    return 2;
-}
-
-int file_error(const std::string& message) {
-    std::cerr << "kestrel: " << console::visible_text(message) << "\n";
-    return 1;
-}
-
 // What was done to the file's data, where the output itself cannot say it.
 void put_notes(const Request& r, const BandSource& s) {
     for (const FileNote& note : file_notes(s))
         std::cerr << "kestrel: " << console::visible_text(r.file) << ": note: " << note.message << "\n";
 }
 
-std::string in_unit(const BandSource& s, double hz) { return draw::frequency_digits(hz / s.unit_hz) + " " + s.unit; }
-
-// The frequency in hertz, or the error's message when it lies outside the file.
+// The error's message when the frequency lies outside the file.
 std::optional<std::string> outside(const Request& r, const BandSource& s, const FrequencyArg& f) {
-    const double hz = f.hz(s.unit_hz);
-    if (hz >= s.points.front().freq_hz && hz <= s.points.back().freq_hz) return std::nullopt;
-    return r.file + ": " + in_unit(s, hz) + " is outside the file's range, " + in_unit(s, s.points.front().freq_hz) +
-           " to " + in_unit(s, s.points.back().freq_hz);
+    return outside(r.file, s, f.hz(s.unit_hz));
 }
 
 int write_out(const Request& r, const std::string& text) {
@@ -90,6 +76,7 @@ int run_chart(const Request& r, const BandSource& s) {
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& args) {
+    if (asks_for_design(args)) return run_design(args);
     const Parsed parsed = parse_command_line(args);
     if (!parsed.request) return usage_error(parsed.usage_error);
     const Request& r = *parsed.request;

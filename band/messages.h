@@ -1,0 +1,20 @@
+#pragma once
+// How kestrel's command line ends on an error: the message on standard
+// error as "kestrel: MESSAGE" and the exit status (2 with the hint for a
+// usage error, 1 for a file or a frequency the file cannot serve).
+#include <optional>
+#include <string>
+
+#include "band/band_source.h"
+
+namespace kestrel::band {
+
+int usage_error(const std::string& message);
+int file_error(const std::string& message);
+
+// A frequency in the file's unit: "915 MHz".
+std::string in_unit(const BandSource& source, double hz);
+// The message for a frequency outside the file's points, or none inside.
+std::optional<std::string> outside(const std::string& file, const BandSource& source, double hz);
+
+}  // namespace kestrel::band

@@ -1,0 +1,156 @@
+#include "design/design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "design/standard_values.h"
+#include "numeric/shortest_text.h"
+#include "twoport/decibel.h"
+#include "twoport/max_gain.h"
+#include "twoport/reflection.h"
+#include "twoport/stability.h"
+
+namespace design {
+namespace {
+
+DesignOutcome failure(std::string error, bool usage = false) { return {std::nullopt, std::move(error), usage}; }
+
+DeviceAtF device_at_f(const BandInput& band, std::size_t at) {
+    DeviceAtF d;
+    d.s = band.s[at];
+    d.k = twoport::rollett_k(d.s);
+    d.mu = twoport::mu(d.s);
+    d.mu_prime = twoport::mu_prime(d.s);
+    d.stable = d.mu > 1;
+    d.max_gain_db = twoport::power_db(d.stable ? twoport::mag(d.s) : twoport::msg(d.s));
+    d.noise = band.noise[at];
+    return d;
+}
+
+std::string db_text(double db) { return numeric::shortest_text(std::round(db * 1000) / 1000); }
+
+// What the goal needs of the file, and a limit it can meet.
+std::optional<DesignOutcome> goal_refusal(const BandInput& band, const DeviceAtF& d, const GoalSpec& goal) {
+    if (goal.goal == Goal::gain) return std::nullopt;
+    const char* option = goal.goal == Goal::noise ? "--for noise" : "--max-nf";
+    if (!band.has_noise_rows) return failure(std::string("no noise data in the file: ") + option + " needs it");
+    if (!d.noise) return failure(std::string("the noise data do not cover F: ") + option + " needs them there");
+    const double nfmin = twoport::power_db(d.noise->fmin);
+    if (goal.goal == Goal::max_nf && goal.max_nf_db < nfmin)
+        return failure("'--max-nf' " + db_text(goal.max_nf_db) + " dB is below NFmin at F, " + db_text(nfmin) + " dB",
+                       true);
+    return std::nullopt;
+}
+
+Schematic exact_amplifier(const NetworkSolution& in, const std::vector<Element>& stabiliser,
+                          const NetworkSolution& out) {
+    Schematic s{in.elements};
+    for (const Element& e : stabiliser) s.elements.push_back(e);
+    for (const Element& e : out.elements) s.elements.push_back(e);
+    return s;
+}
+
+SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const std::vector<DevicePoint>& band,
+                         const std::vector<DevicePoint>& checks) {
+    SolutionPair pair{i, o, std::nullopt, {}, std::nullopt};
+    const PartsSpec parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
+    const NeighbourRequest request{d.options.goal, parts, d.options.margin, d.options.stabilise, d.at};
+    const Schematic nearest =
+        nearest_values(exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]), parts);
+    pair.schematic = best_neighbours(nearest, request, band, checks);
+    if (!pair.schematic) return pair;
+    pair.score = amplifier_score(*pair.schematic, band[d.at]);
+    pair.gain_1db = summarise(respond(*pair.schematic, band), d.at).gain_1db;
+    return pair;
+}
+
+double width(const std::optional<Span>& s) { return s ? s->to_hz - s->from_hz : 0; }
+
+// The best pair under the goal, then among those as good as it the widest
+// 1 dB gain bandwidth (the better-ranked on a tie).
+std::optional<std::size_t> choose_pair(const Design& d) {
+    std::vector<Score> scores;
+    for (const SolutionPair& p : d.pairs) scores.push_back(p.schematic ? p.score : Score{std::nullopt, std::nan("")});
+    const auto best = choose(d.options.goal, scores, [&](std::size_t i) { return d.pairs[i].schematic.has_value(); });
+    if (!best) return std::nullopt;
+    std::size_t chosen = *best;
+    for (std::size_t i = 0; i < d.pairs.size(); ++i)
+        if (d.pairs[i].schematic &&
+            as_good(d.options.goal, scores[i], scores[*best], PAIR_NF_TOLERANCE_DB, PAIR_GT_TOLERANCE_DB) &&
+            width(d.pairs[i].gain_1db) > width(d.pairs[chosen].gain_1db))
+            chosen = i;
+    return chosen;
+}
+
+std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>& band) {
+    const PartsSpec parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
+    if (!d.options.stabilise) {
+        std::tie(d.stabiliser.lowest_before, d.stabiliser.lowest_before_hz) = lowest_across(Schematic{}, band);
+        d.stabiliser.needed = !stable_across(Schematic{}, band, d.options.margin);
+        d.stabiliser.lowest_after = d.stabiliser.lowest_before;
+        d.stabiliser.lowest_after_hz = d.stabiliser.lowest_before_hz;
+        return std::nullopt;
+    }
+    d.stabiliser = choose_stabiliser({d.options.goal, parts, d.options.margin, d.at}, band);
+    if (!d.stabiliser.found)
+        return failure("no stabilising network keeps the margin at every frequency of the band");
+    return std::nullopt;
+}
+
+std::optional<DesignOutcome> terminate(Design& d, const std::vector<DevicePoint>& band) {
+    const twoport::NoisyTwoPort chain = cascade_at(Schematic{d.stabiliser.elements}, band[d.at]);
+    std::optional<twoport::NoiseParams> noise;
+    if (band[d.at].has_noise) noise = twoport::noise_params(chain);
+    std::string why;
+    const auto t = terminations_for(d.options.goal, twoport::s_params(chain), noise, &why);
+    if (!t) return failure("no terminations at F: " + why);
+    d.terminations = *t;
+    d.zs = twoport::gamma_to_z(t->gamma_s);
+    d.zl = twoport::gamma_to_z(t->gamma_l);
+    return std::nullopt;
+}
+
+std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint>& band) {
+    const double omega = band[d.at].omega;
+    d.inputs = input_networks(d.options.network, d.zs, omega);
+    d.outputs = output_networks(d.options.network, d.zl, omega);
+    if (d.inputs.error.empty() && d.outputs.error.empty()) return std::nullopt;
+    if (d.options.network.q && (d.inputs.solutions.empty() || d.outputs.solutions.empty())) {
+        const double lowest = std::max(minimum_q(d.options.network.network, 50, std::conj(d.zs)),
+                                       minimum_q(d.options.network.network, std::conj(d.zl), 50));
+        return failure("'--q' " + numeric::shortest_text(*d.options.network.q) +
+                           " is not above the lowest Q of both networks, " + db_text(lowest),
+                       true);
+    }
+    return failure("no matching network: " + (d.inputs.error.empty() ? d.outputs.error : d.inputs.error));
+}
+
+}  // namespace
+
+DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& options) {
+    Design d;
+    d.options = options;
+    const auto at = std::find(input.freq_hz.begin(), input.freq_hz.end(), options.at_hz);
+    if (at == input.freq_hz.end()) return failure("F is not a frequency of the band");
+    d.at = static_cast<std::size_t>(at - input.freq_hz.begin());
+    d.device = device_at_f(input, d.at);
+    if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
+    const std::vector<DevicePoint> band = prepare_band(input);
+    if (auto f = stabilise(d, band)) return *f;
+    if (auto f = terminate(d, band)) return *f;
+    if (auto f = synthesise(d, band)) return *f;
+    const std::vector<DevicePoint> checks = worst_first(band);
+    for (std::size_t i = 0; i < d.inputs.solutions.size(); ++i)
+        for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o) d.pairs.push_back(finish_pair(d, i, o, band, checks));
+    const auto chosen = choose_pair(d);
+    if (!chosen) return failure("no set of standard values keeps the amplifier stable at every frequency of the band");
+    d.chosen = *chosen;
+    d.schematic = *d.pairs[d.chosen].schematic;
+    number_parts(d.schematic);
+    d.response = respond(d.schematic, band);
+    d.summary = summarise(d.response, d.at);
+    return {std::move(d), "", false};
+}
+
+}  // namespace design

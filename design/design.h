@@ -1,0 +1,74 @@
+#pragma once
+// The whole chain from a transistor's band to a finished amplifier at the
+// design frequency F: the stabiliser, the terminations for the goal, the
+// matching networks, standard values, and the finished amplifier across
+// the band. Pure: values in, a design (or the reason there is none) out.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/analysis.h"
+#include "design/band_input.h"
+#include "design/goal.h"
+#include "design/matching_networks.h"
+#include "design/stabiliser.h"
+#include "design/summary.h"
+#include "design/terminations.h"
+
+namespace design {
+
+struct DesignOptions {
+    double at_hz = 0;  // F: one of the band's frequencies
+    GoalSpec goal;
+    NetworkSpec network;
+    Series series = Series::E24;
+    std::optional<double> q_inductor, q_capacitor;  // none: ideal parts
+    double margin = 0.05;
+    bool stabilise = true;  // false: --stabilise none
+};
+
+// The transistor alone at F.
+struct DeviceAtF {
+    twoport::Mat2 s;
+    double k = 0, mu = 0, mu_prime = 0;
+    bool stable = false;
+    double max_gain_db = 0;  // MAG where stable, else MSG
+    std::optional<twoport::NoiseParams> noise;
+};
+
+// One input solution with one output solution, put to standard values.
+struct SolutionPair {
+    std::size_t input = 0, output = 0;
+    std::optional<Schematic> schematic;  // none: no set of values kept it stable
+    Score score;
+    std::optional<Span> gain_1db;
+};
+
+struct Design {
+    DesignOptions options;
+    std::size_t at = 0;  // F's index in the band
+    DeviceAtF device;
+    StabiliserChoice stabiliser;
+    Terminations terminations;
+    Complex zs, zl;  // ohms
+    NetworkSolutions inputs, outputs;
+    std::vector<SolutionPair> pairs;
+    std::size_t chosen = 0;  // in pairs
+    Schematic schematic;     // the finished amplifier, parts numbered
+    std::vector<PointResponse> response;  // at every frequency of the band
+    Summary summary;
+};
+
+struct DesignOutcome {
+    std::optional<Design> design;
+    std::string error;   // when no design
+    bool usage = false;  // the error is an option the user gave
+};
+
+DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& options);
+
+// Pairs as good as the best (NF within these of the best pair's, GT within
+// these) go to the widest 1 dB gain bandwidth around F.
+inline constexpr double PAIR_NF_TOLERANCE_DB = 0.02, PAIR_GT_TOLERANCE_DB = 0.2;
+
+}  // namespace design

@@ -1,0 +1,171 @@
+#include "design/matching_networks.h"
+
+#include <cmath>
+
+#include "matching/l_section.h"
+#include "matching/pi_network.h"
+#include "matching/series_match.h"
+#include "matching/tee_network.h"
+
+namespace design {
+namespace {
+
+// One element of a solver's answer: a reactance in series or in shunt.
+struct Step {
+    Connection connection;
+    matching::Element x;
+};
+using Steps = std::vector<Step>;
+
+struct Side {
+    float r, x;  // ohms
+    double parallel_r() const { return (double(r) * r + double(x) * x) / r; }
+};
+
+// A series reactance this small is a short, a shunt one this large an open.
+constexpr double SHORT_OHM = 1e-4, OPEN_OHM = 1e7;
+
+std::optional<Element> element_of(const Step& step, Stage stage, double omega) {
+    const double x = step.x.X;
+    if (step.x.open || !std::isfinite(x)) return std::nullopt;
+    if (step.connection == Connection::series ? std::fabs(x) <= SHORT_OHM : std::fabs(x) >= OPEN_OHM)
+        return std::nullopt;
+    Element e;
+    e.stage = stage;
+    e.connection = step.connection;
+    e.parts[0] = x > 0 ? make_part(Kind::L, x / omega, omega, std::nullopt)
+                       : make_part(Kind::C, -1 / (omega * x), omega, std::nullopt);
+    return e;
+}
+
+NetworkSolution solution_of(const Steps& steps, std::string label, Stage stage, double omega) {
+    NetworkSolution s{{}, std::move(label)};
+    for (const Step& step : steps)
+        if (auto e = element_of(step, stage, omega)) s.elements.push_back(*e);
+    return s;
+}
+
+// Shunt first: across the source side, then in series towards the load.
+Steps shunt_first(const matching::LSolution& s) { return {{Connection::shunt, s.Xp}, {Connection::series, s.Xs}}; }
+// Series first: the shunt element across the load side.
+Steps series_first(const matching::LSolution& s) { return {{Connection::series, s.Xs}, {Connection::shunt, s.Xp}}; }
+
+std::string sign(float q) { return q < 0 ? "-Q" : "+Q"; }
+
+std::vector<std::pair<Steps, std::string>> l_steps(Side a, Side b) {
+    const matching::LSection l = matching::l_section(a.r, a.x, b.r, b.x);
+    std::vector<std::pair<Steps, std::string>> out;
+    for (const auto& s : l.at_input.solutions) out.push_back({shunt_first(s), "SHUNT FIRST " + sign(s.Q)});
+    for (const auto& s : l.at_output.solutions) out.push_back({series_first(s), "SERIES FIRST " + sign(s.Q)});
+    return out;
+}
+
+matching::Element joined(matching::Element a, matching::Element b, bool in_parallel) {
+    if (!in_parallel) return {a.X + b.X, false};
+    if (a.open) return b;
+    if (b.open) return a;
+    const double sum = double(a.X) + b.X;
+    if (sum == 0) return {0, true};  // resonant: no current flows
+    return {static_cast<float>(double(a.X) * b.X / sum), false};
+}
+
+// Two L-sections through a real resistance rv, joined at rv: the series
+// elements (pi) or the shunt elements (tee) become one.
+std::vector<std::pair<Steps, std::string>> through(Side a, Side b, float rv, bool pi) {
+    const matching::LSection first = matching::l_section(a.r, a.x, rv, 0);
+    const matching::LSection second = matching::l_section(rv, 0, b.r, b.x);
+    const auto& one = pi ? first.at_input : first.at_output;
+    const auto& two = pi ? second.at_output : second.at_input;
+    std::vector<std::pair<Steps, std::string>> out;
+    for (const auto& s1 : one.solutions)
+        for (const auto& s2 : two.solutions) {
+            const std::string label = sign(s1.Q) + " " + sign(s2.Q);
+            if (pi)
+                out.push_back({{{Connection::shunt, s1.Xp}, {Connection::series, joined(s1.Xs, s2.Xs, false)},
+                                {Connection::shunt, s2.Xp}}, label});
+            else
+                out.push_back({{{Connection::series, s1.Xs}, {Connection::shunt, joined(s1.Xp, s2.Xp, true)},
+                                {Connection::series, s2.Xs}}, label});
+        }
+    return out;
+}
+
+std::vector<std::pair<Steps, std::string>> minimum_q_steps(Network network, Side a, Side b) {
+    std::vector<std::pair<Steps, std::string>> out;
+    if (network == Network::tee) {
+        const matching::TeeNetwork t = matching::tee_network(a.r, a.x, b.r, b.x);
+        if (t.stop) return out;
+        for (const auto& s : t.solutions)
+            out.push_back({{{Connection::series, s.XA}, {Connection::shunt, s.XB}, {Connection::series, s.XC}}, sign(s.Q)});
+        return out;
+    }
+    const bool source_larger = a.parallel_r() >= b.parallel_r();
+    if ((source_larger ? b.x : a.x) == 0) {
+        // The smaller side is real: its shunt element is not needed, and the
+        // minimum-Q pi is the L-section with its shunt element on the larger side.
+        for (auto& s : l_steps(a, b))
+            if ((s.second.rfind("SHUNT", 0) == 0) == source_larger) out.push_back(s);
+        return out;
+    }
+    const matching::PiNetwork p = matching::pi_network(a.r, a.x, b.r, b.x);
+    if (p.stop) return out;
+    for (const auto& s : p.solutions)
+        out.push_back({{{Connection::shunt, s.Xa}, {Connection::series, s.Xb}, {Connection::shunt, s.Xc}}, sign(s.Q)});
+    return out;
+}
+
+Side conjugate(Complex z) { return {static_cast<float>(z.real()), static_cast<float>(-z.imag())}; }
+
+NetworkSolutions solve(const NetworkSpec& spec, Side a, Side b, Stage stage, double omega) {
+    NetworkSolutions r;
+    // Equal resistances: one series reactance, or nothing, whatever the network.
+    const matching::SeriesMatch equal = matching::series_match(a.r, a.x, b.r, b.x);
+    if (equal.match == matching::Match::none) {
+        r.solutions.push_back({{}, "NO NETWORK"});
+        return r;
+    }
+    if (equal.match == matching::Match::series_only) {
+        r.solutions.push_back(solution_of({{Connection::series, {equal.X, false}}}, "SERIES ONLY", stage, omega));
+        return r;
+    }
+    std::vector<std::pair<Steps, std::string>> steps;
+    if (spec.network == Network::l) {
+        steps = l_steps(a, b);
+    } else if (!spec.q) {
+        steps = minimum_q_steps(spec.network, a, b);
+    } else {
+        const Complex za{a.r, a.x}, zb{b.r, b.x};
+        const double q_min = minimum_q(spec.network, za, zb);
+        if (!(*spec.q > q_min)) {
+            r.error = "Q is not above the lowest Q of that network";
+            return r;
+        }
+        const double qq = *spec.q * *spec.q + 1;
+        const double rv = spec.network == Network::pi ? std::max(a.parallel_r(), b.parallel_r()) / qq
+                                                      : std::min(a.r, b.r) * qq;
+        steps = through(a, b, static_cast<float>(rv), spec.network == Network::pi);
+    }
+    for (const auto& [s, label] : steps) r.solutions.push_back(solution_of(s, label, stage, omega));
+    if (r.solutions.empty()) r.error = "the matching solver found no network";
+    return r;
+}
+
+}  // namespace
+
+double minimum_q(Network network, Complex source, Complex load) {
+    const Side a{static_cast<float>(source.real()), static_cast<float>(source.imag())};
+    const Side b{static_cast<float>(load.real()), static_cast<float>(load.imag())};
+    if (network == Network::tee) return std::sqrt(std::max(a.r, b.r) / double(std::min(a.r, b.r)) - 1);
+    const double hi = std::max(a.parallel_r(), b.parallel_r()), lo = std::min(a.parallel_r(), b.parallel_r());
+    return std::sqrt(hi / lo - 1);
+}
+
+NetworkSolutions input_networks(const NetworkSpec& spec, Complex zs, double omega) {
+    return solve(spec, Side{50, 0}, conjugate(zs), Stage::input_network, omega);
+}
+
+NetworkSolutions output_networks(const NetworkSpec& spec, Complex zl, double omega) {
+    return solve(spec, conjugate(zl), Side{50, 0}, Stage::output_network, omega);
+}
+
+}  // namespace design

@@ -1,0 +1,55 @@
+#pragma once
+// The lossless matching networks, from the matching library's solvers: the
+// input network between the 50-ohm input port and the (stabilised)
+// transistor presents ZS to the transistor; the output network between the
+// transistor and the 50-ohm output port presents ZL. The solvers match a
+// source conjugately to a load, so the input network is solved from 50
+// ohms to ZS* and the output network from ZL* to 50 ohms.
+//   l     the L-sections of both arrangements (shunt element first or
+//         series element first), up to four solutions
+//   pi    without a Q: the minimum-Q pi of the solver (where one side is
+//         real and has the smaller parallel resistance, its shunt element is
+//         not needed and the network is an L); with a Q: two L-sections
+//         through a resistance below both sides' parallel resistances, the
+//         two series elements joined, four solutions
+//   tee   without a Q: the minimum-Q tee of the solver; with a Q: two
+//         L-sections through a resistance above both sides' series
+//         resistances, the two shunt elements joined, four solutions
+// Where the two sides' resistances are equal the match is one series
+// element (or no network at all, where the reactances cancel already).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/schematic.h"
+
+namespace design {
+
+enum class Network { l, pi, tee };
+
+struct NetworkSpec {
+    Network network = Network::l;
+    std::optional<double> q;  // for pi and tee
+};
+
+// One solution: its elements in signal order, values exact, ideal.
+struct NetworkSolution {
+    std::vector<Element> elements;
+    std::string label;  // "SHUNT FIRST", "SERIES FIRST", "+Q +Q", ...
+};
+
+struct NetworkSolutions {
+    std::vector<NetworkSolution> solutions;  // empty with `error`
+    std::string error;
+};
+
+// The network from the 50-ohm input port that presents zs to the transistor.
+NetworkSolutions input_networks(const NetworkSpec& spec, Complex zs, double omega);
+// The network from the transistor to the 50-ohm output port that presents
+// zl to the transistor.
+NetworkSolutions output_networks(const NetworkSpec& spec, Complex zl, double omega);
+
+// The lowest Q a pi or tee between the two impedances can have.
+double minimum_q(Network network, Complex source, Complex load);
+
+}  // namespace design

@@ -1,0 +1,31 @@
+#pragma once
+// The texts of a finished design: the report for people (80 columns), the
+// rows as CSV, a SPICE netlist, and a Touchstone file of the amplifier.
+#include <string>
+
+#include "design/band_input.h"
+#include "design/design.h"
+
+namespace design {
+
+std::string design_report(const Design& design, const BandInput& band);
+
+// freq_hz,s11_db,s21_db,s12_db,s22_db,nf_db,mu,mu_source,k,stable
+extern const char* const DESIGN_CSV_HEADER;
+std::string design_csv(const Design& design);
+
+std::string design_netlist(const Design& design, const BandInput& band);
+
+// Version 1, "# HZ S MA R 50", with a noise block when the file has noise rows.
+std::string design_touchstone(const Design& design, const BandInput& band);
+
+// The options as a command line would give them: "--for noise --series E24 ...".
+std::string options_text(const DesignOptions& options);
+// The whole command: "kestrel --design FILE --at 915MHZ --for noise ...".
+std::string command_text(const Design& design, const BandInput& band);
+// A name with every control byte replaced by '?', for a text line.
+std::string printable(const std::string& name);
+// A frequency in the file's unit, as few digits as tell it apart: "915 MHZ".
+std::string frequency_text(const BandInput& band, double hz);
+
+}  // namespace design

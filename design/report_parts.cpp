@@ -1,0 +1,117 @@
+// The report's parts list, in signal order, and the matching solutions
+// that were weighed against each other.
+#include <cstdio>
+
+#include "design/outputs.h"
+#include "design/part_text.h"
+#include "design/report_sections.h"
+#include "design/report_text.h"
+
+namespace design::report {
+namespace {
+
+std::string place(const Element& e) {
+    const char* where = e.connection == Connection::series ? "SERIES" : "SHUNT";
+    switch (e.stage) {
+    case Stage::input_network: return std::string("INPUT NETWORK, ") + where;
+    case Stage::output_network: return std::string("OUTPUT NETWORK, ") + where;
+    default: break;
+    }
+    const std::string what = describe_stabiliser(e);  // "SHUNT R + L AT OUTPUT"
+    const std::size_t at = what.find(" AT ");
+    return what.substr(at + 4) + " STABILISER, " + what.substr(0, at);
+}
+
+std::string error_percent(const Part& p) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f", (p.value / p.exact - 1) * 100);
+    return text;
+}
+
+constexpr std::size_t PLACE_WIDTH = 34;
+
+std::string part_line(const Part& p, const std::string& where, const std::optional<double>& q) {
+    std::string line = "  " + p.ref;
+    line.resize(8, ' ');
+    line += where;
+    line.resize(8 + PLACE_WIDTH, ' ');
+    column(line, value_with_unit(p.kind, p.exact), 11);
+    column(line, value_with_unit(p), 12);
+    column(line, error_percent(p), 9);
+    line += "\n";
+    if (p.esr > 0)
+        line += "        " + p.esr_ref() + " " + value_with_unit(Kind::R, p.esr) + " IN SERIES: Q" + shown(*q, 1) +
+                " AT F\n";
+    return line;
+}
+
+std::string pair_label(const Design& d, const SolutionPair& p) {
+    std::string line = "  " + d.inputs.solutions[p.input].label;
+    line.resize(24, ' ');
+    line += d.outputs.solutions[p.output].label;
+    line.resize(42, ' ');
+    return line;
+}
+
+}  // namespace
+
+std::string edges(const BandInput& band, const Span& span) {
+    auto edge = [&](double hz, bool band_edge) {
+        if (band_edge) return frequency(band, hz);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4g", hz / band.unit_hz);
+        return std::string(text);
+    };
+    return edge(span.from_hz, span.from_band_edge) + " TO " + edge(span.to_hz, span.to_band_edge);
+}
+
+std::string span_text(const BandInput& band, const Span& span) {
+    std::string text = edges(band, span) + " " + unit(band);
+    if (span.from_band_edge || span.to_band_edge) text += " (TO THE BAND'S EDGE)";
+    return text;
+}
+
+std::string parts_section(const Design& d, const BandInput& band) {
+    std::string text = "PARTS, INPUT TO OUTPUT";
+    text.resize(8 + PLACE_WIDTH, ' ');
+    column(text, "EXACT", 11);
+    column(text, "STANDARD", 12);
+    column(text, "ERROR %", 9);
+    text += "\n";
+    const Schematic& s = d.schematic;
+    for (std::size_t i = 0; i <= s.elements.size(); ++i) {
+        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + printable(band.file) + "\n";
+        if (i == s.elements.size()) break;
+        const Element& e = s.elements[i];
+        for (int k = 0; k < e.count; ++k) {
+            const Part& p = e.parts[static_cast<std::size_t>(k)];
+            text += part_line(p, place(e), p.kind == Kind::L ? d.options.q_inductor : d.options.q_capacitor);
+        }
+    }
+    return text + "\n";
+}
+
+std::string solutions_section(const Design& d, const BandInput& band) {
+    std::string text = "MATCHING SOLUTIONS WITH STANDARD VALUES\n  INPUT NETWORK";
+    text.resize(text.size() - 15 + 24, ' ');
+    text += "OUTPUT NETWORK";
+    text.resize(text.size() - 14 + 18, ' ');
+    column(text, "GT DB", 8);
+    column(text, "NF DB", 8);
+    text += "   1 DB BANDWIDTH, " + unit(band) + "\n";
+    for (std::size_t i = 0; i < d.pairs.size(); ++i) {
+        const SolutionPair& p = d.pairs[i];
+        std::string line = pair_label(d, p);
+        line[0] = i == d.chosen ? '*' : ' ';
+        if (!p.schematic) {
+            text += line + "  NO SET OF VALUES KEEPS IT STABLE\n";
+            continue;
+        }
+        column(line, shown(p.score.gt_db, 2), 8);
+        column(line, shown(p.score.nf_db, 3), 8);
+        text += line + "   " + (p.gain_1db ? edges(band, *p.gain_1db) : "-") + "\n";
+    }
+    return text + "* CHOSEN: THE BEST FOR THE GOAL AT F, OR AS GOOD AND WITH A WIDER 1 DB BANDWIDTH\n\n";
+}
+
+}  // namespace design::report

@@ -1,0 +1,73 @@
+// The finished amplifier in the report: its figures at F, a row per
+// frequency of the band, and the summary.
+#include "design/outputs.h"
+#include "design/report_sections.h"
+#include "design/report_text.h"
+#include "design/summary.h"
+#include "twoport/decibel.h"
+
+namespace design::report {
+namespace {
+
+constexpr int FREQ_WIDTH = 12, WIDTH = 9;
+
+std::string row(const BandInput& band, const PointResponse& r, bool at_f) {
+    std::string line;
+    column(line, frequency(band, r.freq_hz), FREQ_WIDTH);
+    column(line, shown(twoport::magnitude_db(r.s.m21), 2), WIDTH);
+    column(line, shown(twoport::magnitude_db(r.s.m11), 2), WIDTH);
+    column(line, shown(twoport::magnitude_db(r.s.m22), 2), WIDTH);
+    column(line, shown(r.nf_db, 3), WIDTH);
+    column(line, shown(r.mu, 3), WIDTH);
+    column(line, shown(r.mu_prime, 3), WIDTH);
+    if (!r.stable) line += " UNSTABLE";
+    else if (at_f) line += " <- F";
+    return line + "\n";
+}
+
+}  // namespace
+
+std::string amplifier_section(const Design& d, const BandInput& band) {
+    const PointResponse& r = d.response[d.at];
+    std::string text = "THE AMPLIFIER AT " + frequency(band, r.freq_hz) + " " + unit(band) + "\n";
+    text += "  GT =" + shown(twoport::magnitude_db(r.s.m21), 2) + " DB   " +
+            (r.nf_db ? "NF =" + shown(*r.nf_db, 3) + " DB" : "NF: NO NOISE DATA AT F") + "\n";
+    text += "  INPUT RETURN LOSS =" + shown(return_loss_db(r.s.m11), 2) + " DB   OUTPUT RETURN LOSS =" +
+            shown(return_loss_db(r.s.m22), 2) + " DB\n";
+    text += "  REVERSE ISOLATION =" + shown(-twoport::magnitude_db(r.s.m12), 2) + " DB   K =" + shown(r.k, 3) +
+            "   MU =" + shown(r.mu, 3) + "   MU' =" + shown(r.mu_prime, 3) + "\n\n";
+    return text;
+}
+
+std::string rows_section(const Design& d, const BandInput& band) {
+    std::string text;
+    column(text, "FREQ " + unit(band), FREQ_WIDTH);
+    for (const char* label : {"S21 DB", "S11 DB", "S22 DB", "NF DB", "MU", "MU'"}) column(text, label, WIDTH);
+    text += "\n";
+    for (std::size_t i = 0; i < d.response.size(); ++i) text += row(band, d.response[i], i == d.at);
+    return text + "\n";
+}
+
+std::string summary_section(const Design& d, const BandInput& band) {
+    const Summary& s = d.summary;
+    const std::string u = " " + unit(band);
+    std::string text = "STABLE (MU > 1 AND MU' > 1) AT " + std::to_string(s.stable) + " OF " + std::to_string(s.points) +
+                       " FREQUENCIES\n";
+    for (const Span& span : s.unstable)
+        text += "MAY OSCILLATE: POTENTIALLY UNSTABLE " +
+                (span.from_hz == span.to_hz ? "AT " + frequency(band, span.from_hz) + u
+                                            : "FROM " + frequency(band, span.from_hz) + " TO " +
+                                                  frequency(band, span.to_hz) + u) +
+                "\n";
+    text += "LOWEST MU =" + shown(s.lowest_mu, 3) + " AT " + frequency(band, s.lowest_mu_hz) + u + "   LOWEST MU' =" +
+            shown(s.lowest_mu_prime, 3) + " AT " + frequency(band, s.lowest_mu_prime_hz) + u + "\n";
+    text += "1 DB GAIN BANDWIDTH: " + (s.gain_1db ? span_text(band, *s.gain_1db) : "-") + "\n";
+    text += "3 DB GAIN BANDWIDTH: " + (s.gain_3db ? span_text(band, *s.gain_3db) : "-") + "\n";
+    text += "BOTH RETURN LOSSES BETTER THAN 10 DB: ";
+    if (s.return_loss_10db.empty()) text += "NOWHERE IN THE BAND\n";
+    for (std::size_t i = 0; i < s.return_loss_10db.size(); ++i)
+        text += (i ? std::string(38, ' ') : "") + span_text(band, s.return_loss_10db[i]) + "\n";
+    return text;
+}
+
+}  // namespace design::report

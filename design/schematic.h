@@ -1,0 +1,68 @@
+#pragma once
+// The finished amplifier as parts: an ordered list of elements from the
+// input port to the output port, each a series or a shunt branch of one or
+// two parts, with the transistor between the input stabiliser and the
+// output stabiliser. What the report lists, the netlist writes and a
+// picture draws.
+#include <array>
+#include <complex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/e_series.h"
+#include "twoport/noisy_twoport.h"
+
+namespace design {
+
+using Complex = std::complex<double>;
+
+enum class Kind { R, L, C };
+enum class Connection { series, shunt };
+// Where an element sits: the transistor comes after the input stabiliser.
+enum class Stage { input_network, input_stabiliser, output_stabiliser, output_network };
+
+struct Part {
+    std::string ref;   // "L1", "C2", "R1": the kind's letter and its number in signal order
+    Kind kind = Kind::R;
+    double value = 0;  // henries, farads or ohms, as built
+    double exact = 0;  // what the synthesis asked for
+    std::optional<StandardValue> standard;  // none: the exact value is built
+    double esr = 0;    // ohms in series, for a part of finite Q (fixed at F); 0 ideal
+    // The resistor that stands for the loss in the netlist: "RL1", "RC2".
+    std::string esr_ref() const { return "R" + ref; }
+};
+
+// How the parts of one element are joined.
+enum class Branch { one, in_series, in_parallel };
+
+struct Element {
+    Stage stage = Stage::input_network;
+    Connection connection = Connection::series;
+    Branch branch = Branch::one;
+    std::array<Part, 2> parts{};
+    int count = 1;  // parts used: 1, or 2 with in_series / in_parallel
+};
+
+struct Schematic {
+    std::vector<Element> elements;  // in signal order, input to output
+    // Index of the first element after the transistor.
+    std::size_t device_at() const;
+};
+
+// The impedance of a part at angular frequency omega, its loss included.
+Complex part_impedance(const Part& part, double omega);
+// The element as a two-port at omega, with the thermal noise of its
+// resistance at 290 K.
+twoport::NoisyTwoPort element_twoport(const Element& element, double omega);
+
+// The parts' references in signal order: per kind L1, L2, ..., C1, ...,
+// R1, ...
+void number_parts(Schematic& schematic);
+// A part of the given kind and value, its loss from the quality factor at
+// omega (none: ideal).
+Part make_part(Kind kind, double value, double omega, const std::optional<double>& q);
+// The loss of a part of finite Q at omega: omega L / Q, 1 / (omega C Q).
+double esr_at(Kind kind, double value, double omega, const std::optional<double>& q);
+
+}  // namespace design

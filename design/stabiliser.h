@@ -1,0 +1,69 @@
+#pragma once
+// The stabilising network: when the transistor does not keep the stability
+// margin (min(mu, mu') >= 1 + margin, or > 1 with margin 0) at every
+// frequency of the band, the candidate that costs least of the goal at F
+// and keeps the margin everywhere. Candidates, at the input (between the
+// input network and the transistor) or at the output:
+//   a series resistor                        1 ohm to 1 kohm
+//   a shunt resistor                         10 ohm to 10 kohm
+//   a shunt branch of R and C in series      R 10 ohm to 1 kohm, C of 1 ohm
+//                                            to 10 kohm reactance at F
+//   a shunt branch of R and L in series      R 10 ohm to 1 kohm, L of 1 ohm
+//                                            to 10 kohm reactance at F
+//   a series branch of R and L in parallel   R 1 ohm to 1 kohm, L of 1 ohm
+//                                            to 1 kohm reactance at F
+//   a series branch of R and C in parallel   R 1 ohm to 1 kohm, C of 1 ohm
+//                                            to 1 kohm reactance at F
+// (the R-C shunt and the R || L series branch act above their corner, the
+// other two below it) with values from the chosen series (E96 for exact
+// values; two-part branches at most 24 values a decade), and one at each
+// port together, from coarser values (6 a decade for resistors alone, 3
+// for two-part branches): a pair is chosen where it costs less than any
+// single candidate, or where no single one keeps the margin.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/analysis.h"
+#include "design/e_series.h"
+#include "design/goal.h"
+#include "design/schematic.h"
+
+namespace design {
+
+struct PartsSpec {
+    Series series = Series::E24;
+    std::optional<double> q_inductor, q_capacitor;  // none: ideal
+    double omega = 0;                               // at F, for the losses
+};
+
+struct StabiliserRequest {
+    GoalSpec goal;
+    PartsSpec parts;
+    double margin = 0.05;
+    std::size_t at = 0;  // F's index in the band
+};
+
+struct StabiliserChoice {
+    bool needed = false;  // the transistor alone misses the margin somewhere
+    bool found = false;   // a candidate keeps it
+    std::vector<Element> elements;  // input stabiliser first; empty when none
+    // min(mu, mu') across the band, and where, for the transistor alone and
+    // with the stabiliser.
+    double lowest_before = 0, lowest_before_hz = 0;
+    double lowest_after = 0, lowest_after_hz = 0;
+    std::size_t candidates_tried = 0;
+};
+
+StabiliserChoice choose_stabiliser(const StabiliserRequest& request, const std::vector<DevicePoint>& band);
+
+// The lowest min(mu, mu') of a schematic across the band and its frequency.
+std::pair<double, double> lowest_across(const Schematic& schematic, const std::vector<DevicePoint>& band);
+
+// "SHUNT R AT OUTPUT", "SERIES R || L AT INPUT", ...
+std::string describe_stabiliser(const Element& element);
+
+// The candidates of one port, as the search makes them (for tests).
+std::vector<Element> stabiliser_candidates(Stage stage, const PartsSpec& parts, bool coarse);
+
+}  // namespace design

@@ -1,0 +1,81 @@
+#include "design/terminations.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "twoport/conjugate_match.h"
+#include "twoport/decibel.h"
+#include "twoport/gains.h"
+#include "twoport/noise_circles.h"
+#include "twoport/reflection.h"
+
+namespace design {
+namespace {
+
+std::optional<Terminations> refuse(std::string* why, const char* text) {
+    if (why) *why = text;
+    return std::nullopt;
+}
+
+// The load that conjugately matches the output, when there is one.
+std::optional<Terminations> with_matched_load(const twoport::Mat2& s, Complex gamma_s,
+                                              const std::optional<twoport::NoiseParams>& noise) {
+    const Complex out = twoport::gamma_out(s, gamma_s);
+    if (!(std::abs(out) < 1) || !(std::abs(gamma_s) < 1)) return std::nullopt;
+    Terminations t{gamma_s, std::conj(out), std::nullopt, 0};
+    t.gt_db = twoport::power_db(twoport::gt(s, t.gamma_s, t.gamma_l));
+    if (noise) t.nf_db = twoport::power_db(twoport::noise_factor(*noise, gamma_s));
+    if (!std::isfinite(t.gt_db)) return std::nullopt;
+    return t;
+}
+
+}  // namespace
+
+std::optional<Complex> best_source_within(const twoport::Mat2& s, const twoport::NoiseParams& noise, double f) {
+    const auto match = twoport::simultaneous_match(s);
+    if (match && twoport::noise_factor(noise, match->gamma_s) <= f) return match->gamma_s;
+    const twoport::Circle c = twoport::noise_circle(noise, f);
+    if (!(c.radius >= 0)) return std::nullopt;
+    // GA has one maximum (ΓMS), outside this disc: the best source lies on
+    // its rim. A scan of the rim, then golden sections around the best.
+    auto gain_at = [&](double angle) { return twoport::ga(s, c.centre + std::polar(c.radius, angle)); };
+    constexpr int STEPS = 720;
+    const double step = 2 * std::numbers::pi / STEPS;
+    double best = 0, best_gain = -1;
+    for (int i = 0; i < STEPS; ++i) {
+        const double g = gain_at(i * step);
+        if (g > best_gain) best_gain = g, best = i * step;
+    }
+    double lo = best - step, hi = best + step;
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 60; ++i) {
+        const double a = hi - ratio * (hi - lo), b = lo + ratio * (hi - lo);
+        if (gain_at(a) > gain_at(b)) hi = b;
+        else lo = a;
+    }
+    return c.centre + std::polar(c.radius, (lo + hi) / 2);
+}
+
+std::optional<Terminations> terminations_for(const GoalSpec& goal, const twoport::Mat2& s,
+                                             const std::optional<twoport::NoiseParams>& noise, std::string* why) {
+    if (goal.goal == Goal::gain) {
+        const auto match = twoport::simultaneous_match(s);
+        if (!match) return refuse(why, "no simultaneous conjugate match: not unconditionally stable at F");
+        Terminations t{match->gamma_s, match->gamma_l, std::nullopt, 0};
+        t.gt_db = twoport::power_db(twoport::gt(s, t.gamma_s, t.gamma_l));
+        if (noise) t.nf_db = twoport::power_db(twoport::noise_factor(*noise, t.gamma_s));
+        return t;
+    }
+    if (!noise) return refuse(why, "no noise data at F");
+    Complex gamma_s = noise->gamma_opt;
+    if (goal.goal == Goal::max_nf) {
+        const auto source = best_source_within(s, *noise, twoport::power_ratio(goal.max_nf_db));
+        if (!source) return refuse(why, "the noise figure limit is below NFmin at F");
+        gamma_s = *source;
+    }
+    auto t = with_matched_load(s, gamma_s, noise);
+    if (!t) return refuse(why, "no conjugate match of the output: not stable with that source at F");
+    return t;
+}
+
+}  // namespace design

@@ -1,0 +1,55 @@
+// The small texts every output of a design shares.
+#include <cmath>
+
+#include "design/outputs.h"
+#include "numeric/shortest_text.h"
+
+namespace design {
+namespace {
+
+std::string q_text(const char* option, const std::optional<double>& q) {
+    return q ? std::string(" ") + option + " " + numeric::shortest_text(*q) : "";
+}
+
+}  // namespace
+
+std::string printable(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+
+std::string frequency_text(const BandInput& band, double hz) {
+    std::string unit = band.unit;
+    for (char& c : unit)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return numeric::shortest_text(hz / band.unit_hz) + " " + unit;
+}
+
+std::string command_text(const Design& design, const BandInput& band) {
+    std::string at = frequency_text(band, band.freq_hz[design.at]);
+    at.erase(at.find(' '), 1);
+    return "kestrel --design " + printable(band.file) + " --at " + at + " " + options_text(design.options);
+}
+
+std::string options_text(const DesignOptions& o) {
+    std::string text;
+    switch (o.goal.goal) {
+    case Goal::noise: text = "--for noise"; break;
+    case Goal::gain: text = "--for gain"; break;
+    case Goal::max_nf: text = "--max-nf " + numeric::shortest_text(o.goal.max_nf_db); break;
+    }
+    const char* networks[] = {"l", "pi", "tee"};
+    text += std::string(" --network ") + networks[static_cast<int>(o.network.network)];
+    text += q_text("--q", o.network.q);
+    std::string series = series_name(o.series);
+    if (o.series == Series::exact) series = "exact";
+    text += " --series " + series;
+    text += q_text("--q-inductor", o.q_inductor) + q_text("--q-capacitor", o.q_capacitor);
+    text += " --margin " + numeric::shortest_text(o.margin);
+    if (!o.stabilise) text += " --stabilise none";
+    return text;
+}
+
+}  // namespace design

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""kestrel --design's command line and outputs: every usage error exits 2
+with the hint, a file or design that fails exits 1 as "kestrel: FILE:
+MESSAGE" with nothing written, the report keeps to 80 columns and has its
+sections, the netlist holds only R, L, C and X1 lines between its comments
+and .end, and the amplifier's Touchstone file reads back through TOU in
+the dialogue. The options never read standard input.
+
+argv[1]: the folder of built programs; argv[2]: the source folder.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+BIN = os.path.abspath(sys.argv[1])
+SOURCE = os.path.abspath(sys.argv[2])
+KESTREL = os.path.join(BIN, "kestrel")
+BFU = os.path.join(SOURCE, "examples/BFU520_05V0_010mA_NF_SP.s2p")
+NO_NOISE = os.path.join(SOURCE, "tests/fixtures/touchstone/fet.s2p")
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def run(args, cwd=None, typed=None):
+    # Standard input is a pipe kept open: reading it would hang to the timeout.
+    p = subprocess.Popen([KESTREL, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=cwd)
+    try:
+        out, err = p.communicate(input=typed, timeout=30)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        out, err = p.communicate()
+        failures.append(f"{args}: hung")
+    return p.returncode, out.decode(errors="replace"), err.decode(errors="replace")
+
+
+D = ["--design", BFU, "--at", "915MHz"]
+USAGE = [
+    ["--design", BFU],
+    D + ["--for", "speed"],
+    D + ["--network", "pi", "--q", "0.1"],      # below the lowest Q: named
+    D + ["--max-nf", "0.5"],                    # below NFmin: named
+    D + ["--q", "2"],
+    D + ["--series", "E192"],
+    D + ["--margin", "-1"],
+    D + ["--from", "1GHz", "--to", "1.5GHz"],   # F outside the range asked for
+    D + ["--from", "1.5GHz", "--to", "1GHz"],
+    D + ["--chart", BFU],
+]
+FAILS = [
+    (["--design", os.path.join(SOURCE, "no_such_file.s2p"), "--at", "1GHz"], "no_such_file.s2p"),
+    (["--design", BFU, "--at", "3GHz"], "outside the file's range"),
+    (["--design", NO_NOISE, "--at", "35GHz"], "no noise data"),
+    (["--design", NO_NOISE, "--at", "35GHz", "--max-nf", "3"], "no noise data"),
+    (D + ["--margin", "9"], "no stabilising network"),
+]
+
+
+def check_usage():
+    for args in USAGE:
+        status, out, err = run(args)
+        lines = err.splitlines()
+        check(status == 2 and out == "" and len(lines) == 2 and lines[0].startswith("kestrel: ") and
+              lines[1] == "Try 'kestrel --help' for more information.", f"{args}: usage {status} {err!r}")
+    _, _, err = run(D + ["--max-nf", "0.5"])
+    check("NFmin at F, 0.947 dB" in err, f"--max-nf below NFmin does not name it: {err!r}")
+    _, _, err = run(D + ["--network", "pi", "--q", "0.1"])
+    check("lowest Q" in err, f"--q below the lowest does not name it: {err!r}")
+
+
+def check_failures(folder):
+    outputs = [os.path.join(folder, n) for n in ("f.cir", "f.s2p", "f.txt")]
+    for args, says in FAILS:
+        status, out, err = run(args + ["--netlist", outputs[0], "--s2p", outputs[1], "-o", outputs[2]])
+        check(status == 1 and out == "" and err.startswith("kestrel: ") and says in err, f"{args}: {status} {err!r}")
+        check(not any(os.path.exists(p) for p in outputs), f"{args}: a file written")
+        check(not [n for n in os.listdir(folder) if n.startswith(".")], f"{args}: a temporary file left")
+    # An output that cannot be written: exit 1, the report not written either.
+    status, out, err = run(D + ["--netlist", os.path.join(folder, "no/such/folder.cir")])
+    check(status == 1 and out == "" and "folder.cir" in err, f"unwritable netlist: {status} {err!r}")
+    # The input file is never an output.
+    copy = os.path.join(folder, "in.s2p")
+    with open(BFU, "rb") as f, open(copy, "wb") as g:
+        data = f.read()
+        g.write(data)
+    status, _, err = run(["--design", copy, "--at", "915MHz", "-o", copy])
+    with open(copy, "rb") as f:
+        check(status == 2 and f.read() == data, f"-o onto the input: {status} {err!r}")
+
+
+def check_report():
+    for extra in ([], ["--for", "gain"], ["--q-inductor", "30", "--q-capacitor", "200", "--network", "tee", "--q", "3"],
+                  ["--stabilise", "none"], ["--series", "exact", "--max-nf", "1.1"]):
+        status, out, err = run(D + extra)
+        check(status == 0 and err == "", f"{extra}: {status} {err!r}")
+        lines = out.splitlines()
+        check(all(len(l) <= 80 for l in lines), f"{extra}: a report line over 80 columns")
+        for heading in ("KESTREL DESIGN REPORT", "THE TRANSISTOR AT 915 MHZ", "STABILISER:", "TERMINATIONS",
+                        "PARTS, INPUT TO OUTPUT", "MATCHING SOLUTIONS", "THE AMPLIFIER AT 915 MHZ", "1 DB GAIN BANDWIDTH"):
+            check(any(l.startswith(heading) for l in lines), f"{extra}: no {heading!r}")
+        check(("IDEAL PARTS" in out) == ("--q-inductor" not in extra), f"{extra}: IDEAL PARTS")
+        rows = [l for l in lines if l.endswith("<- F") or l.endswith("UNSTABLE")]
+        check(len([l for l in lines if l.strip().startswith("915 ")]) == 1, f"{extra}: the row of F")
+        if "none" in extra:
+            check(any(l.startswith("MAY OSCILLATE") for l in lines) and rows, f"{extra}: where it may oscillate")
+        else:
+            check("STABLE (MU > 1 AND MU' > 1) AT 38 OF 38 FREQUENCIES" in out, f"{extra}: not stable everywhere")
+
+
+def check_netlist_and_tou(folder):
+    netlist, s2p = os.path.join(folder, "amp.cir"), os.path.join(folder, "AMP.s2p")
+    status, out, err = run(D + ["--q-inductor", "30", "--netlist", netlist, "--s2p", s2p, "--csv"])
+    check(status == 0 and out.startswith("freq_hz,s11_db,s21_db,s12_db,s22_db,nf_db,mu,mu_source,k,stable\n"),
+          f"--csv: {status} {err!r}")
+    with open(netlist) as f:
+        lines = f.read().split("\n")
+    check(lines[-1] == "" and lines[-2] == ".end", "netlist: .end last")
+    body = [l for l in lines[:-2] if not l.startswith("*")]
+    check(lines[:len(lines) - 2 - len(body)] == [l for l in lines if l.startswith("*")], "netlist: comments first")
+    check(sum(l.startswith("X1 ") for l in body) == 1 and all(l[0] in "RLCX" for l in body), f"netlist: {body}")
+    check(any(l.startswith("RL1 ") for l in body), "netlist: the inductor's loss resistor RL1")
+    nodes = {w for l in body for w in l.split()[1:3]}
+    check({"in", "out", "0"} <= nodes, f"netlist: ports {nodes}")
+    check(any("BFU520_05V0_010mA_NF_SP.s2p" in l for l in lines if l.startswith("*")), "netlist: names the file")
+    # TOU in the dialogue reads the amplifier's file, with its noise data.
+    status, screen, _ = run([], cwd=folder, typed=b"TOU\nAMP\n915E6\n50\n0\n50\n0\nEND\n")
+    check(status == 0 and "NOISE DATA: MIN. NF =" in screen and "Not a number" not in screen,
+          f"TOU does not read the amplifier back: {screen[-400:]!r}")
+
+
+def main():
+    check_usage()
+    with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
+        check_failures(folder)
+    check_report()
+    with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
+        check_netlist_and_tou(folder)
+    for f in failures:
+        print("FAIL:", f)
+    print(f"design command line: {len(USAGE)} usage errors, {len(FAILS)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
