@@ -5,7 +5,7 @@
 #include "band/band.h"
 #include "band/band_notes.h"
 #include "band/band_report.h"
-#include "console/number_text.h"
+#include "console/table_text.h"
 #include "console/visible_text.h"
 #include "draw/frequency_text.h"
 
@@ -20,23 +20,8 @@ std::string upper(std::string text) {
     return text;
 }
 
-// A number in the program's text, rounded to `decimals` places for the table.
-std::string shown(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    if (!std::isfinite(rounded) || std::fabs(rounded) > 3e38) return "-";
-    return console::number_text(static_cast<float>(rounded));
-}
-
-std::string shown(const std::optional<double>& value, int decimals) {
-    return value ? shown(*value, decimals) : "-";
-}
-
-void column(std::string& line, const std::string& text, int width) {
-    if (static_cast<int>(text.size()) < width) line.append(static_cast<std::size_t>(width) - text.size(), ' ');
-    else line += ' ';
-    line += text;
-}
+using console::table::column;
+using console::table::shown;
 
 // The report's frequencies: in the file's unit, with the digits the file
 // wrote (more only where two points need them to differ), in the

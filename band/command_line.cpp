@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "band/option_words.h"
+
 namespace kestrel::band {
 namespace {
 
@@ -88,8 +90,6 @@ std::string frequency_option(Request& r, const std::string& name, const std::str
     return "";
 }
 
-enum class Takes { nothing, value, maybe_value };  // maybe: only as --name=VALUE
-
 struct Option {
     const char* name;
     Takes takes;
@@ -111,12 +111,6 @@ constexpr Option OPTIONS[] = {
     {"--help", Takes::nothing, nullptr},
     {"--version", Takes::nothing, nullptr},
 };
-
-const Option* find_option(const std::string& name) {
-    for (const Option& o : OPTIONS)
-        if (name == o.name) return &o;
-    return nullptr;
-}
 
 std::string mode_name(Mode mode) {
     for (const Option& o : OPTIONS)
@@ -148,27 +142,17 @@ std::string check_combination(const Request& r) {
 
 // One argument that is an option (and its value, the next argument when
 // not attached); `i` moves past what it used. The error text, or empty.
-std::string take_option(const std::vector<std::string>& args, std::size_t& i, Request& r, bool& done) {
-    std::string name = args[i], value;
-    const std::size_t eq = name.find('=');
-    const bool inline_value = name.rfind("--", 0) == 0 && eq != std::string::npos;
-    if (inline_value) value = name.substr(eq + 1), name = name.substr(0, eq);
-    if (name.size() > 2 && name.rfind("-o", 0) == 0 && name[2] != '-') value = name.substr(2), name = "-o";
-    const bool attached = inline_value || (name == "-o" && args[i] != "-o");
-    const Option* option = find_option(name);
-    if (!option) return "unrecognized option '" + args[i] + "'";
-    if (option->takes == Takes::nothing && attached) return "option '" + name + "' takes no argument";
-    if (!option->apply) {
-        r.mode = name == "--help" ? Mode::help : Mode::version;
+std::string take_argument(const std::vector<std::string>& args, std::size_t& i, Request& r, bool& done) {
+    const TakenOption<Option> taken = take_option(OPTIONS, args, i);
+    if (!taken.option) return taken.error;
+    const OptionWord& w = taken.word;
+    if (!taken.option->apply) {
+        r.mode = w.name == "--help" ? Mode::help : Mode::version;
         done = true;
         return "";
     }
-    if (option->takes == Takes::value && !attached) {
-        if (i + 1 == args.size()) return "option '" + name + "' requires an argument";
-        value = args[++i];
-    }
-    if (option->takes == Takes::maybe_value && attached && value.empty()) return "an empty file name";
-    return option->apply(r, name, value);
+    if (taken.option->takes == Takes::maybe_value && w.has_value && w.value.empty()) return "an empty file name";
+    return taken.option->apply(r, w.name, w.value);
 }
 
 }  // namespace
@@ -200,7 +184,7 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             options_ended = true;
         } else if (!options_ended && arg.size() > 1 && arg[0] == '-') {
             bool done = false;
-            error = take_option(args, i, r, done);
+            error = take_argument(args, i, r, done);
             if (done) return {r, ""};
         } else {
             error = set_file(r, arg);

@@ -3,27 +3,37 @@
 #include <charconv>
 #include <cmath>
 
+#include "band/option_words.h"
+
 namespace kestrel::band {
 namespace {
 
 struct Option {
     const char* name;
-    bool takes_value;
+    Takes takes;
 };
 
 constexpr Option OPTIONS[] = {
-    {"--design", true},      {"--at", true},          {"--from", true},   {"--to", true},
-    {"--for", true},         {"--max-nf", true},      {"--network", true}, {"--q", true},
-    {"--series", true},      {"--q-inductor", true},  {"--q-capacitor", true},
-    {"--margin", true},      {"--stabilise", true},   {"--csv", false},   {"--netlist", true},
-    {"--s2p", true},         {"-o", true},            {"--help", false},  {"--version", false},
+    {"--design", Takes::value},
+    {"--at", Takes::value},
+    {"--from", Takes::value},
+    {"--to", Takes::value},
+    {"--for", Takes::value},
+    {"--max-nf", Takes::value},
+    {"--network", Takes::value},
+    {"--q", Takes::value},
+    {"--series", Takes::value},
+    {"--q-inductor", Takes::value},
+    {"--q-capacitor", Takes::value},
+    {"--margin", Takes::value},
+    {"--stabilise", Takes::value},
+    {"--csv", Takes::nothing},
+    {"--netlist", Takes::value},
+    {"--s2p", Takes::value},
+    {"-o", Takes::value},
+    {"--help", Takes::nothing},
+    {"--version", Takes::nothing},
 };
-
-const Option* find_option(const std::string& name) {
-    for (const Option& o : OPTIONS)
-        if (name == o.name) return &o;
-    return nullptr;
-}
 
 // A plain decimal number filling the whole text: no "inf", "nan" or hexadecimal.
 std::optional<double> number(const std::string& text) {
@@ -132,27 +142,17 @@ DesignParsed parse_design_command_line(const std::vector<std::string>& args) {
     DesignRequest r;
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i], value;
-        const std::size_t eq = name.find('=');
-        const bool inline_value = name.rfind("--", 0) == 0 && eq != std::string::npos;
-        if (inline_value) value = name.substr(eq + 1), name = name.substr(0, eq);
-        if (name.size() > 2 && name.rfind("-o", 0) == 0 && name[2] != '-') value = name.substr(2), name = "-o";
-        const bool attached = inline_value || (name == "-o" && args[i] != "-o");
-        const Option* option = find_option(name);
-        if (!option) return {std::nullopt, "unrecognized option '" + args[i] + "'"};
-        if (!option->takes_value && attached) return {std::nullopt, "option '" + name + "' takes no argument"};
+        const TakenOption<Option> taken = take_option(OPTIONS, args, i);
+        if (!taken.option) return {std::nullopt, taken.error};
+        const std::string& name = taken.word.name;
         if (name == "--help" || name == "--version") {
             (name == "--help" ? r.help : r.version) = true;
             return {r, ""};
         }
-        if (option->takes_value && !attached) {
-            if (i + 1 == args.size()) return {std::nullopt, "option '" + name + "' requires an argument"};
-            value = args[++i];
-        }
         for (const std::string& s : seen)
             if (s == name) return {std::nullopt, "option '" + name + "' given twice"};
         seen.push_back(name);
-        if (auto error = apply(r, name, value); !error.empty()) return {std::nullopt, error};
+        if (auto error = apply(r, name, taken.word.value); !error.empty()) return {std::nullopt, error};
     }
     if (auto error = check(r, seen); !error.empty()) return {std::nullopt, error};
     return {r, ""};

@@ -4,17 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "console/table_text.h"
 #include "design/band_input.h"
 #include "twoport/mat2.h"
 
 namespace design::report {
 
-// A number rounded to `decimals` places in the program's number text
-// (" .537", "-12.3"); "-" where there is no finite value.
-std::string shown(double value, int decimals);
-std::string shown(const std::optional<double>& value, int decimals);
-// Right-aligned in `width` columns (at least one blank before).
-void column(std::string& line, const std::string& text, int width);
+// Numbers and columns as every report table writes them.
+using console::table::column;
+using console::table::shown;
+
 // The frequency in the file's unit with the digits it needs: "915", "2.4".
 std::string frequency(const BandInput& band, double hz);
 std::string unit(const BandInput& band);  // "MHZ"
