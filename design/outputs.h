@@ -25,7 +25,7 @@ std::string options_text(const DesignOptions& options);
 std::string command_text(const Design& design, const BandInput& band);
 // A name with every control byte replaced by '?', for a text line.
 std::string printable(const std::string& name);
-// A frequency in the file's unit, as few digits as tell it apart: "915 MHZ".
+// A frequency in the file's unit as the report writes it: "915 MHZ".
 std::string frequency_text(const BandInput& band, double hz);
 
 }  // namespace design

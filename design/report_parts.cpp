@@ -56,12 +56,7 @@ std::string pair_label(const Design& d, const SolutionPair& p) {
 }  // namespace
 
 std::string edges(const BandInput& band, const Span& span) {
-    auto edge = [&](double hz, bool band_edge) {
-        if (band_edge) return frequency(band, hz);
-        char text[32];
-        std::snprintf(text, sizeof text, "%.4g", hz / band.unit_hz);
-        return std::string(text);
-    };
+    auto edge = [&](double hz, bool band_edge) { return band_edge ? frequency(band, hz) : frequency(band, hz, 4); };
     return edge(span.from_hz, span.from_band_edge) + " TO " + edge(span.to_hz, span.to_band_edge);
 }
 

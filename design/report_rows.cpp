@@ -11,9 +11,9 @@ namespace {
 
 constexpr int FREQ_WIDTH = 12, WIDTH = 9;
 
-std::string row(const BandInput& band, const PointResponse& r, bool at_f) {
+std::string row(const Frequencies& frequency, const PointResponse& r, bool at_f) {
     std::string line;
-    column(line, frequency(band, r.freq_hz), FREQ_WIDTH);
+    column(line, frequency(r.freq_hz), FREQ_WIDTH);
     column(line, shown(twoport::magnitude_db(r.s.m21), 2), WIDTH);
     column(line, shown(twoport::magnitude_db(r.s.m11), 2), WIDTH);
     column(line, shown(twoport::magnitude_db(r.s.m22), 2), WIDTH);
@@ -44,7 +44,8 @@ std::string rows_section(const Design& d, const BandInput& band) {
     column(text, "FREQ " + unit(band), FREQ_WIDTH);
     for (const char* label : {"S21 DB", "S11 DB", "S22 DB", "NF DB", "MU", "MU'"}) column(text, label, WIDTH);
     text += "\n";
-    for (std::size_t i = 0; i < d.response.size(); ++i) text += row(band, d.response[i], i == d.at);
+    const Frequencies f = frequencies(band);
+    for (std::size_t i = 0; i < d.response.size(); ++i) text += row(f, d.response[i], i == d.at);
     return text + "\n";
 }
 

@@ -14,9 +14,22 @@ namespace design::report {
 using console::table::column;
 using console::table::shown;
 
-// The frequency in the file's unit with the digits it needs: "915", "2.4".
+// The band's frequencies in the report's unit (the file's, or for a band
+// of GHz in a file in Hz the unit that suits it), in the one frequency text
+// of reports and pictures: the digits the file wrote, more only where two
+// neighbours of the band need them to differ, never an exponent ("915",
+// "0.03", "12").
+struct Frequencies {
+    double unit_hz = 1;
+    int digits = 0;
+    std::string operator()(double hz) const;
+};
+Frequencies frequencies(const BandInput& band);
 std::string frequency(const BandInput& band, double hz);
-std::string unit(const BandInput& band);  // "MHZ"
+// Rounded to `significant` digits, for a frequency worked out between two
+// of the band's: "850.2".
+std::string frequency(const BandInput& band, double hz, int significant);
+std::string unit(const BandInput& band);  // the report's unit: "MHZ"
 // " .089 AT 161.2 DEG"
 std::string polar(const twoport::Complex& z);
 // " 42.1 + J 6.3 OHMS"

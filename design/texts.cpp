@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "design/outputs.h"
+#include "design/report_text.h"
 #include "numeric/shortest_text.h"
 
 namespace design {
@@ -20,12 +21,7 @@ std::string printable(const std::string& name) {
     return out;
 }
 
-std::string frequency_text(const BandInput& band, double hz) {
-    std::string unit = band.unit;
-    for (char& c : unit)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return numeric::shortest_text(hz / band.unit_hz) + " " + unit;
-}
+std::string frequency_text(const BandInput& band, double hz) { return report::frequency(band, hz) + " " + report::unit(band); }
 
 std::string command_text(const Design& design, const BandInput& band) {
     std::string at = frequency_text(band, band.freq_hz[design.at]);

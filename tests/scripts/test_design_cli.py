@@ -111,6 +111,15 @@ def check_report():
             check("STABLE (MU > 1 AND MU' > 1) AT 38 OF 38 FREQUENCIES" in out, f"{extra}: not stable everywhere")
 
 
+def check_hz_file():
+    """A file in Hz for a band of GHz: the report in GHz, within 80 columns."""
+    status, out, err = run(["--design", NO_NOISE, "--at", "35GHz", "--for", "gain"])
+    lines = out.splitlines()
+    check(status == 0 and all(len(l) <= 80 for l in lines), f"Hz file: {status} {err!r}, a line over 80 columns")
+    check("AT 35 GHZ   GOAL: HIGHEST GAIN" in lines and any(l.startswith("BAND: 30 TO 40 GHZ,") for l in lines) and
+          "e+" not in out, f"Hz file: the frequencies are not in GHz: {lines[:6]}")
+
+
 def check_netlist_and_tou(folder):
     netlist, s2p = os.path.join(folder, "amp.cir"), os.path.join(folder, "AMP.s2p")
     status, out, err = run(D + ["--q-inductor", "30", "--netlist", netlist, "--s2p", s2p, "--csv"])
@@ -137,6 +146,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
         check_failures(folder)
     check_report()
+    check_hz_file()
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
         check_netlist_and_tou(folder)
     for f in failures:
