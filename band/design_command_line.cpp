@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "band/option_words.h"
+#include "design/part_sampler.h"
 
 namespace kestrel::band {
 namespace {
@@ -27,6 +29,9 @@ constexpr Option OPTIONS[] = {
     {"--q-capacitor", Takes::value},
     {"--margin", Takes::value},
     {"--stabilise", Takes::value},
+    {"--tolerance", Takes::maybe_next},
+    {"--tolerance-pct", Takes::value},
+    {"--seed", Takes::value},
     {"--csv", Takes::nothing},
     {"--netlist", Takes::value},
     {"--s2p", Takes::value},
@@ -56,6 +61,35 @@ std::string positive(std::optional<double>& target, const std::string& name, con
     const auto x = number(value);
     if (!x || !(*x > 0)) return bad(name, value);
     target = *x;
+    return "";
+}
+
+// Digits alone, filling the text, at most `most`.
+std::optional<std::uint64_t> whole_number(const std::string& text, std::uint64_t most) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || stop != end || value > most) return std::nullopt;
+    return value;
+}
+
+std::string apply_tolerance(DesignRequest& r, const std::string& name, const std::string& value) {
+    if (!r.tolerance) r.tolerance = design::ToleranceSpec{};
+    design::ToleranceSpec& t = *r.tolerance;
+    if (name == "--tolerance") {
+        const auto n = whole_number(value, design::MOST_SAMPLES);
+        if (!n || *n == 0) return bad(name, value) + " (a count of samples, 1 to " + std::to_string(design::MOST_SAMPLES) + ")";
+        t.samples = static_cast<int>(*n);
+    } else if (name == "--seed") {
+        const auto seed = whole_number(value, UINT64_MAX);
+        if (!seed) return bad(name, value) + " (a whole number, 0 to " + std::to_string(UINT64_MAX) + ")";
+        t.seed = *seed;
+    } else {
+        const auto percent = number(value);
+        if (!percent || !(*percent > 0 && *percent < 100)) return bad(name, value) + " (a percentage above 0, below 100)";
+        t.tolerance = *percent / 100;
+    }
     return "";
 }
 
@@ -103,6 +137,7 @@ std::string apply(DesignRequest& r, const std::string& name, const std::string& 
         else o.goal = {design::Goal::max_nf, *x};
         return "";
     }
+    if (name == "--tolerance" || name == "--tolerance-pct" || name == "--seed") return apply_tolerance(r, name, value);
     if (name == "--at" || name == "--from" || name == "--to") {
         const auto f = parse_frequency(value);
         if (!f) return "invalid frequency for '" + name + "': '" + value + "'";
@@ -113,16 +148,22 @@ std::string apply(DesignRequest& r, const std::string& name, const std::string& 
     return apply_choice(r, name, value);
 }
 
+bool given_option(const std::vector<std::string>& seen, const char* name) {
+    for (const std::string& s : seen)
+        if (s == name) return true;
+    return false;
+}
+
 std::string check(const DesignRequest& r, const std::vector<std::string>& seen) {
-    auto given = [&](const char* name) {
-        for (const std::string& s : seen)
-            if (s == name) return true;
-        return false;
-    };
+    auto given = [&](const char* name) { return given_option(seen, name); };
     if (!given("--at")) return "'--design' needs '--at'";
     if (given("--for") && given("--max-nf")) return "'--for' and '--max-nf' cannot be combined";
     if (r.options.network.q && r.options.network.network == design::Network::l)
         return "'--q' goes with '--network pi' or '--network tee'";
+    if ((given("--tolerance-pct") || given("--seed")) && !given("--tolerance"))
+        return "'--tolerance-pct' and '--seed' go with '--tolerance'";
+    if (given("--tolerance") && !given("--tolerance-pct") && r.options.series == design::Series::exact)
+        return "'--tolerance' with '--series exact' needs '--tolerance-pct': exact values have no tolerance of their own";
     const std::string* outputs[] = {&r.output, &r.netlist, &r.s2p};
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)
@@ -152,9 +193,15 @@ DesignParsed parse_design_command_line(const std::vector<std::string>& args) {
         for (const std::string& s : seen)
             if (s == name) return {std::nullopt, "option '" + name + "' given twice"};
         seen.push_back(name);
-        if (auto error = apply(r, name, taken.word.value); !error.empty()) return {std::nullopt, error};
+        // --tolerance alone: the default count of samples.
+        const bool alone = name == "--tolerance" && !taken.word.has_value;
+        const std::string value = alone ? std::to_string(design::DEFAULT_SAMPLES) : taken.word.value;
+        if (auto error = apply(r, name, value); !error.empty()) return {std::nullopt, error};
     }
     if (auto error = check(r, seen); !error.empty()) return {std::nullopt, error};
+    // Without --tolerance-pct a part varies by its series' tolerance.
+    if (r.tolerance && !given_option(seen, "--tolerance-pct"))
+        r.tolerance->tolerance = *design::series_tolerance(r.options.series);
     return {r, ""};
 }
 

@@ -7,6 +7,7 @@
 
 #include "band/command_line.h"
 #include "design/design.h"
+#include "design/tolerance.h"
 
 namespace kestrel::band {
 
@@ -17,6 +18,9 @@ struct DesignRequest {
     design::DesignOptions options;  // all but the frequency, which needs the file's unit
     bool csv = false;
     std::string output, netlist, s2p;  // empty: standard output, none, none
+    // --tolerance: the run's samples, seed and tolerance (--tolerance-pct,
+    // else the series' own).
+    std::optional<design::ToleranceSpec> tolerance;
     bool help = false, version = false;
 };
 

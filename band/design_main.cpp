@@ -13,13 +13,21 @@
 namespace kestrel::band {
 namespace {
 
+// The report or the CSV; with --tolerance, the report with the run's
+// section, or the run's CSV instead of the rows.
+std::string main_output(const DesignRequest& r, const design::Design& d, const design::BandInput& band) {
+    if (!r.tolerance) return r.csv ? design::design_csv(d) : design::design_report(d, band);
+    const design::ToleranceRun run = design::tolerance_run(d.schematic, design::prepare_band(band), d.at, *r.tolerance);
+    return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
+}
+
 // Each output whole or not at all; the report (or the CSV) last, so that a
 // failed file leaves standard output untouched.
 int write_outputs(const DesignRequest& r, const design::Design& d, const design::BandInput& band) {
     std::vector<std::pair<std::string, std::string>> files;
     if (!r.netlist.empty()) files.push_back({r.netlist, design::design_netlist(d, band)});
     if (!r.s2p.empty()) files.push_back({r.s2p, design::design_touchstone(d, band)});
-    files.push_back({r.output, r.csv ? design::design_csv(d) : design::design_report(d, band)});
+    files.push_back({r.output, main_output(r, d, band)});
     for (const auto& [path, text] : files) {
         BandOutput out(path);
         if (!out.open()) return file_error(out.error());

@@ -5,6 +5,7 @@
 
 #include "design/band_input.h"
 #include "design/design.h"
+#include "design/tolerance.h"
 
 namespace design {
 
@@ -13,6 +14,14 @@ std::string design_report(const Design& design, const BandInput& band);
 // freq_hz,s11_db,s21_db,s12_db,s22_db,nf_db,mu,mu_source,k,stable
 extern const char* const DESIGN_CSV_HEADER;
 std::string design_csv(const Design& design);
+
+// The section a tolerance run adds to the report: the spread of the
+// figures at F and the share of samples stable at every frequency.
+std::string tolerance_report(const ToleranceRun& run, const Design& design, const BandInput& band);
+// One line per sample under the header
+// sample,gt_db,nf_db,s11_db,s22_db,mu_min,mu_source_min,stable,REF,...
+// with each part's value (henries, farads, ohms) under its reference.
+std::string tolerance_csv(const ToleranceRun& run);
 
 std::string design_netlist(const Design& design, const BandInput& band);
 
