@@ -46,10 +46,11 @@ check-sanitize:
 
 bench:
 	$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHALCYON_BENCH=ON
-	$(CMAKE) --build build-bench -j $(JOBS) --target sweep_bench touchstone_bench band_bench
+	$(CMAKE) --build build-bench -j $(JOBS) --target sweep_bench touchstone_bench band_bench tolerance_bench
 	./build-bench/bin/sweep_bench
 	./build-bench/bin/touchstone_bench
 	./build-bench/bin/band_bench
+	./build-bench/bin/tolerance_bench
 
 fuzz:
 	./fuzz/run_all.sh $(or $(SECONDS),60)

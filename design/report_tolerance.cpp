@@ -47,7 +47,8 @@ std::string heading(const ToleranceRun& run, const Design& d) {
 
 std::string tolerance_report(const ToleranceRun& run, const Design& d, const BandInput& band) {
     const std::string at = " AT " + report::frequency(band, band.freq_hz[d.at]) + " " + report::unit(band);
-    std::string text = "\n" + heading(run, d);
+    std::string text(1, '\n');
+    text += heading(run, d);
     text += spread_line("GT" + at + ", DB", run, [](const Sample& s) { return s.gt_db; }, 2);
     text += spread_line("NF" + at + ", DB", run, [](const Sample& s) { return s.nf_db; }, 3);
     text += spread_line("INPUT RETURN LOSS" + at + ", DB", run, [](const Sample& s) { return -s.s11_db; }, 2);

@@ -88,6 +88,59 @@ TEST(DesignCommandLine, UsageErrors) {
     }
 }
 
+TEST(DesignCommandLine, Tolerance) {
+    struct Case {
+        std::vector<std::string> extra;
+        int samples;
+        std::uint64_t seed;
+        double tolerance;
+    } cases[] = {
+        {{"--tolerance"}, 1000, 1, 0.05},
+        {{"--tolerance", "--csv"}, 1000, 1, 0.05},  // the next argument is an option: not the count
+        {{"--csv", "--tolerance"}, 1000, 1, 0.05},
+        {{"--tolerance", "250"}, 250, 1, 0.05},
+        {{"--tolerance=40", "--series", "E12"}, 40, 1, 0.10},
+        {{"--series", "e48", "--tolerance"}, 1000, 1, 0.02},
+        {{"--tolerance", "--series", "E96", "--seed", "18446744073709551615"}, 1000, 18446744073709551615ULL, 0.01},
+        {{"--tolerance-pct", "2.5", "--tolerance", "7", "--seed=0"}, 7, 0, 0.025},
+        {{"--tolerance", "--series", "exact", "--tolerance-pct", "1"}, 1000, 1, 0.01},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--design", "a.s2p", "--at", "1"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto p = parse_design_command_line(args);
+        ASSERT_TRUE(p.request && p.request->tolerance) << c.extra[0] << ": " << p.usage_error;
+        EXPECT_EQ(p.request->tolerance->samples, c.samples) << c.extra[0];
+        EXPECT_EQ(p.request->tolerance->seed, c.seed) << c.extra[0];
+        EXPECT_DOUBLE_EQ(p.request->tolerance->tolerance, c.tolerance) << c.extra[0];
+    }
+    EXPECT_FALSE(parse_design_command_line({"--design", "a.s2p", "--at", "1"}).request->tolerance);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> errors = {
+        {{"--tolerance", "0"}, "invalid argument '0' for '--tolerance' (a count of samples, 1 to 1000000)"},
+        {{"--tolerance=1000001"}, "invalid argument '1000001' for '--tolerance' (a count of samples, 1 to 1000000)"},
+        {{"--tolerance=", "--csv"}, "invalid argument '' for '--tolerance' (a count of samples, 1 to 1000000)"},
+        {{"--tolerance", "1e3"}, "invalid argument '1e3' for '--tolerance' (a count of samples, 1 to 1000000)"},
+        {{"--tolerance", "-5"}, "unrecognized option '-5'"},
+        {{"--tolerance", "--seed", "-1"}, "invalid argument '-1' for '--seed' (a whole number, 0 to 18446744073709551615)"},
+        {{"--tolerance", "--seed", "18446744073709551616"},
+         "invalid argument '18446744073709551616' for '--seed' (a whole number, 0 to 18446744073709551615)"},
+        {{"--tolerance", "--tolerance-pct", "100"}, "invalid argument '100' for '--tolerance-pct' (a percentage above 0, below 100)"},
+        {{"--tolerance", "--tolerance-pct", "0"}, "invalid argument '0' for '--tolerance-pct' (a percentage above 0, below 100)"},
+        {{"--seed", "3"}, "'--tolerance-pct' and '--seed' go with '--tolerance'"},
+        {{"--tolerance-pct", "3"}, "'--tolerance-pct' and '--seed' go with '--tolerance'"},
+        {{"--tolerance", "--series", "exact"},
+         "'--tolerance' with '--series exact' needs '--tolerance-pct': exact values have no tolerance of their own"},
+        {{"--tolerance", "--tolerance", "5"}, "option '--tolerance' given twice"},
+    };
+    for (const auto& [extra, message] : errors) {
+        std::vector<std::string> args = {"--design", "a.s2p", "--at", "1"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const auto p = parse_design_command_line(args);
+        EXPECT_FALSE(p.request) << extra[0];
+        EXPECT_EQ(p.usage_error, message);
+    }
+}
+
 TEST(DesignCommandLine, AsksForDesign) {
     EXPECT_TRUE(kestrel::band::asks_for_design({"--at", "1", "--design", "a"}));
     EXPECT_TRUE(kestrel::band::asks_for_design({"--design=a"}));
