@@ -15,7 +15,7 @@
 
 namespace design {
 
-inline constexpr int DEFAULT_SAMPLES = 1000, MOST_SAMPLES = 1000000;
+inline constexpr int DEFAULT_SAMPLES = 1000, MOST_SAMPLES = 100000;
 inline constexpr std::uint64_t DEFAULT_SEED = 1;
 
 struct ToleranceSpec {

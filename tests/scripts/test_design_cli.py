@@ -50,6 +50,9 @@ USAGE = [
     D + ["--from", "1GHz", "--to", "1.5GHz"],   # F outside the range asked for
     D + ["--from", "1.5GHz", "--to", "1GHz"],
     D + ["--chart", BFU],
+    D + ["--tolerance", "0"],
+    D + ["--seed", "7"],                        # without --tolerance
+    D + ["--series", "exact", "--tolerance"],   # exact values: --tolerance-pct needed
 ]
 FAILS = [
     (["--design", os.path.join(SOURCE, "no_such_file.s2p"), "--at", "1GHz"], "no_such_file.s2p"),

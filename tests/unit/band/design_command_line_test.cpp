@@ -116,10 +116,10 @@ TEST(DesignCommandLine, Tolerance) {
     }
     EXPECT_FALSE(parse_design_command_line({"--design", "a.s2p", "--at", "1"}).request->tolerance);
     const std::vector<std::pair<std::vector<std::string>, std::string>> errors = {
-        {{"--tolerance", "0"}, "invalid argument '0' for '--tolerance' (a count of samples, 1 to 1000000)"},
-        {{"--tolerance=1000001"}, "invalid argument '1000001' for '--tolerance' (a count of samples, 1 to 1000000)"},
-        {{"--tolerance=", "--csv"}, "invalid argument '' for '--tolerance' (a count of samples, 1 to 1000000)"},
-        {{"--tolerance", "1e3"}, "invalid argument '1e3' for '--tolerance' (a count of samples, 1 to 1000000)"},
+        {{"--tolerance", "0"}, "invalid argument '0' for '--tolerance' (a count of samples, 1 to 100000)"},
+        {{"--tolerance=100001"}, "invalid argument '100001' for '--tolerance' (a count of samples, 1 to 100000)"},
+        {{"--tolerance=", "--csv"}, "invalid argument '' for '--tolerance' (a count of samples, 1 to 100000)"},
+        {{"--tolerance", "1e3"}, "invalid argument '1e3' for '--tolerance' (a count of samples, 1 to 100000)"},
         {{"--tolerance", "-5"}, "unrecognized option '-5'"},
         {{"--tolerance", "--seed", "-1"}, "invalid argument '-1' for '--seed' (a whole number, 0 to 18446744073709551615)"},
         {{"--tolerance", "--seed", "18446744073709551616"},
