@@ -14,6 +14,7 @@
 
 #include "twoport/noise.h"
 #include "twoport/reflection.h"
+#include "elements.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using design::Connection;
 using design::Element;
 using design::Kind;
 using design::Schematic;
+using design::testing::element;
 
 const double F = 915e6, W = 2 * std::numbers::pi * F;
 
@@ -35,14 +37,6 @@ design::BandInput transistor() {
     band.noise = {twoport::NoiseParams{std::pow(10, 0.947 / 10), std::polar(0.089, 161.4 * std::numbers::pi / 180), 4.66}};
     band.has_noise_rows = true;
     return band;
-}
-
-Element element(Connection c, Kind kind, double value) {
-    Element e;
-    e.connection = c;
-    e.parts[0].kind = kind;
-    e.parts[0].value = value;
-    return e;
 }
 
 double nf_factor(const Schematic& s, const design::BandInput& band) {

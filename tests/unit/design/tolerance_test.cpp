@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "design/part_sampler.h"
+#include "elements.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ using design::Connection;
 using design::Element;
 using design::Kind;
 using design::Schematic;
-
-Element element(Connection c, Kind kind, double value) {
-    Element e;
-    e.connection = c;
-    e.parts[0].kind = kind;
-    e.parts[0].value = value;
-    return e;
-}
+using design::testing::element;
 
 // A through at 1 GHz, and at 2 GHz one whose S21 is 0.5 (no noise data).
 std::vector<design::DevicePoint> band() {
