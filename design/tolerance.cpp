@@ -8,16 +8,6 @@
 #include "twoport/stability.h"
 
 namespace design {
-namespace {
-
-std::vector<Part*> parts_of(Schematic& schematic) {
-    std::vector<Part*> parts;
-    for (Element& e : schematic.elements)
-        for (int i = 0; i < e.count; ++i) parts.push_back(&e.parts[static_cast<std::size_t>(i)]);
-    return parts;
-}
-
-}  // namespace
 
 std::vector<const Part*> parts_in_order(const Schematic& schematic) {
     std::vector<const Part*> parts;
@@ -50,19 +40,20 @@ ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DeviceP
                            const ToleranceSpec& spec) {
     ToleranceRun run;
     run.spec = spec;
-    const std::vector<const Part*> nominal = parts_in_order(schematic);
-    for (const Part* p : nominal) run.refs.push_back(p->ref);
+    std::vector<double> nominal;
+    for (const Part* p : parts_in_order(schematic)) run.refs.push_back(p->ref), nominal.push_back(p->value);
     Schematic work = schematic;
-    const std::vector<Part*> varied = parts_of(work);
     PartSampler sampler(spec.seed, spec.tolerance);
     run.samples.reserve(static_cast<std::size_t>(spec.samples));
     for (int k = 0; k < spec.samples; ++k) {
         std::vector<double> values;
-        values.reserve(varied.size());
-        for (std::size_t i = 0; i < varied.size(); ++i) {
-            varied[i]->value = nominal[i]->value * sampler.next();
-            values.push_back(varied[i]->value);
-        }
+        values.reserve(nominal.size());
+        for (Element& e : work.elements)
+            for (int i = 0; i < e.count; ++i) {
+                Part& part = e.parts[static_cast<std::size_t>(i)];
+                part.value = nominal[values.size()] * sampler.next();
+                values.push_back(part.value);
+            }
         Sample sample = analyse_sample(work, band, at);
         sample.values = std::move(values);
         run.stable += sample.stable ? 1 : 0;
