@@ -79,7 +79,8 @@ std::string apply_tolerance(DesignRequest& r, const std::string& name, const std
     design::ToleranceSpec& t = *r.tolerance;
     if (name == "--tolerance") {
         const auto n = whole_number(value, design::MOST_SAMPLES);
-        if (!n || *n == 0) return bad(name, value) + " (a count of samples, 1 to " + std::to_string(design::MOST_SAMPLES) + ")";
+        if (!n || *n == 0)
+            return bad(name, value) + " (a count of samples, 1 to " + std::to_string(design::MOST_SAMPLES) + ")";
         t.samples = static_cast<int>(*n);
     } else if (name == "--seed") {
         const auto seed = whole_number(value, UINT64_MAX);
@@ -87,7 +88,8 @@ std::string apply_tolerance(DesignRequest& r, const std::string& name, const std
         t.seed = *seed;
     } else {
         const auto percent = number(value);
-        if (!percent || !(*percent > 0 && *percent < 100)) return bad(name, value) + " (a percentage above 0, below 100)";
+        if (!percent || !(*percent > 0 && *percent < 100))
+            return bad(name, value) + " (a percentage above 0, below 100)";
         t.tolerance = *percent / 100;
     }
     return "";
@@ -137,7 +139,8 @@ std::string apply(DesignRequest& r, const std::string& name, const std::string& 
         else o.goal = {design::Goal::max_nf, *x};
         return "";
     }
-    if (name == "--tolerance" || name == "--tolerance-pct" || name == "--seed") return apply_tolerance(r, name, value);
+    if (name == "--tolerance" || name == "--tolerance-pct" || name == "--seed")
+        return apply_tolerance(r, name, value);
     if (name == "--at" || name == "--from" || name == "--to") {
         const auto f = parse_frequency(value);
         if (!f) return "invalid frequency for '" + name + "': '" + value + "'";
@@ -163,7 +166,8 @@ std::string check(const DesignRequest& r, const std::vector<std::string>& seen) 
     if ((given("--tolerance-pct") || given("--seed")) && !given("--tolerance"))
         return "'--tolerance-pct' and '--seed' go with '--tolerance'";
     if (given("--tolerance") && !given("--tolerance-pct") && r.options.series == design::Series::exact)
-        return "'--tolerance' with '--series exact' needs '--tolerance-pct': exact values have no tolerance of their own";
+        return "'--tolerance' with '--series exact' needs '--tolerance-pct': "
+               "exact values have no tolerance of their own";
     const std::string* outputs[] = {&r.output, &r.netlist, &r.s2p};
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)

@@ -21,7 +21,9 @@ std::string printable(const std::string& name) {
     return out;
 }
 
-std::string frequency_text(const BandInput& band, double hz) { return report::frequency(band, hz) + " " + report::unit(band); }
+std::string frequency_text(const BandInput& band, double hz) {
+    return report::frequency(band, hz) + " " + report::unit(band);
+}
 
 std::string command_text(const Design& design, const BandInput& band) {
     std::string at = frequency_text(band, band.freq_hz[design.at]);
