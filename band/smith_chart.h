@@ -45,6 +45,10 @@ struct ChartAnalysis {
 };
 
 ChartAnalysis analyse_chart(const BandSource& source, const ChartRequest& request);
+// The same for one two-port and its noise (none: no noise circles), as the
+// design picture draws its stabilised transistor.
+ChartAnalysis analyse_chart_at(const BandPoint& point, const std::optional<NoiseParameters>& noise,
+                               const std::vector<double>& gain_db, const std::vector<double>& nf_db);
 
 std::string smith_chart_svg(const BandSource& source, const ChartRequest& request);
 
