@@ -58,7 +58,7 @@ struct ChartAnalysis {
     bool gamma_opt_unstable = false;  // |Γout| > 1 with Γopt at the input
     bool gain_from_mag = false;       // the default levels are below MAG, not MSG
     std::optional<MarkedTermination> marked_source, marked_load;
-    std::optional<double> marked_gt_db;  // GT with both marked, when finite and positive
+    std::optional<double> marked_gt_db;  // GT with both marked (a transducer gain), when finite and positive
     // The file's frequencies on either side of F when F is none of them:
     // of the S-parameters, and of the noise rows.
     std::optional<std::array<double, 2>> between, noise_between;

@@ -123,13 +123,19 @@ std::string between_text(const std::array<double, 2>& f) {
     return "INTERPOLATED BETWEEN " + draw::frequency_text(f[0]) + " AND " + draw::frequency_text(f[1]);
 }
 
-std::vector<std::string> figure_lines(const ChartAnalysis& a, const ChartRequest& r) {
+struct FigureLine {
+    std::string text;
+    bool marked_pair = false;  // what the marked terminations give together
+};
+
+std::vector<FigureLine> figure_lines(const ChartAnalysis& a, const ChartRequest& r) {
     const BandValues& v = a.values;
-    std::vector<std::string> lines{"File: " + r.file};
+    std::vector<FigureLine> lines{{"File: " + r.file}};
     std::string f = "F = " + draw::frequency_text(r.freq_hz);
     if (a.between) f += "    " + between_text(*a.between);
-    lines.push_back(f + "    NORMALISED TO 50 OHMS");
-    if (a.noise_between) lines.push_back("Noise parameters " + between_text(*a.noise_between));
+    lines.push_back({f + "    NORMALISED TO 50 OHMS"});
+    // The noise rows said apart only where they lie elsewhere than the S-parameters' points.
+    if (a.noise_between && a.noise_between != a.between) lines.push_back({"Noise parameters " + between_text(*a.noise_between)});
     std::string k = "K = " + (v.k ? fixed(*v.k, 4) : std::string("none (S12 S21 = 0)")) +
                     "    \u03bc = " + (v.mu_load ? fixed(*v.mu_load, 4) : std::string("none")) +
                     "    |\u0394| = " + fixed(v.delta_mag, 4);
@@ -137,13 +143,22 @@ std::vector<std::string> figure_lines(const ChartAnalysis& a, const ChartRequest
     else if (v.msg_db) k += "    MSG = " + fixed(*v.msg_db, 2) + " dB (not unconditionally stable)";
     else k += v.stable ? "    unconditionally stable" : "    not unconditionally stable";
     if (v.noise) k += "    NFmin = " + fixed(v.noise->nfmin_db, 2) + " dB";
-    lines.push_back(k);
+    lines.push_back({k});
     if (a.marked_source && a.marked_load) {
+        // A gain has no meaning where the amplifier may oscillate.
         const bool unstable = a.marked_source->unstable || a.marked_load->unstable;
-        lines.push_back("With \u0393S and \u0393L as marked: GT = " + (a.marked_gt_db ? fixed(*a.marked_gt_db, 2) + " dB" : std::string("none")) +
-                        (unstable ? ", UNSTABLE" : ""));
+        const std::string gt = a.marked_gt_db ? "GT = " + fixed(*a.marked_gt_db, 2) + " dB" : std::string("GT: none");
+        lines.push_back({"With \u0393S and \u0393L as marked: " + (unstable ? std::string("UNSTABLE") : gt), true});
     }
     return lines;
+}
+
+// The line of the marked pair carries its GT for scripts.
+std::string figure_line(const FigureLine& line, double y, const ChartAnalysis& a) {
+    draw::Element t = draw::text_at(40, y);
+    if (line.marked_pair) t.attr("class", "marked-pair");
+    if (line.marked_pair && a.marked_gt_db) t.number("data-gt-db", *a.marked_gt_db);
+    return t.attr("font-size", "14").text(line.text);
 }
 
 }  // namespace
@@ -152,8 +167,8 @@ ChartLegend smith_chart_legend(const ChartAnalysis& a, const ChartRequest& r, do
     std::string out = draw::group("legend").open();
     const double left = plane_legend(out, a.source, 40, top, true, a), right = plane_legend(out, a.load, 600, top, false, a);
     double y = std::max(left, right) + 36;
-    for (const std::string& line : figure_lines(a, r)) {
-        out += draw::text_at(40, y).attr("font-size", "14").text(line);
+    for (const FigureLine& line : figure_lines(a, r)) {
+        out += figure_line(line, y, a);
         y += FIGURE_LINE;
     }
     return {out + draw::group_end(), y - FIGURE_LINE};

@@ -190,6 +190,10 @@ std::string label_element(const PlaneDrawing& p, const Placed& l) {
         draw::Element line = draw::line(l.leader->x0, l.leader->y0, l.leader->x1, l.leader->y1);
         out += names(line, p, l, "leader").attr("stroke", l.colour).attr("stroke-width", "0.8").line();
     }
+    // A ground of paper under the text: the lines it sits on stop short of it.
+    const draw::TextBox& b = l.box;
+    draw::Element ground = draw::rect(b.left - 1, b.top - 1, b.width() + 2, b.height() + 2);
+    out += names(ground, p, l, "label-ground").attr("fill", draw::palette::PAPER).line();
     const double baseline = l.box.top - offsets(l.text).top;
     draw::Element t = draw::text_at((l.box.left + l.box.right) / 2, baseline);
     names(t, p, l, "label").attr("font-size", "10").attr("text-anchor", "middle").attr("fill", l.colour);
