@@ -24,14 +24,16 @@ run: all
 
 test: tools check check-sanitize
 
-# rsvg-convert renders the band charts for the checks of their shaded side;
-# installed where the machine allows it, else those checks say they were
-# skipped.
+# rsvg-convert renders the pictures for the checks of their shaded side, and
+# the label checks measure text in DejaVu Sans; both installed where the
+# machine allows it, else those checks say they were skipped.
+PICTURE_PACKAGES = librsvg2-bin fonts-dejavu-core
 tools:
-	@command -v rsvg-convert >/dev/null 2>&1 || { command -v apt-get >/dev/null 2>&1 && [ "$$(id -u)" = 0 ] && \
-		{ apt-get install -y -qq --no-install-recommends librsvg2-bin >/dev/null 2>&1 || \
-		  { apt-get update -qq >/dev/null 2>&1 && apt-get install -y -qq --no-install-recommends librsvg2-bin >/dev/null 2>&1; }; } || \
-		echo "rsvg-convert not installed: the render checks will say they were skipped"; }
+	@{ command -v rsvg-convert >/dev/null 2>&1 && [ -e /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]; } || \
+	{ command -v apt-get >/dev/null 2>&1 && [ "$$(id -u)" = 0 ] && \
+		{ apt-get install -y -qq --no-install-recommends $(PICTURE_PACKAGES) >/dev/null 2>&1 || \
+		  { apt-get update -qq >/dev/null 2>&1 && apt-get install -y -qq --no-install-recommends $(PICTURE_PACKAGES) >/dev/null 2>&1; }; } || \
+		echo "rsvg-convert or DejaVu Sans not installed: the render and label checks will say they were skipped"; }
 
 check:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON
