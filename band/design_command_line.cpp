@@ -16,7 +16,8 @@ constexpr Option OPTIONS[] = {
     {"--for", true},         {"--max-nf", true},      {"--network", true}, {"--q", true},
     {"--series", true},      {"--q-inductor", true},  {"--q-capacitor", true},
     {"--margin", true},      {"--stabilise", true},   {"--csv", false},   {"--netlist", true},
-    {"--s2p", true},         {"-o", true},            {"--help", false},  {"--version", false},
+    {"--s2p", true},         {"--svg", true},         {"-o", true},       {"--help", false},
+    {"--version", false},
 };
 
 const Option* find_option(const std::string& name) {
@@ -79,8 +80,8 @@ std::string apply(DesignRequest& r, const std::string& name, const std::string& 
     auto& o = r.options;
     if (name == "--design") return r.file = value, value.empty() ? "an empty file name" : "";
     if (name == "--csv") return r.csv = true, "";
-    if (name == "-o" || name == "--netlist" || name == "--s2p") {
-        (name == "-o" ? r.output : name == "--netlist" ? r.netlist : r.s2p) = value;
+    if (name == "-o" || name == "--netlist" || name == "--s2p" || name == "--svg") {
+        (name == "-o" ? r.output : name == "--netlist" ? r.netlist : name == "--s2p" ? r.s2p : r.svg) = value;
         return value.empty() ? "option '" + name + "' needs a file name" : "";
     }
     if (name == "--q") return positive(o.network.q, name, value);
@@ -113,9 +114,9 @@ std::string check(const DesignRequest& r, const std::vector<std::string>& seen) 
     if (given("--for") && given("--max-nf")) return "'--for' and '--max-nf' cannot be combined";
     if (r.options.network.q && r.options.network.network == design::Network::l)
         return "'--q' goes with '--network pi' or '--network tee'";
-    const std::string* outputs[] = {&r.output, &r.netlist, &r.s2p};
-    for (int i = 0; i < 3; ++i)
-        for (int j = i + 1; j < 3; ++j)
+    const std::string* outputs[] = {&r.output, &r.netlist, &r.s2p, &r.svg};
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
             if (!outputs[i]->empty() && *outputs[i] == *outputs[j]) return "two outputs to the same file '" + *outputs[i] + "'";
     return "";
 }

@@ -15,6 +15,9 @@ extern const char* const DESIGN_CSV_HEADER;
 std::string design_csv(const Design& design);
 
 std::string design_netlist(const Design& design, const BandInput& band);
+// The transistor's name in the netlist (and the picture): the file's name
+// without folders and extension, as a SPICE name.
+std::string device_name(const std::string& file);
 
 // Version 1, "# HZ S MA R 50", with a noise block when the file has noise rows.
 std::string design_touchstone(const Design& design, const BandInput& band);

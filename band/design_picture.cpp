@@ -1,0 +1,65 @@
+#include "band/design_picture.h"
+
+#include <algorithm>
+
+#include "design/outputs.h"
+#include "design/picture.h"
+#include "draw/element.h"
+#include "draw/frequency_text.h"
+#include "draw/palette.h"
+#include "draw/svg.h"
+#include "twoport/decibel.h"
+
+namespace kestrel::band {
+namespace {
+
+constexpr double MARGIN = 40, RESPONSE_LEFT = 80, RESPONSE_WIDTH = 690, LOWER_HEIGHT = 640, PLANE_RADIUS = 205;
+
+const char* goal_text(const design::Goal goal) {
+    switch (goal) {
+    case design::Goal::noise: return "for the lowest noise figure";
+    case design::Goal::gain: return "for the highest gain";
+    case design::Goal::max_nf: return "for the highest gain within a noise figure";
+    }
+    return "";
+}
+
+// What was designed, its figures at F, and the command that made it.
+std::string heading(const design::Design& d, const design::BandInput& band) {
+    const double f = band.freq_hz[d.at];
+    const std::string title = band.file + ": amplifier at " + draw::frequency_text(f) + " " + goal_text(d.options.goal.goal);
+    std::string out = draw::text_at(MARGIN, 30).attr("font-size", "17").attr("font-weight", "bold").text(title);
+    const design::PointResponse& r = d.response[d.at];
+    std::string figures = "At F: GT " + draw::fixed(twoport::magnitude_db(r.s.m21), 2) + " dB";
+    if (r.nf_db) figures += ", NF " + draw::fixed(*r.nf_db, 3) + " dB";
+    figures += ", return loss " + draw::fixed(design::return_loss_db(r.s.m11), 1) + " dB in, " +
+               draw::fixed(design::return_loss_db(r.s.m22), 1) + " dB out.   Stable (\u03bc, \u03bc\u2032 > 1) at " +
+               std::to_string(d.summary.stable) + " of " + std::to_string(d.summary.points) + " frequencies.";
+    out += draw::text_at(MARGIN, 52).attr("font-size", "13").text(figures);
+    return out + draw::text_at(MARGIN, 71).attr("font-size", "11").attr("fill", draw::palette::GRID_LABEL)
+                     .text(design::command_text(d, band));
+}
+
+std::string section_title(double x, double y, const std::string& text) {
+    return draw::text_at(x, y).attr("font-size", "14").attr("font-weight", "bold").text(text);
+}
+
+}  // namespace
+
+std::string design_picture_svg(const design::Design& d, const design::BandInput& band) {
+    namespace picture = design::picture;
+    const double schematic_top = 112, schematic_height = picture::schematic_height(d);
+    const double width = std::max(1300.0, picture::schematic_width(d, band) + 2 * MARGIN);
+    const double lower = schematic_top + schematic_height + 34, height = lower + LOWER_HEIGHT;
+    std::string out = draw::header(width, height) + heading(d, band);
+    out += section_title(MARGIN, schematic_top - 10, "Schematic");
+    out += picture::schematic_drawing(d, band, {MARGIN, schematic_top, width - MARGIN, schematic_top + schematic_height});
+    out += section_title(MARGIN, lower, "The amplifier across the band");
+    out += picture::response_drawing(d, {RESPONSE_LEFT, lower + 8, RESPONSE_LEFT + RESPONSE_WIDTH, height - 10});
+    const double plane_left = RESPONSE_LEFT + RESPONSE_WIDTH + 60;
+    out += section_title(plane_left, lower, "Source plane at F");
+    (void)PLANE_RADIUS;
+    return out + draw::footer();
+}
+
+}  // namespace kestrel::band
