@@ -26,6 +26,7 @@ const char* goal_text(const design::Goal goal) {
 
 // What was designed, its figures at F, and the command that made it.
 std::string heading(const design::Design& d, const design::BandInput& band) {
+    namespace picture = design::picture;
     const double f = band.freq_hz[d.at];
     const std::string title = band.file + ": amplifier at " + draw::frequency_text(f) + " " + goal_text(d.options.goal.goal);
     std::string out = draw::text_at(MARGIN, 30).attr("font-size", "17").attr("font-weight", "bold").text(title);
@@ -33,9 +34,16 @@ std::string heading(const design::Design& d, const design::BandInput& band) {
     std::string figures = "At F: GT " + draw::fixed(twoport::magnitude_db(r.s.m21), 2) + " dB";
     if (r.nf_db) figures += ", NF " + draw::fixed(*r.nf_db, 3) + " dB";
     figures += ", return loss " + draw::fixed(design::return_loss_db(r.s.m11), 1) + " dB in, " +
-               draw::fixed(design::return_loss_db(r.s.m22), 1) + " dB out.   Stable (\u03bc, \u03bc\u2032 > 1) at " +
-               std::to_string(d.summary.stable) + " of " + std::to_string(d.summary.points) + " frequencies.";
+               draw::fixed(design::return_loss_db(r.s.m22), 1) + " dB out.";
     out += draw::text_at(MARGIN, 52).attr("font-size", "13").text(figures);
+    const design::Summary& s = d.summary;
+    const std::string counts = std::to_string(s.points - s.stable) + " of " + std::to_string(s.points);
+    draw::Element stability = draw::text_at(MARGIN + picture::text_width(figures, 13) + 14, 52).attr("font-size", "13");
+    if (s.stable == s.points)
+        out += stability.text("Stable (\u03bc, \u03bc\u2032 > 1) at all " + std::to_string(s.points) + " frequencies.");
+    else
+        out += stability.attr("fill", draw::palette::STABILITY).attr("font-weight", "bold")
+                   .text("May oscillate: \u03bc or \u03bc\u2032 \u2264 1 at " + counts + " frequencies.");
     return out + draw::text_at(MARGIN, 71).attr("font-size", "11").attr("fill", draw::palette::GRID_LABEL)
                      .text(design::command_text(d, band));
 }

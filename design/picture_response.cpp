@@ -27,7 +27,7 @@ using draw::palette::NOISE;
 
 // Return losses past this are drawn below the panel's floor: the gain keeps
 // its room.
-constexpr double S_FLOOR_DB = -50;
+constexpr double S_FLOOR_DB = -50, MU_CEILING = 2;
 constexpr double TOP_ROOM = 24, GAP = 16, BELOW = 110;
 
 struct Trace {
@@ -78,6 +78,8 @@ draw::Axis value_axis_of(const Design& d, const Panel& p, bool mu) {
         lo = std::max(std::floor((lo - 1) / 5) * 5, std::min(S_FLOOR_DB, std::floor(hi / 5) * 5 - 10));
         return draw::Axis{lo, std::ceil((hi + 1) / 5) * 5, p.box.bottom, p.box.top, false};
     }
+    // Far above 1 mu says no more than "stable": the panel keeps its room for the margin.
+    if (mu) hi = std::min(hi, std::max(MU_CEILING, lo + 0.5));
     const double margin = 0.04 * (hi - lo);
     return draw::value_axis(lo - margin, hi + margin, p.box.bottom, p.box.top);
 }
@@ -116,12 +118,12 @@ std::string trace_lines(const Design& d, const draw::Axis& x, double unit_hz, co
 }
 
 std::string span_rect(const draw::Axis& x, double unit_hz, const draw::PlotBox& b, const Span& s, const char* cls,
-                      const char* fill) {
+                      const char* fill, const char* opacity = "") {
     double x0 = x.pixel(s.from_hz / unit_hz), x1 = x.pixel(s.to_hz / unit_hz);
     if (x1 - x0 < 3) x0 -= 1.5, x1 += 1.5;
     draw::Element r = draw::rect(x0, b.top, x1 - x0, b.bottom - b.top);
     r.attr("class", cls).number("data-from-hz", s.from_hz).number("data-to-hz", s.to_hz);
-    return r.attr("fill", fill).line();
+    return r.attr("fill", fill).attr_if("fill-opacity", opacity).line();
 }
 
 std::string panel_group(const Design& d, const draw::Axis& x, const draw::DisplayUnit& unit, const Panel& p) {
@@ -131,9 +133,12 @@ std::string panel_group(const Design& d, const draw::Axis& x, const draw::Displa
     g.number("data-y-lo", p.y.lo).number("data-y-hi", p.y.hi).number("data-y-from", p.y.from).number("data-y-to", p.y.to);
     std::string out = g.open();
     if (d.summary.gain_1db) out += span_rect(x, unit.hz, p.box, *d.summary.gain_1db, "bandwidth", draw::palette::BANDWIDTH);
-    for (const Span& s : d.summary.unstable) out += span_rect(x, unit.hz, p.box, s, "unstable", draw::palette::UNSTABLE);
+    const bool mu = std::string(p.id) == "response-mu";
+    // Where the amplifier may oscillate is shown where mu is, over the bandwidth.
+    if (mu)
+        for (const Span& s : d.summary.unstable) out += span_rect(x, unit.hz, p.box, s, "unstable", draw::palette::UNSTABLE, "0.75");
     out += draw::panel_frame(p.box, x, p.y, p.title);
-    if (std::string(p.id) == "response-mu") {
+    if (mu) {
         const double y1 = p.y.pixel(1);
         out += draw::line(p.box.left, y1, p.box.right, y1).attr("stroke", draw::palette::REFERENCE)
                    .attr("stroke-dasharray", "2 3").line();
@@ -196,7 +201,7 @@ std::string legend(const std::vector<Panel>& panels, const Design& d, const draw
     item(swatch(draw::palette::REFERENCE, "2 3"), "\u03bc = 1");
     if (const auto& s = d.summary.gain_1db)
         item(patch(draw::palette::BANDWIDTH), "1 dB gain bandwidth: " + span_text(*s, draw::display_unit(d.response[d.at].freq_hz)));
-    if (!d.summary.unstable.empty()) item(patch(draw::palette::UNSTABLE), "not stable");
+    if (!d.summary.unstable.empty()) item(patch(draw::palette::UNSTABLE), "not stable: \u03bc or \u03bc\u2032 \u2264 1");
     return out + draw::group_end();
 }
 
