@@ -69,7 +69,7 @@ int run_band_or_plot(const Request& r, const BandSource& s) {
 
 int run_chart(const Request& r, const BandSource& s) {
     if (auto error = outside(r, s, *r.at)) return file_error(*error);
-    ChartRequest c{r.file, r.at->hz(s.unit_hz), r.gain_db, r.nf_db};
+    ChartRequest c{r.file, r.at->hz(s.unit_hz), r.gain_db, r.nf_db, r.mark_source, r.mark_load};
     return write_out(r, smith_chart_svg(s, c));
 }
 

@@ -1,5 +1,5 @@
-// The band plot: gains in dB above, mu and mu' below, on one frequency
-// axis; the spans where the device is not unconditionally stable shaded
+// The band plot: gains in dB above, the noise figure in dB on its own axis
+// (when the file has noise data), mu and mu' below, on one frequency axis; the spans where the device is not unconditionally stable shaded
 // in both panels. The points go by one at a time, reduced to what the
 // pixel columns show: a plot of any band stays small.
 #include "band/band_plot.h"
@@ -21,13 +21,13 @@ struct SeriesKind {
 };
 
 const SeriesKind SERIES[] = {
-    {Quantity::s21_db, {"s21_db", "|S21|\u00b2", S21, "", true}},
-    {Quantity::mag_db, {"mag_db", "MAG (stable)", GAIN, "", true}},
-    {Quantity::msg_db, {"msg_db", "MSG (not stable)", GAIN, "6 4", true}},
-    {Quantity::gumax_db, {"gumax_db", "GUmax", GUMAX, "", true}},
-    {Quantity::nfmin_db, {"nfmin_db", "NFmin", NOISE, "", true}},
-    {Quantity::mu_load, {"mu_load", "\u03bc (load)", MU_LOAD, "", false}},
-    {Quantity::mu_source, {"mu_source", "\u03bc\u2032 (source)", MU_SOURCE, "3 3", false}},
+    {Quantity::s21_db, {"s21_db", "|S21|\u00b2", S21, "", PanelKind::gain}},
+    {Quantity::mag_db, {"mag_db", "MAG (stable)", GAIN, "", PanelKind::gain}},
+    {Quantity::msg_db, {"msg_db", "MSG (not stable)", GAIN, "6 4", PanelKind::gain}},
+    {Quantity::gumax_db, {"gumax_db", "GUmax", GUMAX, "", PanelKind::gain}},
+    {Quantity::nfmin_db, {"nfmin_db", "NFmin", NOISE, "", PanelKind::noise}},
+    {Quantity::mu_load, {"mu_load", "\u03bc (load)", MU_LOAD, "", PanelKind::mu}},
+    {Quantity::mu_source, {"mu_source", "\u03bc\u2032 (source)", MU_SOURCE, "3 3", PanelKind::mu}},
 };
 
 std::optional<double> pick(const BandValues& v, Quantity q) {

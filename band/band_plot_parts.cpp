@@ -13,30 +13,56 @@
 namespace kestrel::band {
 namespace {
 
-constexpr double WIDTH = 1000, HEIGHT = 770, LEFT = PLOT_LEFT, RIGHT = PLOT_RIGHT;
-constexpr double GAIN_TOP = 60, GAIN_BOTTOM = 380, MU_TOP = 420, MU_BOTTOM = 620;
+constexpr double WIDTH = 1000, LEFT = PLOT_LEFT, RIGHT = PLOT_RIGHT, TOP = 60;
 
 struct Panel {
+    PanelKind kind;
     const char* id;
     draw::Axis y;
     draw::PlotBox box;
     std::string clip() const { return "url(#" + std::string(id) + ")"; }
 };
 
-draw::Axis panel_axis(const PlotData& d, bool gain, double top, double bottom) {
-    double lo = gain ? INFINITY : 1, hi = gain ? -INFINITY : 1;
+// Where each panel goes, top and bottom: with a noise panel the gains give
+// it room.
+struct Layout {
+    struct Place {
+        PanelKind kind;
+        const char* id;
+        const char* title;
+        double top, bottom;
+    };
+    std::vector<Place> panels;
+    double height;
+};
+
+Layout layout(bool noise) {
+    if (!noise)
+        return {{{PanelKind::gain, "panel-gain", "Gain (dB)", TOP, 380}, {PanelKind::mu, "panel-mu", "\u03bc, \u03bc\u2032", 420, 620}}, 770};
+    return {{{PanelKind::gain, "panel-gain", "Gain (dB)", TOP, 330},
+             {PanelKind::noise, "panel-noise", "NFmin (dB)", 360, 480},
+             {PanelKind::mu, "panel-mu", "\u03bc, \u03bc\u2032", 510, 670}},
+            820};
+}
+
+draw::Axis panel_axis(const PlotData& d, PanelKind kind, double top, double bottom) {
+    // mu's axis always shows 1; the noise figure's starts at 0 dB.
+    double lo = kind == PanelKind::mu ? 1 : kind == PanelKind::noise ? 0 : INFINITY;
+    double hi = kind == PanelKind::mu ? 1 : -INFINITY;
     for (const Series& s : d.series)
-        if (s.style.gain_panel == gain)
+        if (s.style.panel == kind)
             for (const auto& run : s.runs)
                 for (const TracePoint& p : run) lo = std::min(lo, p.value), hi = std::max(hi, p.value);
     if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
     // A little room, so that no line runs along the frame.
     const double margin = 0.04 * (hi - lo);
-    return draw::value_axis(lo - margin, hi + margin, bottom, top);
+    return draw::value_axis(kind == PanelKind::noise && lo == 0 ? 0 : lo - margin, hi + margin, bottom, top);
 }
 
-Panel panel(const PlotData& d, const char* id, bool gain, double top, double bottom) {
-    return {id, panel_axis(d, gain, top, bottom), {LEFT, RIGHT, top, bottom}};
+std::vector<Panel> panels_of(const PlotData& d, const Layout& l) {
+    std::vector<Panel> out;
+    for (const Layout::Place& p : l.panels) out.push_back({p.kind, p.id, panel_axis(d, p.kind, p.top, p.bottom), {LEFT, RIGHT, p.top, p.bottom}});
+    return out;
 }
 
 std::string unstable_spans(const PlotData& d, const Panel& p) {
@@ -66,9 +92,9 @@ std::string polylines(const PlotData& d, const Series& s, const Panel& p) {
     return out;
 }
 
-std::string legend(const PlotData& d) {
+std::string legend(const PlotData& d, double top) {
     std::string out = draw::group("legend").open();
-    double x = LEFT, y = 700;
+    double x = LEFT, y = top;
     auto item = [&](const std::string& mark, const std::string& label) {
         out += mark + draw::text_at(x + 32, y).text(label);
         // A grid of five columns keeps the labels apart.
@@ -86,7 +112,7 @@ std::string legend(const PlotData& d) {
     return out + draw::group_end();
 }
 
-std::string clip_paths(const Panel (&panels)[2]) {
+std::string clip_paths(const std::vector<Panel>& panels) {
     std::string out = draw::Element("defs").open();
     for (const Panel& p : panels) {
         const draw::PlotBox& b = p.box;
@@ -94,6 +120,12 @@ std::string clip_paths(const Panel (&panels)[2]) {
         out += draw::Element("clipPath").attr("id", p.id).wrap(box);
     }
     return out + draw::end_tag("defs");
+}
+
+bool has_noise(const PlotData& d) {
+    for (const Series& s : d.series)
+        if (s.style.panel == PanelKind::noise) return true;
+    return false;
 }
 
 }  // namespace
@@ -105,20 +137,22 @@ draw::Axis frequency_axis(double first_hz, double last_hz, const draw::DisplayUn
 
 std::string draw_band_plot(const PlotData& d) {
     const draw::Axis& x = d.x;
-    const Panel panels[2] = {panel(d, "panel-gain", true, GAIN_TOP, GAIN_BOTTOM), panel(d, "panel-mu", false, MU_TOP, MU_BOTTOM)};
-    std::string out = draw::header(WIDTH, HEIGHT) + clip_paths(panels);
+    const Layout l = layout(has_noise(d));
+    const std::vector<Panel> panels = panels_of(d, l);
+    std::string out = draw::header(WIDTH, l.height) + clip_paths(panels);
     out += draw::text_at(LEFT, 34).attr("font-size", "16").attr("font-weight", "bold").text(d.file + ": gains and stability");
-    for (int k = 0; k < 2; ++k) {
+    for (std::size_t k = 0; k < panels.size(); ++k) {
         const Panel& p = panels[k];
-        out += unstable_spans(d, p) + draw::panel_frame(p.box, x, p.y, k == 0 ? "Gain (dB)" : "\u03bc, \u03bc\u2032");
-        if (k == 1) {
+        out += unstable_spans(d, p) + draw::panel_frame(p.box, x, p.y, l.panels[k].title);
+        if (p.kind == PanelKind::mu) {
             const double y1 = p.y.pixel(1);
             out += draw::line(LEFT, y1, RIGHT, y1).attr("stroke", draw::palette::REFERENCE).attr("stroke-dasharray", "2 3").line();
         }
         for (const Series& s : d.series)
-            if (s.style.gain_panel == (k == 0)) out += polylines(d, s, p);
+            if (s.style.panel == p.kind) out += polylines(d, s, p);
     }
-    return out + draw::frequency_labels(panels[1].box, x, MU_BOTTOM + 16, d.unit) + legend(d) + draw::footer();
+    const double bottom = panels.back().box.bottom;
+    return out + draw::frequency_labels(panels.back().box, x, bottom + 16, d.unit) + legend(d, bottom + 80) + draw::footer();
 }
 
 }  // namespace kestrel::band

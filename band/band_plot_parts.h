@@ -9,12 +9,16 @@
 
 namespace kestrel::band {
 
+// The panels, top to bottom: gains in dB, the noise figure in dB (on its
+// own axis, only when the file has noise data), mu and mu'.
+enum class PanelKind { gain, noise, mu };
+
 struct SeriesStyle {
     const char* name;    // the data-series attribute
     const char* label;   // in the legend
     const char* colour;
     const char* dashes;  // empty: a solid line
-    bool gain_panel;     // dB above, mu below
+    PanelKind panel;
 };
 
 struct Series {

@@ -80,6 +80,14 @@ std::string levels_option(Request& r, const std::string& name, const std::string
     return "";
 }
 
+template <std::optional<std::complex<double>> Request::*Mark>
+std::string impedance_option(Request& r, const std::string& name, const std::string& value) {
+    auto z = parse_impedance(value);
+    if (!z) return "invalid impedance for '" + name + "': '" + value + "' (ohms with R > 0, as 25+10j or 25,10)";
+    r.*Mark = z;
+    return "";
+}
+
 template <std::optional<FrequencyArg> Request::*Frequency>
 std::string frequency_option(Request& r, const std::string& name, const std::string& value) {
     auto f = parse_frequency(value);
@@ -107,6 +115,8 @@ constexpr Option OPTIONS[] = {
     {"--at", Takes::value, frequency_option<&Request::at>},
     {"--gain", Takes::value, levels_option<&Request::gain_db>},
     {"--nf", Takes::value, levels_option<&Request::nf_db>},
+    {"--mark-source", Takes::value, impedance_option<&Request::mark_source>},
+    {"--mark-load", Takes::value, impedance_option<&Request::mark_load>},
     {"-o", Takes::value, output_option},
     {"--help", Takes::nothing, nullptr},
     {"--version", Takes::nothing, nullptr},
@@ -142,6 +152,7 @@ std::string check_combination(const Request& r) {
     if ((r.from || r.to) && r.mode == Mode::chart) return "'--from' and '--to' go with '--band' or '--plot'";
     if ((r.at || !r.gain_db.empty() || !r.nf_db.empty()) && r.mode != Mode::chart)
         return "'--at', '--gain' and '--nf' go with '--chart' only";
+    if ((r.mark_source || r.mark_load) && r.mode != Mode::chart) return "'--mark-source' and '--mark-load' go with '--chart' only";
     if (r.mode == Mode::chart && !r.at) return "'--chart' needs '--at'";
     return "";
 }
@@ -171,7 +182,41 @@ std::string take_option(const std::vector<std::string>& args, std::size_t& i, Re
     return option->apply(r, name, value);
 }
 
+// The reactance as written after its sign: "10j", "j10" or "j".
+std::optional<double> parse_reactance(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    const bool negative = text[0] == '-';
+    std::string_view digits = text.substr(1);
+    if (digits.front() == 'j') digits.remove_prefix(1);
+    else if (digits.back() == 'j') digits.remove_suffix(1);
+    else return std::nullopt;
+    if (digits.empty() || digits[0] == '+' || digits[0] == '-') return std::nullopt;
+    auto x = parse_decimal(digits);
+    if (!x) return std::nullopt;
+    return negative ? -*x : *x;
+}
+
 }  // namespace
+
+std::optional<std::complex<double>> parse_impedance(const std::string& typed) {
+    std::string text;
+    for (char c : typed)
+        if (c != ' ') text += c == 'J' ? 'j' : c;
+    std::optional<double> r, x = 0.0;
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+        r = parse_decimal(std::string_view(text).substr(0, comma));
+        x = parse_decimal(std::string_view(text).substr(comma + 1));
+    } else {
+        // The sign that starts the reactance: not the first character, not an exponent's.
+        std::size_t sign = std::string::npos;
+        for (std::size_t i = 1; i < text.size(); ++i)
+            if ((text[i] == '+' || text[i] == '-') && text[i - 1] != 'e' && text[i - 1] != 'E') sign = i;
+        r = parse_decimal(std::string_view(text).substr(0, sign));
+        if (sign != std::string::npos) x = parse_reactance(std::string_view(text).substr(sign));
+    }
+    if (!r || !x || !(*r > 0)) return std::nullopt;
+    return std::complex<double>(*r, *x);
+}
 
 std::optional<FrequencyArg> parse_frequency(const std::string& text) {
     std::size_t split = text.size();

@@ -4,6 +4,7 @@
 // FILE, the one operand, come in any order, with the other options
 // anywhere; "--" ends the options (a FILE whose name starts with "-").
 // Pure: the arguments to a request or a usage error.
+#include <complex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct Request {
     bool csv = false;
     std::optional<FrequencyArg> from, to, at;
     std::vector<double> gain_db, nf_db;  // empty: the default levels
+    std::optional<std::complex<double>> mark_source, mark_load;  // ohms, to mark on the charts
     std::string output;                  // empty: standard output
 };
 
@@ -36,6 +38,10 @@ struct Parsed {
 };
 
 Parsed parse_command_line(const std::vector<std::string>& args);
+
+// An impedance in ohms as "25+10j", "25-10j", "25+j10", "25,10" or "25"
+// (spaces anywhere): a finite resistance above 0 and a finite reactance.
+std::optional<std::complex<double>> parse_impedance(const std::string& text);
 
 // "2.4GHz", "2400MHz", "2.4e9Hz", "2.4": a finite number not below 0 with an
 // optional unit in any letter case.

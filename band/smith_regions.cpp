@@ -61,6 +61,19 @@ std::string circle_arc_path(const Circle& c, double view, const ChartView& v) {
     return d.str();
 }
 
+std::vector<Complex> circle_points(const Circle& c, double view, double step) {
+    if (std::fabs(std::abs(c.center) - c.radius) >= view || !(step > 0)) return {};
+    const Arc arc = arc_of(c);
+    const double h = half_angle(c, view);
+    const double steps = std::ceil(std::min(4095.0, 2 * h * c.radius / step));
+    const int n = std::max(1, static_cast<int>(steps));
+    std::vector<Complex> out;
+    // The whole circle: the last point would repeat the first.
+    const int last = h < PI ? n : n - 1;
+    for (int k = 0; k <= last; ++k) out.push_back(arc.at(-h + 2 * h * k / n));
+    return out;
+}
+
 std::string circle_region_path(const Circle& c, bool inside, double view, const ChartView& v) {
     const double d = std::abs(c.center), r = c.radius;
     draw::PathData in;

@@ -15,6 +15,7 @@ inline constexpr const char* STABILITY = "#c00000";   // stability circles, the 
 inline constexpr const char* GAIN = "#1f4fbf";        // MAG, MSG, gain circles
 inline constexpr const char* NOISE = "#138a36";       // NFmin, noise circles, the optimum source
 inline constexpr const char* MATCH = "black";         // the simultaneous conjugate match
+inline constexpr const char* TERMINATION = "#c0007a"; // a termination someone chose (marked, designed)
 inline constexpr const char* S21 = "#202020";
 inline constexpr const char* GUMAX = "#d9730d";
 inline constexpr const char* MU_LOAD = "#7b2a9e";

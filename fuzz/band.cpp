@@ -69,7 +69,8 @@ void check_pictures(const BandSource& s, const std::string& name, PointRange all
     if (p.size() >= 2) check_svg([&](const std::string& n) { return band_plot_svg(s, n, all); }, name, where + " plot");
     const double between = p.size() >= 2 ? p[0].freq_hz + (p[1].freq_hz - p[0].freq_hz) / 2 : p[0].freq_hz;
     for (double hz : {p.front().freq_hz, p[p.size() / 2].freq_hz, between})
-        check_svg([&](const std::string& n) { return smith_chart_svg(s, ChartRequest{n, hz, {}, {}}); }, name, where + " chart");
+        check_svg([&](const std::string& n) { return smith_chart_svg(s, ChartRequest{n, hz, {}, {}, Complex(25, 10), Complex(80, -40)}); },
+                  name, where + " chart");
 }
 
 }  // namespace

@@ -201,7 +201,14 @@ root = ET.fromstring(run.stdout)
 series = {p.get("data-series") for p in root.iter(NS + "polyline")}
 check(series == {"s21_db", "mag_db", "msg_db", "gumax_db", "nfmin_db", "mu_load", "mu_source"}, f"plot series {series}")
 spans = [(float(r.get("data-from-hz")), float(r.get("data-to-hz"))) for r in root.iter(NS + "rect") if r.get("class") == "unstable"]
-check(spans == [(4e8, 1.7e9), (4e8, 1.7e9)], f"plot spans {spans}")
+check(spans == [(4e8, 1.7e9)] * 3, f"plot spans {spans}: one per panel (gain, noise figure, mu)")
+# The noise figure on its own axis, the gains and mu on theirs.
+panels = {p.get("data-series"): p.get("clip-path") for p in root.iter(NS + "polyline")}
+check(panels["nfmin_db"] == "url(#panel-noise)" and panels["s21_db"] == "url(#panel-gain)" and
+      panels["mu_load"] == "url(#panel-mu)", f"plot panels {panels}")
+run = subprocess.run([KESTREL, "--plot", os.path.join(SHARED, "Spar_BFG310WXR_3V5mA.s2p")], capture_output=True)
+clips = {c.get("id") for c in ET.fromstring(run.stdout).iter(NS + "clipPath")}
+check(run.returncode == 0 and clips == {"panel-gain", "panel-mu"}, f"a file without noise data: panels {clips}")
 run = subprocess.run([KESTREL, "--plot", os.path.join(SHARED, "Amp.s2p")], capture_output=True)
 check(run.returncode == 0 and "logarithmic" in run.stdout.decode(), "a band of more than two decades on a logarithmic axis")
 check(not re.search(rb"(?i)\b(inf|nan)\b", run.stdout), "inf or nan in a plot")

@@ -9,6 +9,7 @@ namespace {
 using kestrel::band::Mode;
 using kestrel::band::parse_command_line;
 using kestrel::band::parse_frequency;
+using kestrel::band::parse_impedance;
 
 TEST(BandCommandLine, FrequenciesWithAndWithoutUnits) {
     struct Case {
@@ -29,6 +30,34 @@ TEST(BandCommandLine, FrequenciesWithAndWithoutUnits) {
             EXPECT_DOUBLE_EQ(f->hz(1e6), c.hz_in_mhz_file) << c.text;
         }
     }
+}
+
+TEST(BandCommandLine, Impedances) {
+    struct Case {
+        const char* text;
+        double r, x;  // r 0: refused
+    } cases[] = {
+        {"25+10j", 25, 10},  {"25-10j", 25, -10}, {"25+j10", 25, 10}, {"25-j10", 25, -10}, {"25,10", 25, 10},
+        {"25,-10", 25, -10}, {"25", 25, 0},       {"25 + 10j", 25, 10}, {"1e2+1e-1j", 100, 0.1}, {"1E2-2E+1J", 100, -20},
+        {"+50+0j", 50, 0},   {"50+j", 0, 0},      {"25+10", 0, 0},    {"-25+10j", 0, 0},   {"0,10", 0, 0},
+        {"10j", 0, 0},       {"", 0, 0},          {"25,", 0, 0},      {",10", 0, 0},       {"25+10j+1j", 0, 0},
+        {"inf", 0, 0},       {"25,nan", 0, 0},    {"25++10j", 0, 0},  {"1e999,1", 0, 0},   {"25+10jj", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto z = parse_impedance(c.text);
+        if (c.r == 0) {
+            EXPECT_FALSE(z) << c.text;
+        } else {
+            ASSERT_TRUE(z) << c.text;
+            EXPECT_EQ(z->real(), c.r) << c.text;
+            EXPECT_EQ(z->imag(), c.x) << c.text;
+        }
+    }
+    auto marked = parse_command_line({"--chart", "a.s2p", "--at", "1", "--mark-source", "25+10j", "--mark-load=60,-30"});
+    ASSERT_TRUE(marked.request) << marked.usage_error;
+    EXPECT_EQ(*marked.request->mark_source, std::complex<double>(25, 10));
+    EXPECT_EQ(*marked.request->mark_load, std::complex<double>(60, -30));
+    EXPECT_FALSE(parse_command_line({"--band", "a.s2p", "--mark-load", "60,-30"}).request);
 }
 
 TEST(BandCommandLine, Requests) {
