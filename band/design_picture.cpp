@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "band/design_picture_plane.h"
 #include "design/outputs.h"
 #include "design/picture.h"
 #include "draw/element.h"
@@ -13,7 +14,7 @@
 namespace kestrel::band {
 namespace {
 
-constexpr double MARGIN = 40, RESPONSE_LEFT = 80, RESPONSE_WIDTH = 690, LOWER_HEIGHT = 640, PLANE_RADIUS = 205;
+constexpr double MARGIN = 40, RESPONSE_LEFT = 80, RESPONSE_WIDTH = 690, LOWER_HEIGHT = 640;
 
 const char* goal_text(const design::Goal goal) {
     switch (goal) {
@@ -31,7 +32,14 @@ std::string heading(const design::Design& d, const design::BandInput& band) {
     const std::string title = band.file + ": amplifier at " + draw::frequency_text(f) + " " + goal_text(d.options.goal.goal);
     std::string out = draw::text_at(MARGIN, 30).attr("font-size", "17").attr("font-weight", "bold").text(title);
     const design::PointResponse& r = d.response[d.at];
-    std::string figures = "At F: GT " + draw::fixed(twoport::magnitude_db(r.s.m21), 2) + " dB";
+    std::string figures = "At F";
+    // Between the band's neighbours of F, when --from or --to leave it both.
+    if (band.at_interpolated && d.at > 0 && d.at + 1 < band.freq_hz.size())
+        figures += " (interpolated between " + draw::frequency_text(band.freq_hz[d.at - 1]) + " and " +
+                   draw::frequency_text(band.freq_hz[d.at + 1]) + ")";
+    else if (band.at_interpolated)
+        figures += " (interpolated)";
+    figures += ": GT " + draw::fixed(twoport::magnitude_db(r.s.m21), 2) + " dB";
     if (r.nf_db) figures += ", NF " + draw::fixed(*r.nf_db, 3) + " dB";
     figures += ", return loss " + draw::fixed(design::return_loss_db(r.s.m11), 1) + " dB in, " +
                draw::fixed(design::return_loss_db(r.s.m22), 1) + " dB out.";
@@ -65,8 +73,8 @@ std::string design_picture_svg(const design::Design& d, const design::BandInput&
     out += section_title(MARGIN, lower, "The amplifier across the band");
     out += picture::response_drawing(d, {RESPONSE_LEFT, lower + 8, RESPONSE_LEFT + RESPONSE_WIDTH, height - 10});
     const double plane_left = RESPONSE_LEFT + RESPONSE_WIDTH + 60;
-    out += section_title(plane_left, lower, "Source plane at F");
-    (void)PLANE_RADIUS;
+    out += section_title(plane_left, lower, "Source plane at F, normalised to 50 \u03a9");
+    out += design_source_plane(d, band, {plane_left, lower + 10, width - MARGIN, height - 10});
     return out + draw::footer();
 }
 
