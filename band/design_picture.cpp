@@ -9,12 +9,13 @@
 #include "draw/frequency_text.h"
 #include "draw/palette.h"
 #include "draw/svg.h"
+#include "draw/text_extent.h"
 #include "twoport/decibel.h"
 
 namespace kestrel::band {
 namespace {
 
-constexpr double MARGIN = 40, RESPONSE_LEFT = 80, RESPONSE_WIDTH = 690, LOWER_HEIGHT = 640;
+constexpr double MARGIN = 40, RESPONSE_LEFT = 80, RESPONSE_WIDTH = 690, LOWER_HEIGHT = 700;
 
 const char* goal_text(const design::Goal goal) {
     switch (goal) {
@@ -46,7 +47,7 @@ std::string heading(const design::Design& d, const design::BandInput& band) {
     out += draw::text_at(MARGIN, 52).attr("font-size", "13").text(figures);
     const design::Summary& s = d.summary;
     const std::string counts = std::to_string(s.points - s.stable) + " of " + std::to_string(s.points);
-    draw::Element stability = draw::text_at(MARGIN + picture::text_width(figures, 13) + 14, 52).attr("font-size", "13");
+    draw::Element stability = draw::text_at(MARGIN + draw::text_width(figures, 13) + 14, 52).attr("font-size", "13");
     if (s.stable == s.points)
         out += stability.text("Stable (\u03bc, \u03bc\u2032 > 1) at all " + std::to_string(s.points) + " frequencies.");
     else
@@ -65,7 +66,7 @@ std::string section_title(double x, double y, const std::string& text) {
 std::string design_picture_svg(const design::Design& d, const design::BandInput& band) {
     namespace picture = design::picture;
     const double schematic_top = 112, schematic_height = picture::schematic_height(d);
-    const double width = std::max(1300.0, picture::schematic_width(d, band) + 2 * MARGIN);
+    const double width = std::max(1400.0, picture::schematic_width(d, band) + 2 * MARGIN);
     const double lower = schematic_top + schematic_height + 34, height = lower + LOWER_HEIGHT;
     std::string out = draw::header(width, height) + heading(d, band);
     out += section_title(MARGIN, schematic_top - 10, "Schematic");

@@ -4,6 +4,7 @@
 // gives each marked point's value.
 #include "band/design_picture_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "draw/element.h"
 #include "draw/palette.h"
 #include "draw/svg.h"
+#include "draw/text_extent.h"
 #include "twoport/decibel.h"
 #include "twoport/reflection.h"
 
@@ -87,10 +89,10 @@ std::vector<LegendLine> legend_lines(const design::picture::SourcePlane& p, cons
 // The text in lines of at most `width` pixels, broken after "; " or ", ".
 std::vector<std::string> wrapped(std::string text, double width) {
     std::vector<std::string> lines;
-    while (design::picture::text_width(text, LEGEND_SIZE) > width) {
+    while (draw::text_width(text, LEGEND_SIZE) > width) {
         std::size_t cut = std::string::npos;
         for (std::size_t at = text.find_first_of(";,"); at != std::string::npos; at = text.find_first_of(";,", at + 1))
-            if (design::picture::text_width(text.substr(0, at + 1), LEGEND_SIZE) <= width) cut = at;
+            if (draw::text_width(text.substr(0, at + 1), LEGEND_SIZE) <= width) cut = at;
         if (cut == std::string::npos) break;
         lines.push_back(text.substr(0, cut + 1));
         text = "   " + text.substr(text.find_first_not_of(' ', cut + 1));
@@ -99,30 +101,54 @@ std::vector<std::string> wrapped(std::string text, double width) {
     return lines;
 }
 
+// Of marks closer than `apart` (one point, as a person sees it) only the
+// one drawn last, over the others, keeps its tag; the legend names them all.
+void one_tag_a_point(std::vector<PlaneMark>& marks, double apart) {
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        for (std::size_t j = i + 1; j < marks.size(); ++j)
+            if (std::abs(marks[i].gamma - marks[j].gamma) < apart) marks[i].tag.clear();
+}
+
+// The legend's lines, wrapped to the width of the plane's box.
+std::vector<std::pair<const LegendLine*, std::string>> legend_pieces(const std::vector<LegendLine>& lines, double width) {
+    std::vector<std::pair<const LegendLine*, std::string>> out;
+    for (const LegendLine& l : lines) {
+        bool first = true;
+        for (std::string& piece : wrapped(l.text, width - 34)) out.push_back({first ? &l : nullptr, std::move(piece)}), first = false;
+    }
+    return out;
+}
+
+PlaneMark built_mark(const design::picture::SourcePlane& p) {
+    PlaneMark built = termination_mark("gamma-s-built", "built", p.gamma_s_built, unstable_at(p.s, p.gamma_s_built));
+    built.numbers = {{"ga-db", p.ga_db}};
+    if (p.nf_db) built.numbers.push_back({"nf-db", *p.nf_db});
+    built.colour = draw::palette::FRAME;
+    return built;
+}
+
 }  // namespace
 
 std::string design_source_plane(const design::Design& d, const design::BandInput& band, const design::picture::Box& box) {
     const design::picture::SourcePlane p = design::picture::source_plane(d, band);
     const ChartAnalysis a = analysis_of(p, band.freq_hz[d.at]);
-    const double radius = (box.right - box.left) / 2 / 1.13;
+    const std::vector<LegendLine> lines = legend_lines(p, a);
+    const auto pieces = legend_pieces(lines, box.right - box.left);
+    // The chart as large as the box leaves room for, with its grid's numbers round it.
+    const double legend = static_cast<double>(pieces.size()) * LEGEND_LINE + 18;
+    const double radius = std::min((box.right - box.left) / 2 / 1.13, (box.bottom - box.top - legend) / 2.23);
     const draw::ChartView view{(box.left + box.right) / 2, box.top + 1.1 * radius, radius};
     PlaneDrawing plane = source_plane_drawing(a, view, "design-source-plane");
-    PlaneMark chosen = termination_mark("gamma-s", "\u0393S", p.gamma_s, unstable_at(p.s, p.gamma_s));
-    PlaneMark built = termination_mark("gamma-s-built", "built", p.gamma_s_built, unstable_at(p.s, p.gamma_s_built));
-    built.numbers = {{"ga-db", p.ga_db}};
-    if (p.nf_db) built.numbers.push_back({"nf-db", *p.nf_db});
-    built.colour = draw::palette::FRAME;
-    // Under Γopt and ΓMS: the chosen source is often Γopt itself.
-    plane.marks.insert(plane.marks.begin(), {chosen, built});
-    std::string out = smith_plane_svg(plane);
+    // Under Γopt and ΓMS: the chosen source is often one of them.
+    plane.marks.insert(plane.marks.begin(),
+                       {termination_mark("gamma-s", "\u0393S", p.gamma_s, unstable_at(p.s, p.gamma_s)), built_mark(p)});
+    one_tag_a_point(plane.marks, 2 / radius);
+    std::string out = smith_plane_svg(plane) + draw::group("plane-legend").open();
     double y = view.cy + 1.13 * radius + 18;
-    out += draw::group("plane-legend").open();
-    for (const LegendLine& l : legend_lines(p, a)) {
-        out += legend_mark(l, box.left, y);
-        for (const std::string& piece : wrapped(l.text, box.right - box.left - 34)) {
-            out += draw::text_at(box.left + 34, y).px("font-size", LEGEND_SIZE).text(piece);
-            y += LEGEND_LINE;
-        }
+    for (const auto& [line, piece] : pieces) {
+        if (line) out += legend_mark(*line, box.left, y);
+        out += draw::text_at(box.left + 34, y).px("font-size", LEGEND_SIZE).text(piece);
+        y += LEGEND_LINE;
     }
     return out + draw::group_end();
 }

@@ -6,7 +6,6 @@
 // and the built source). Pure: the design in, SVG text and values out.
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "design/band_input.h"
 #include "design/design.h"
@@ -49,9 +48,5 @@ SourcePlane source_plane(const Design& d, const BandInput& band);
 
 // A part's value as a picture writes it: "3.9 nH", "1.6 pF", "36 Ω", "1.5 kΩ".
 std::string value_text(Kind kind, double value);
-// The width in pixels a text takes in the picture's font (DejaVu Sans) at
-// `size`: an estimate from the widths of its kinds of characters, a
-// little over rather than under.
-double text_width(std::string_view text, double size);
 
 }  // namespace design::picture

@@ -15,6 +15,7 @@
 #include "draw/plot_axis.h"
 #include "draw/plot_frame.h"
 #include "draw/svg.h"
+#include "draw/text_extent.h"
 #include "numeric/shortest_text.h"
 #include "twoport/decibel.h"
 
@@ -162,7 +163,7 @@ std::string f_marker(const Design& d, const draw::Axis& x, const draw::DisplayUn
     std::string out = draw::line(px, top, px, bottom).attr("class", "design-frequency").number("data-freq-hz", f)
                           .attr("stroke", draw::palette::FRAME).attr("stroke-width", "1.2").attr("stroke-dasharray", "6 3").line();
     const std::string label = "F = " + draw::frequency_text(f);
-    const double w = text_width(label, 12);
+    const double w = draw::text_width(label, 12);
     const double at = std::clamp(px, x.from + w / 2, x.to - w / 2);
     return out + draw::text_at(at, top - 7).attr("text-anchor", "middle").attr("font-size", "12").text(label);
 }
@@ -184,7 +185,7 @@ std::string legend(const std::vector<Panel>& panels, const Design& d, const draw
     double x = area.left;
     // An item: its mark drawn at (x, y), and its label; a new row where it would not fit.
     auto item = [&](const std::function<std::string()>& mark, const std::string& label) {
-        const double w = 34 + text_width(label, 12) + 18;
+        const double w = 34 + draw::text_width(label, 12) + 18;
         if (x + w > area.right && x > area.left) x = area.left, y += 20;
         out += mark() + draw::text_at(x + 32, y).attr("font-size", "12").text(label);
         x += w;

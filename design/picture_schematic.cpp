@@ -11,6 +11,7 @@
 #include "draw/element.h"
 #include "draw/palette.h"
 #include "draw/svg.h"
+#include "draw/text_extent.h"
 #include "draw/symbols.h"
 #include "numeric/shortest_text.h"
 
@@ -50,8 +51,9 @@ std::optional<double> part_q(const Part& p, const DesignOptions& o) {
 
 double label_width(const Part& p, const DesignOptions& o) {
     const auto q = part_q(p, o);
-    const double title = text_width(part_title(p), LABEL_SIZE);
-    return q ? std::max(title, text_width("Q " + numeric::shortest_text(*q), Q_SIZE)) : title;
+    // The reference is bold, wider than the font's regular advances say.
+    const double title = draw::text_width(part_title(p), LABEL_SIZE) + 0.1 * draw::text_width(p.ref, LABEL_SIZE);
+    return q ? std::max(title, draw::text_width("Q " + numeric::shortest_text(*q), Q_SIZE)) : title;
 }
 
 // The part's reference (bold) and value, and its Q under them for a part with loss.
@@ -102,7 +104,7 @@ double slot_width(const Layout& l, const Slot& s) {
     const DesignOptions& o = l.design.options;
     if (s.kind == SlotKind::port_in) return 100;
     if (s.kind == SlotKind::port_out) return 100;
-    if (s.kind == SlotKind::device) return std::max(110.0, text_width(l.device, 13) + 30) + 44;
+    if (s.kind == SlotKind::device) return std::max(110.0, draw::text_width(l.device, 13) + 30) + 44;
     const Element& e = *s.element;
     double w = label_width(e.parts[0], o);
     if (e.count == 2) w = e.branch == Branch::in_series && e.connection == Connection::series

@@ -31,6 +31,8 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design_nodal as nodal  # noqa: E402
+from band_reference import available_gain, figures, noise_figure  # noqa: E402
+from font_metrics import Font, font_file  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
@@ -38,6 +40,8 @@ EXAMPLES = os.path.join(SOURCE, "examples")
 FIXTURES = os.path.join(SOURCE, "tests", "fixtures", "touchstone")
 NS = "{http://www.w3.org/2000/svg}"
 RSVG = shutil.which("rsvg-convert")
+REGULAR, BOLD = font_file("DejaVu Sans"), font_file("DejaVu Sans", bold=True)
+FONTS = {False: Font(REGULAR), True: Font(BOLD)} if REGULAR and BOLD else None
 CSV_SERIES = ("s11_db", "s21_db", "s22_db", "nf_db", "mu", "mu_source")
 failures = []
 
@@ -210,6 +214,209 @@ def check_traces(name, root, csv_text):
 
 # ---- the source plane against a nodal analysis ----
 
+def signal_order(parts, device):
+    """The signal path's nodes, each with its place from `in` along it."""
+    on_line = line_nodes(parts, device)
+    edges = [(a, b) for _, _, a, b, _ in parts if a in on_line and b in on_line] + [device[:2]]
+    order, frontier = {"in": 0}, ["in"]
+    while frontier:
+        nxt = []
+        for n in frontier:
+            for a, b in edges:
+                for p, q in ((a, b), (b, a)):
+                    if p == n and q not in order:
+                        order[q] = order[n] + 1
+                        nxt.append(q)
+        frontier = nxt
+    return order
+
+
+def split_stages(netlist_text, root):
+    """The netlist's parts (loss resistors with their parts) by the stage the
+    picture gives them, and the nodes where the stabilised transistor begins
+    and ends: after the input network's last node, before the output's first."""
+    parts, device, _ = nodal.read_netlist(netlist_text)
+    stage = {g.get("data-ref"): g.get("data-stage") for g in root.iter(NS + "g") if g.get("class") == "part"}
+    by = {}
+    for p in parts:
+        owner = p[0][1:] if re.fullmatch(r"R[LC]\d+", p[0]) else p[0]
+        by.setdefault(stage[owner], []).append(p)
+    order = signal_order(parts, device)
+    touched = lambda ps: [n for _, _, a, b, _ in ps for n in (a, b) if n in order]  # noqa: E731
+    a = max(touched(by.get("input_network", [])) or ["in"], key=order.get)
+    b = min(touched(by.get("output_network", [])) or ["out"], key=order.get)
+    return by, device, a, b
+
+
+def built_source(parts, node, hz):
+    """The reflection the input network shows at `node`, its input at 50 ohms."""
+    if not parts:
+        return 0j
+    c = nodal.Circuit(parts, None, None, None, hz)
+    if node not in c.index:
+        return 0j
+    b = [0j] * len(c.nodes)
+    b[c.index[node]] = 1
+    z = nodal.solve(c.matrix(1 / 50, None), b)[c.index[node]]
+    return (z - 50) / (z + 50)
+
+
+def stabilised(by, device, a, b, path, hz):
+    """The transistor and its stabiliser as a circuit of their own, ports at a and b."""
+    rename = lambda n: "in" if n == a else "out" if n == b else n  # noqa: E731
+    parts = [(n, k, rename(x), rename(y), v) for st in ("input_stabiliser", "output_stabiliser")
+             for n, k, x, y, v in by.get(st, [])]
+    points, noise = nodal.read_touchstone(path)
+    return nodal.Circuit(parts, (rename(device[0]), rename(device[1]), device[2]), nodal.s_at(points, hz),
+                         nodal.noise_at(noise, hz), hz)
+
+
+def simultaneous_source(s):
+    """ΓMS by the textbook: (B1 - sqrt(B1^2 - 4 |C1|^2)) / (2 C1)."""
+    s11, s21, s12, s22 = s
+    d = s11 * s22 - s12 * s21
+    b1 = 1 + abs(s11) ** 2 - abs(s22) ** 2 - abs(d) ** 2
+    c1 = s11 - d * s22.conjugate()
+    return (b1 - math.sqrt(b1 * b1 - 4 * abs(c1) ** 2)) / (2 * c1)
+
+
+def on_circle(c):
+    centre = complex(float(c.get("data-center-re")), float(c.get("data-center-im")))
+    r = float(c.get("data-radius"))
+    return [g for g in (centre + r * cmath.exp(2j * math.pi * k / 24) for k in range(24)) if abs(g) < 0.999]
+
+
+def check_plane(name, root, netlist_text, path, hz):
+    by, device, a, b = split_stages(netlist_text, root)
+    circuit = stabilised(by, device, a, b, path, hz)
+    s = circuit.s_parameters()
+    points = {e.get("data-name"): e for e in root.iter() if e.get("class") == "point"}
+    gamma = {n: complex(float(e.get("data-gamma-re")), float(e.get("data-gamma-im"))) for n, e in points.items()}
+    built = built_source(by.get("input_network", []), a, hz)
+    check("gamma-s" in gamma and "gamma-s-built" in gamma, f"{name}: marked points {sorted(gamma)}")
+    check(abs(gamma.get("gamma-s-built", 9) - built) <= 1e-9, f"{name}: ΓS built {gamma.get('gamma-s-built')} vs {built}")
+    if "gamma-s-built" in points:
+        ga = 10 * math.log10(available_gain(s, built))
+        check(abs(float(points["gamma-s-built"].get("data-ga-db")) - ga) <= 1e-6, f"{name}: GA at ΓS built vs {ga}")
+    f = figures(*s)
+    if f["stable"]:
+        want = simultaneous_source(s)
+        check(abs(gamma.get("match", 9) - want) <= 1e-6, f"{name}: ΓMS {gamma.get('match')} vs {want}")
+    else:
+        check("match" not in gamma, f"{name}: ΓMS marked where the stabilised transistor is not stable")
+    top = f["mag_db"] if f["stable"] and f["mag_db"] is not None else f["msg_db"]
+    gains = [c for c in root.iter(NS + "circle") if c.get("class") == "gain"]
+    check(sorted(round(float(c.get("data-db")) - top, 6) for c in gains) == [-3, -2, -1],
+          f"{name}: gain levels {[c.get('data-db') for c in gains]} vs MAG or MSG {top}")
+    for c in gains:
+        for g in on_circle(c):
+            check(abs(10 * math.log10(available_gain(s, g)) - float(c.get("data-db"))) <= 1e-6, f"{name}: GA circle {c.get('data-db')}")
+    noise = [c for c in root.iter(NS + "circle") if c.get("class") == "noise"]
+    if circuit.noise is None:
+        check(not noise and "gamma-opt" not in gamma, f"{name}: noise circles without noise data")
+        return
+    fmin, gopt, rn = circuit.noise_parameters()
+    nfmin = 10 * math.log10(fmin)
+    check(abs(gamma.get("gamma-opt", 9) - gopt) <= 1e-6, f"{name}: Γopt {gamma.get('gamma-opt')} vs {gopt}")
+    nf_built = 10 * math.log10(circuit.noise_factor((1 + built) / (1 - built) * 50))
+    check(abs(float(points["gamma-s-built"].get("data-nf-db")) - nf_built) <= 1e-6, f"{name}: NF at ΓS built vs {nf_built}")
+    check(sorted(round(float(c.get("data-db")) - nfmin, 6) for c in noise) == [0.25, 0.5, 1, 2],
+          f"{name}: noise levels {[c.get('data-db') for c in noise]} vs NFmin {nfmin}")
+    for c in noise:
+        for g in on_circle(c):
+            check(abs(noise_figure(nfmin, gopt, rn, g) - float(c.get("data-db"))) <= 1e-6, f"{name}: noise circle {c.get('data-db')}")
+
+
+def check_report_source(name, root, report):
+    """The chosen source is the report's, to the report's digits."""
+    m = re.search(r"GAMMA S = +([-.\d]+) AT +([-.\d]+) DEG", report)
+    points = {e.get("data-name"): e for e in root.iter() if e.get("class") == "point"}
+    if not check(m and "gamma-s" in points, f"{name}: no ΓS in the report or the picture"):
+        return
+    g = complex(float(points["gamma-s"].get("data-gamma-re")), float(points["gamma-s"].get("data-gamma-im")))
+    check(abs(abs(g) - float(m.group(1))) <= 5e-4 and abs(math.remainder(math.degrees(cmath.phase(g)) - float(m.group(2)), 360)) <= 0.05,
+          f"{name}: ΓS {abs(g)} at {math.degrees(cmath.phase(g))} vs the report's {m.group(1)} at {m.group(2)}")
+
+
+# ---- readable: texts apart, inside the page, clear of the schematic's lines ----
+
+class Text:
+    def __init__(self, element, style, fonts):
+        self.text = "".join(element.itertext())
+        bold = style.get("font-weight") == "bold" or any(t.get("font-weight") == "bold" for t in element)
+        size = float(style.get("font-size", 13))
+        self.box = fonts[bold].box(self.text, float(element.get("x")), float(element.get("y")), size,
+                                   style.get("text-anchor", "start"))
+        self.halo = element.get("paint-order") == "stroke"
+        self.group = style.get("group")
+
+
+def texts_of(root, fonts):
+    out = []
+
+    def walk(e, style):
+        style = dict(style)
+        for name in ("font-size", "font-weight", "text-anchor"):
+            if e.get(name) is not None:
+                style[name] = e.get(name)
+        if e.get("class") in ("schematic", "response", "plane", "plane-legend"):
+            style["group"] = e.get("class")
+        if e.tag == NS + "text" and e.get("transform") is None:
+            out.append(Text(e, style, fonts))
+        for child in e:
+            walk(child, style)
+
+    walk(root, {})
+    return out
+
+
+def box_gap(a, b):
+    dx, dy = max(a[0] - b[2], b[0] - a[2]), max(a[1] - b[3], b[1] - a[3])
+    return math.hypot(max(dx, 0), max(dy, 0)) if dx > 0 or dy > 0 else max(dx, dy)
+
+
+def segments_of(e):
+    """The straight pieces of a wire, a symbol or a box, in pixels."""
+    if e.tag == NS + "polyline":
+        pts = [tuple(float(c) for c in p.split(",")) for p in e.get("points").split()]
+        return list(zip(pts, pts[1:]))
+    if e.tag == NS + "rect":
+        x, y, w, h = (float(e.get(k)) for k in ("x", "y", "width", "height"))
+        c = [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+        return list(zip(c, c[1:] + c[:1]))
+    out = []
+    for piece in re.findall(r"M[^M]*", e.get("d")):
+        pts = path_points(piece)
+        out += list(zip(pts, pts[1:]))
+    return out
+
+
+def crosses(box, seg):
+    """True where the segment passes through the box (a little shrunk)."""
+    (x0, y0), (x1, y1) = seg
+    left, top, right, bottom = box[0] + 0.5, box[1] + 0.5, box[2] - 0.5, box[3] - 0.5
+    for k in range(21):
+        x, y = x0 + (x1 - x0) * k / 20, y0 + (y1 - y0) * k / 20
+        if left < x < right and top < y < bottom:
+            return True
+    return False
+
+
+def check_readable(name, root, fonts):
+    width, height = float(root.get("width")), float(root.get("height"))
+    texts = texts_of(root, fonts)
+    for i, a in enumerate(texts):
+        check(a.box[0] >= 0 and a.box[2] <= width and a.box[1] >= 0 and a.box[3] <= height,
+              f"{name}: '{a.text}' outside the picture {a.box}")
+        for b in texts[i + 1:]:
+            if box_gap(a.box, b.box) < (1.0 if a.halo or b.halo else 0.0):
+                failures.append(f"{name}: '{a.text}' overlaps '{b.text}'")
+    schematic = [g for g in root.iter(NS + "g") if g.get("class") == "schematic"][0]
+    lines = [seg for e in schematic.iter() if e.tag in (NS + "polyline", NS + "path", NS + "rect") and e.get("d", "x") != ""
+             for seg in segments_of(e)]
+    for t in (t for t in texts if t.group == "schematic"):
+        check(not any(crosses(t.box, seg) for seg in lines), f"{name}: the schematic's '{t.text}' crosses a line")
+
 def render(name, svg_path):
     if not RSVG:
         return
@@ -237,6 +444,11 @@ def check_case(path, hz, options, folder):
         return
     parts = check_parts(name, root, netlist_text)
     traces = check_traces(name, root, done.stdout.decode())
+    check_plane(name, root, netlist_text, path, hz)
+    report = run(["--design", path, "--at", f"{hz}Hz"] + options).stdout.decode()
+    check_report_source(name, root, report)
+    if FONTS:
+        check_readable(name, root, FONTS)
     render(name, svg)
     print(f"{name}: {parts} parts, {traces} traces")
 
