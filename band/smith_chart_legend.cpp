@@ -11,6 +11,7 @@
 #include "draw/frequency_text.h"
 #include "draw/palette.h"
 #include "draw/svg.h"
+#include "draw/text_extent.h"
 
 namespace kestrel::band {
 namespace {
@@ -59,12 +60,34 @@ std::string level_list(const std::vector<Level>& levels) {
 
 std::string point_values(Complex gamma) { return polar_text(gamma) + " = " + impedance_text(gamma); }
 
+// The room of a column's text, up to the next column; the size of its letters.
+constexpr double TEXT_WIDTH = 520, TEXT_SIZE = 13;
+
+// The text in lines no wider than the column, broken at spaces (a word
+// wider than the column keeps a line of its own).
+std::vector<std::string> wrapped(const std::string& text) {
+    std::vector<std::string> lines{""};
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t space = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, space - start);
+        const std::string longer = lines.back().empty() ? word : lines.back() + " " + word;
+        if (!lines.back().empty() && draw::text_width(longer, TEXT_SIZE) > TEXT_WIDTH) lines.push_back(word);
+        else lines.back() = longer;
+        start = space + 1;
+    }
+    return lines;
+}
+
 struct Column {
     double x, y;
     std::string out;
     void add(const std::string& mark, const std::string& text) {
-        out += mark + draw::text_at(x + 34, y).text(text);
-        y += LINE;
+        out += mark;
+        for (const std::string& line : wrapped(text)) {
+            out += draw::text_at(x + 34, y).text(line);
+            y += LINE;
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "band/smith_chart_labels.h"
 #include "band/smith_regions.h"
@@ -96,10 +97,8 @@ std::string mark_element(const PlaneDrawing& p, const PlaneMark& m) {
     return out;
 }
 
+// How far a marker reaches from its point, with its edge.
 double mark_reach(const PlaneMark& m) { return (m.chosen ? SQUARE * std::sqrt(2.0) : DOT) + 1; }
-
-}  // namespace
-namespace {
 
 // A label and where it went.
 struct Placed {
@@ -196,7 +195,7 @@ std::string label_element(const PlaneDrawing& p, const Placed& l) {
     out += names(ground, p, l, "label-ground").attr("fill", draw::palette::PAPER).line();
     const double baseline = l.box.top - offsets(l.text).top;
     draw::Element t = draw::text_at((l.box.left + l.box.right) / 2, baseline);
-    names(t, p, l, "label").attr("font-size", "10").attr("text-anchor", "middle").attr("fill", l.colour);
+    names(t, p, l, "label").px("font-size", LABEL_SIZE).attr("text-anchor", "middle").attr("fill", l.colour);
     return out + t.attr("stroke", draw::palette::PAPER).attr("stroke-width", "3").attr("paint-order", "stroke").text(l.text);
 }
 
