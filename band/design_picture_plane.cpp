@@ -24,6 +24,10 @@ namespace kestrel::band {
 namespace {
 
 constexpr double LEGEND_SIZE = 12, LEGEND_LINE = 19;
+// Marks nearer than this (pixels) share the room for one tag.
+constexpr double CROWD = 10;
+// Points nearer than this (in reflection) are one point on the chart.
+constexpr double SAME_POINT = 0.005;
 
 ChartAnalysis analysis_of(const design::picture::SourcePlane& p, double hz) {
     const BandPoint point{hz, p.s.m11, p.s.m21, p.s.m12, p.s.m22};
@@ -70,14 +74,17 @@ std::vector<LegendLine> legend_lines(const design::picture::SourcePlane& p, cons
     auto value = [](Complex g) { return polar_text(g) + " = " + impedance_text(g); };
     std::vector<LegendLine> out{{M::none, "", "The stabilised transistor (with its stabiliser as built):"},
                                 {M::square, draw::palette::TERMINATION, "\u0393S chosen: " + value(p.gamma_s)}};
-    std::string built = "\u0393S built (standard values): " + value(p.gamma_s_built) + "; GA " + draw::fixed(p.ga_db, 2) + " dB";
+    // A point the chosen source hides.
+    auto under = [&](Complex g) { return std::string(std::abs(g - p.gamma_s) < SAME_POINT ? " (under \u0393S)" : ""); };
+    std::string built = "\u0393S built with standard values" + under(p.gamma_s_built) + ": " + value(p.gamma_s_built) + "; GA " + draw::fixed(p.ga_db, 2) + " dB";
     if (p.nf_db) built += ", NF " + draw::fixed(*p.nf_db, 3) + " dB";
     out.push_back({M::square, draw::palette::FRAME, built});
     if (a.gamma_opt && p.noise)
-        out.push_back({M::dot, draw::palette::NOISE, "\u0393opt: " + value(*a.gamma_opt) + "; NFmin " +
-                                                          draw::fixed(twoport::power_db(p.noise->fmin), 3) + " dB"});
+        out.push_back({M::dot, draw::palette::NOISE, "\u0393opt" + under(*a.gamma_opt) + ": " + value(*a.gamma_opt) +
+                                                          "; NFmin " + draw::fixed(twoport::power_db(p.noise->fmin), 3) + " dB"});
     if (a.source.match && a.values.mag_db)
-        out.push_back({M::dot, draw::palette::MATCH, "\u0393MS: " + value(*a.source.match) + "; MAG " + draw::fixed(*a.values.mag_db, 2) + " dB"});
+        out.push_back({M::dot, draw::palette::MATCH, "\u0393MS" + under(*a.source.match) + ": " + value(*a.source.match) +
+                                                          "; MAG " + draw::fixed(*a.values.mag_db, 2) + " dB"});
     else
         out.push_back({M::dot, draw::palette::MATCH, "No \u0393MS: not unconditionally stable at F"});
     out.push_back({M::line, draw::palette::GAIN, std::string("Available gain GA, ") + (a.gain_from_mag ? "MAG" : "MSG") +
@@ -101,12 +108,25 @@ std::vector<std::string> wrapped(std::string text, double width) {
     return lines;
 }
 
-// Of marks closer than `apart` (one point, as a person sees it) only the
-// one drawn last, over the others, keeps its tag; the legend names them all.
-void one_tag_a_point(std::vector<PlaneMark>& marks, double apart) {
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        for (std::size_t j = i + 1; j < marks.size(); ++j)
-            if (std::abs(marks[i].gamma - marks[j].gamma) < apart) marks[i].tag.clear();
+// The marks as they are drawn: the built source, Γopt and ΓMS, the chosen
+// source on top. A tag only where its mark stands `crowd` pixels clear of
+// the marks tagged before it (the chosen source's first, then Γopt, ΓMS,
+// the built source): a crowd of tags round one spot finds no room, and the
+// legend gives every value.
+void arrange_marks(PlaneDrawing& plane, const PlaneMark& chosen, const PlaneMark& built, double crowd) {
+    std::vector<PlaneMark> marks{built};
+    marks.insert(marks.end(), plane.marks.begin(), plane.marks.end());
+    marks.push_back(chosen);
+    std::vector<PlaneMark*> order{&marks.back()};
+    for (std::size_t k = 1; k + 1 < marks.size(); ++k) order.push_back(&marks[k]);
+    order.push_back(&marks.front());
+    std::vector<Complex> tagged;
+    for (PlaneMark* m : order) {
+        for (const Complex& g : tagged)
+            if (std::abs(m->gamma - g) * plane.view.scale < crowd) m->tag.clear();
+        if (!m->tag.empty()) tagged.push_back(m->gamma);
+    }
+    plane.marks = std::move(marks);
 }
 
 // The legend's lines, wrapped to the width of the plane's box.
@@ -139,10 +159,7 @@ std::string design_source_plane(const design::Design& d, const design::BandInput
     const double radius = std::min((box.right - box.left) / 2 / 1.13, (box.bottom - box.top - legend) / 2.23);
     const draw::ChartView view{(box.left + box.right) / 2, box.top + 1.1 * radius, radius};
     PlaneDrawing plane = source_plane_drawing(a, view, "design-source-plane");
-    // Under Γopt and ΓMS: the chosen source is often one of them.
-    plane.marks.insert(plane.marks.begin(),
-                       {termination_mark("gamma-s", "\u0393S", p.gamma_s, unstable_at(p.s, p.gamma_s)), built_mark(p)});
-    one_tag_a_point(plane.marks, 2 / radius);
+    arrange_marks(plane, termination_mark("gamma-s", "\u0393S", p.gamma_s, unstable_at(p.s, p.gamma_s)), built_mark(p), CROWD);
     std::string out = smith_plane_svg(plane) + draw::group("plane-legend").open();
     double y = view.cy + 1.13 * radius + 18;
     for (const auto& [line, piece] : pieces) {
