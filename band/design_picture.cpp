@@ -27,10 +27,12 @@ const char* goal_text(const design::Goal goal) {
 }
 
 // What was designed, its figures at F, and the command that made it.
-std::string heading(const design::Design& d, const design::BandInput& band) {
-    namespace picture = design::picture;
+std::string heading(const design::Design& d, const design::BandInput& band, double width) {
     const double f = band.freq_hz[d.at];
-    const std::string title = band.file + ": amplifier at " + draw::frequency_text(f) + " " + goal_text(d.options.goal.goal);
+    const std::string what = ": amplifier at " + draw::frequency_text(f) + " " + goal_text(d.options.goal.goal);
+    std::string title = band.file + what;
+    // A long path gives way to the file's own name (the command line below has it all).
+    if (draw::text_width(title, 17) * 1.1 > width - 2 * MARGIN) title = band.file.substr(band.file.find_last_of('/') + 1) + what;
     std::string out = draw::text_at(MARGIN, 30).attr("font-size", "17").attr("font-weight", "bold").text(title);
     const design::PointResponse& r = d.response[d.at];
     std::string figures = "At F";
@@ -68,7 +70,7 @@ std::string design_picture_svg(const design::Design& d, const design::BandInput&
     const double schematic_top = 112, schematic_height = picture::schematic_height(d);
     const double width = std::max(1400.0, picture::schematic_width(d, band) + 2 * MARGIN);
     const double lower = schematic_top + schematic_height + 34, height = lower + LOWER_HEIGHT;
-    std::string out = draw::header(width, height) + heading(d, band);
+    std::string out = draw::header(width, height) + heading(d, band, width);
     out += section_title(MARGIN, schematic_top - 10, "Schematic");
     out += picture::schematic_drawing(d, band, {MARGIN, schematic_top, width - MARGIN, schematic_top + schematic_height});
     out += section_title(MARGIN, lower, "The amplifier across the band");

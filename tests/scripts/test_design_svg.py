@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """kestrel --design --svg: the picture of a design, checked against the
-netlist and the CSV written by the same run.
+netlist and the CSV written by the same run, and against a nodal analysis.
 
 For each case: the SVG is well-formed XML; its parts (class="part") are
 the netlist's parts in the netlist's order, each with its reference, kind,
@@ -9,11 +9,16 @@ the netlist's nodes connect it (a shunt part leads off the signal path to
 ground), drawn in the line or down to ground, left to right in signal
 order around the transistor, which carries the netlist's name for it;
 every trace (data-series) holds the CSV's column at the CSV's frequencies,
-and its points are those values through the panel's axes, whose numbers
-are where the axes put them; the marked points of the source plane are
-where an independent nodal analysis of the netlist puts them, and its
-circles are the stabilised transistor's available-gain and noise circles;
-rsvg-convert renders the picture where it is installed.
+its points are those values through the panel's axes, and the axes'
+numbers are where the axes put them. The source plane is the stabilised
+transistor's, solved here from the netlist's stabiliser parts and the
+Touchstone file: ΓMS by the textbook formula, Γopt, the available-gain
+and noise circles' levels and every point on them, the source the input
+network presents with its GA and NF; the chosen ΓS is the report's. No
+text overlaps another (boxes from the font's own metrics), leaves the
+page or crosses a line of the schematic. rsvg-convert renders the picture
+where it is installed. An --svg onto the input, onto another output or
+into no folder is refused, and a failed design writes no picture.
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
