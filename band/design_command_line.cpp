@@ -35,6 +35,7 @@ constexpr Option OPTIONS[] = {
     {"--csv", Takes::nothing},
     {"--netlist", Takes::value},
     {"--s2p", Takes::value},
+    {"--svg", Takes::value},
     {"-o", Takes::value},
     {"--help", Takes::nothing},
     {"--version", Takes::nothing},
@@ -125,8 +126,8 @@ std::string apply(DesignRequest& r, const std::string& name, const std::string& 
     auto& o = r.options;
     if (name == "--design") return r.file = value, value.empty() ? "an empty file name" : "";
     if (name == "--csv") return r.csv = true, "";
-    if (name == "-o" || name == "--netlist" || name == "--s2p") {
-        (name == "-o" ? r.output : name == "--netlist" ? r.netlist : r.s2p) = value;
+    if (name == "-o" || name == "--netlist" || name == "--s2p" || name == "--svg") {
+        (name == "-o" ? r.output : name == "--netlist" ? r.netlist : name == "--s2p" ? r.s2p : r.svg) = value;
         return value.empty() ? "option '" + name + "' needs a file name" : "";
     }
     if (name == "--q") return positive(o.network.q, name, value);
@@ -168,9 +169,9 @@ std::string check(const DesignRequest& r, const std::vector<std::string>& seen) 
     if (given("--tolerance") && !given("--tolerance-pct") && r.options.series == design::Series::exact)
         return "'--tolerance' with '--series exact' needs '--tolerance-pct': "
                "exact values have no tolerance of their own";
-    const std::string* outputs[] = {&r.output, &r.netlist, &r.s2p};
-    for (int i = 0; i < 3; ++i)
-        for (int j = i + 1; j < 3; ++j)
+    const std::string* outputs[] = {&r.output, &r.netlist, &r.s2p, &r.svg};
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
             if (!outputs[i]->empty() && *outputs[i] == *outputs[j]) return "two outputs to the same file '" + *outputs[i] + "'";
     return "";
 }

@@ -5,6 +5,7 @@
 #include "band/band_main.h"
 #include "band/band_output.h"
 #include "band/design_command_line.h"
+#include "band/design_picture.h"
 #include "band/design_source.h"
 #include "band/messages.h"
 #include "console/file_bytes.h"
@@ -27,6 +28,7 @@ int write_outputs(const DesignRequest& r, const design::Design& d, const design:
     std::vector<std::pair<std::string, std::string>> files;
     if (!r.netlist.empty()) files.push_back({r.netlist, design::design_netlist(d, band)});
     if (!r.s2p.empty()) files.push_back({r.s2p, design::design_touchstone(d, band)});
+    if (!r.svg.empty()) files.push_back({r.svg, design_picture_svg(d, band)});
     files.push_back({r.output, main_output(r, d, band)});
     for (const auto& [path, text] : files) {
         BandOutput out(path);
@@ -51,7 +53,7 @@ int run_design(const std::vector<std::string>& args) {
         return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
     }
     // Replacing the input with an output would lose the data.
-    for (const std::string* out : {&r.output, &r.netlist, &r.s2p})
+    for (const std::string* out : {&r.output, &r.netlist, &r.s2p, &r.svg})
         if (!out->empty() && console::file_identity(*out) == read.file)
             return usage_error("the output file '" + *out + "' is the input file '" + r.file + "'");
     const BandSource& s = *read.source;

@@ -1,7 +1,7 @@
 #pragma once
 // kestrel --design: from a transistor's Touchstone file to a finished
-// amplifier at one frequency, with its report, CSV, netlist and Touchstone
-// file.
+// amplifier at one frequency, with its report, CSV, netlist, Touchstone
+// file and picture.
 #include <string>
 #include <vector>
 

@@ -44,15 +44,6 @@ std::string element_lines(std::vector<std::string>& lines, const Element& e, con
     return after;
 }
 
-// The file's name without folders and extension, as a SPICE name.
-std::string subcircuit_name(const std::string& file) {
-    std::string name = file.substr(file.find_last_of('/') + 1);
-    if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
-    return name.empty() ? "DEVICE" : name;
-}
-
 // The node fields are the second and third words of every line.
 void rename_node(std::vector<std::string>& lines, const std::string& from, const std::string& to) {
     for (std::string& line : lines) {
@@ -66,8 +57,16 @@ void rename_node(std::vector<std::string>& lines, const std::string& from, const
 
 }  // namespace
 
+std::string device_name(const std::string& file) {
+    std::string name = file.substr(file.find_last_of('/') + 1);
+    if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
+    return name.empty() ? "DEVICE" : name;
+}
+
 std::string design_netlist(const Design& design, const BandInput& band) {
-    const std::string name = subcircuit_name(band.file);
+    const std::string name = device_name(band.file);
     std::string text = "* " + command_text(design, band) + "\n";
     text += "* ports: in (port 1) and out (port 2), 50 ohms each; ground 0\n";
     text += "* X1 " + name + ": the transistor of the Touchstone file " + printable(band.file) +

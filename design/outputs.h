@@ -24,6 +24,9 @@ std::string tolerance_report(const ToleranceRun& run, const Design& design, cons
 std::string tolerance_csv(const ToleranceRun& run);
 
 std::string design_netlist(const Design& design, const BandInput& band);
+// The transistor's name in the netlist (and the picture): the file's name
+// without folders and extension, as a SPICE name.
+std::string device_name(const std::string& file);
 
 // Version 1, "# HZ S MA R 50", with a noise block when the file has noise rows.
 std::string design_touchstone(const Design& design, const BandInput& band);

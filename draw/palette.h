@@ -21,4 +21,11 @@ inline constexpr const char* GUMAX = "#d9730d";
 inline constexpr const char* MU_LOAD = "#7b2a9e";
 inline constexpr const char* MU_SOURCE = "#138a8a";
 
+// The design picture: the schematic's lines, the amplifier's reflections
+// and the band it keeps its gain over.
+inline constexpr const char* SCHEMATIC = "#202020";
+inline constexpr const char* S11 = "#2a9df4";
+inline constexpr const char* S22 = "#a36a00";
+inline constexpr const char* BANDWIDTH = "#dce9f8";
+
 }  // namespace draw::palette
