@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "band/band.h"
+#include "numeric/constants.h"
 
 namespace kestrel::band {
 namespace {
@@ -12,7 +13,7 @@ twoport::Mat2 s_of(const BandPoint& p) { return {p.s11, p.s12, p.s21, p.s22}; }
 
 std::optional<twoport::NoiseParams> noise_of(const std::optional<NoiseParameters>& n) {
     if (!n) return std::nullopt;
-    return twoport::NoiseParams{std::pow(10.0, n->nfmin_db / 10), std::polar(n->gopt_mag, n->gopt_deg * std::numbers::pi / 180),
+    return twoport::NoiseParams{std::pow(10.0, n->nfmin_db / 10), std::polar(n->gopt_mag, n->gopt_deg * numeric::PI_DOUBLE / 180),
                                 n->rn_ohm};
 }
 

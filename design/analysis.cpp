@@ -6,6 +6,7 @@
 
 #include "twoport/decibel.h"
 #include "twoport/stability.h"
+#include "numeric/constants.h"
 
 namespace design {
 
@@ -15,7 +16,7 @@ std::vector<DevicePoint> prepare_band(const BandInput& band) {
     for (std::size_t i = 0; i < band.freq_hz.size(); ++i) {
         DevicePoint p;
         p.freq_hz = band.freq_hz[i];
-        p.omega = 2 * std::numbers::pi * p.freq_hz;
+        p.omega = 2 * numeric::PI_DOUBLE * p.freq_hz;
         p.has_noise = band.noise[i].has_value();
         p.device = p.has_noise ? twoport::noisy_device(band.s[i], *band.noise[i])
                                : twoport::noiseless(twoport::s_to_abcd(band.s[i]));

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "draw/frequency_text.h"
+#include "numeric/constants.h"
 
 namespace design::report {
 
@@ -49,7 +50,7 @@ std::string unit(const BandInput& band) {
 }
 
 std::string polar(const twoport::Complex& z) {
-    const std::string angle = shown(std::arg(z) * 180 / std::numbers::pi, 1);
+    const std::string angle = shown(std::arg(z) * 180 / numeric::PI_DOUBLE, 1);
     return shown(std::abs(z), 3) + " AT " + (angle[0] == ' ' ? angle.substr(1) : angle) + " DEG";
 }
 

@@ -8,6 +8,7 @@
 #include "twoport/gains.h"
 #include "twoport/noise_circles.h"
 #include "twoport/reflection.h"
+#include "numeric/constants.h"
 
 namespace design {
 namespace {
@@ -40,7 +41,7 @@ std::optional<Complex> best_source_within(const twoport::Mat2& s, const twoport:
     // its rim. A scan of the rim, then golden sections around the best.
     auto gain_at = [&](double angle) { return twoport::ga(s, c.centre + std::polar(c.radius, angle)); };
     constexpr int STEPS = 720;
-    const double step = 2 * std::numbers::pi / STEPS;
+    const double step = 2 * numeric::PI_DOUBLE / STEPS;
     double best = 0, best_gain = -1;
     for (int i = 0; i < STEPS; ++i) {
         const double g = gain_at(i * step);

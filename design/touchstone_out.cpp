@@ -7,6 +7,7 @@
 #include "design/outputs.h"
 #include "numeric/shortest_text.h"
 #include "twoport/decibel.h"
+#include "numeric/constants.h"
 
 namespace design {
 namespace {
@@ -18,7 +19,7 @@ void number(std::string& line, double value) {
 
 void polar(std::string& line, const twoport::Complex& z) {
     number(line, std::abs(z));
-    number(line, std::arg(z) * 180 / std::numbers::pi);
+    number(line, std::arg(z) * 180 / numeric::PI_DOUBLE);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "draw/element.h"
 #include "draw/palette.h"
+#include "numeric/constants.h"
 
 namespace draw {
 namespace {
@@ -38,7 +39,7 @@ void inductor(PathData& d, const Frame& f) {
     constexpr double r = SYMBOL_LENGTH / turns / 2;
     for (int t = 0; t < turns; ++t)
         for (int k = 1; k <= chords; ++k) {
-            const double a = std::numbers::pi * (1 - static_cast<double>(k) / chords);
+            const double a = numeric::PI_DOUBLE * (1 - static_cast<double>(k) / chords);
             const double u = r * (2 * t + 1) + r * std::cos(a), v = r * std::sin(a);
             d.line_to(f.px(u, v), f.py(u, v));
         }
