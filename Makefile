@@ -35,13 +35,20 @@ tools:
 		  { apt-get update -qq >/dev/null 2>&1 && apt-get install -y -qq --no-install-recommends $(PICTURE_PACKAGES) >/dev/null 2>&1; }; } || \
 		echo "rsvg-convert or DejaVu Sans not installed: the render and label checks will say they were skipped"; }
 
+# Line tables only (-g1): the tests' builds take about a quarter less time,
+# and a failure still names its file and line.
 check:
-	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON \
+		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 	$(CMAKE) --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS)
 
+# -O1, as the sanitizers advise: the design's searches run several times
+# faster than at -O0. GCC's maybe-uninitialized warning misfires on the
+# standard library under the sanitizers at -O1, so it is off here alone.
 check-sanitize:
-	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON -DHALCYON_WERROR=ON
+	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON -DHALCYON_WERROR=ON \
+		"-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
 	$(CMAKE) --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
