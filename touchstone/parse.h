@@ -81,7 +81,7 @@ private:
     Failure Finish();
     Failure Fail(std::string problem, int line) const { return Error{std::move(problem), line}; }
     int RowSize() const;
-    RowLayout Layout() const;
+    const RowLayout& Layout() const;
     Encoding FileEncoding() const;
     Encoding StoredEncoding() const;
 

@@ -6,34 +6,23 @@
 
 namespace touchstone {
 
-Point RowLayout::point(const double* row) const {
-    Point p;
-    p.freq = row[0];
-    for (int e = 0; e < 4; ++e) {
-        p.a[e] = row[1 + 2 * pair[e]];
-        p.b[e] = row[2 + 2 * pair[e]];
-    }
-    return p;
-}
-
+// The reader found each of the row's numbers followed by a separator or the
+// end of its line, where reading a number stops all the same: the rest of
+// the text may stand for the rest of the line.
 Point row_point(std::string_view text, std::size_t offset, const RowLayout& layout) {
-    // The row's line up to its comment, as the reader took it apart.
-    const std::string_view content = text::next_line(text, offset).content;
-    const char* p = content.data();
-    const char* const stop = p + content.size();
+    const char* p = text.data() + offset;
+    const char* const stop = text.data() + text.size();
     double row[9] = {};
     for (int n = 0; n < layout.numbers && p; ++n) {
         while (p != stop && text::is_separator(*p)) ++p;
-        p = text::parse_number_at(p, stop, row[n]);
+        p = text::read_number(p, stop, row[n]);
     }
     return layout.point(row);
 }
 
-// A separator follows the frequency on its line (the row's other numbers
-// do), so the rest of the text may stand for the line's end.
 double row_frequency(std::string_view text, std::size_t offset) {
     double freq = 0;
-    text::parse_number_at(text.data() + offset, text.data() + text.size(), freq);
+    text::read_number(text.data() + offset, text.data() + text.size(), freq);
     return freq;
 }
 

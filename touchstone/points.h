@@ -30,7 +30,15 @@ static_assert(std::is_trivially_copyable_v<Point>);
 struct RowLayout {
     int numbers = 9;
     int pair[4] = {0, 1, 2, 3};
-    Point point(const double* row) const;
+    Point point(const double* row) const {
+        Point p;
+        p.freq = row[0];
+        for (int e = 0; e < 4; ++e) {
+            p.a[e] = row[1 + 2 * pair[e]];
+            p.b[e] = row[2 + 2 * pair[e]];
+        }
+        return p;
+    }
     friend bool operator==(const RowLayout&, const RowLayout&) = default;
 };
 

@@ -93,12 +93,13 @@ Failure Reader::Numbers(std::string_view content) {
             return Fail("Data point not of " + std::to_string(row_size) + " numbers", row_line_);
         }
         double value = 0;
-        if (count_ == 0) row_start_ = static_cast<std::size_t>(p - text_.data());
+        const char* const start = p;
         p = parse_number_at(p, stop, value);
         if (!p) return Fail("Not a number", line_);
         if (count_ > 0) {
             numbers_[count_++] = value;
         } else {
+            row_start_ = static_cast<std::size_t>(start - text_.data());
             if (auto failure = RowNumber(value)) return failure;
             row_size = RowSize();
         }
@@ -132,10 +133,10 @@ Failure Reader::NetworkRow() { return NetworkPoint(Layout().point(numbers_)); }
 
 // To S11 S21 S12 S22 (or N11 N21 N12 N22): the order of the file, or a
 // triangle's mirror.
-RowLayout Reader::Layout() const {
-    if (keywords_.matrix != Matrix::full) return {7, {0, 1, 1, 2}};
-    if (keywords_.order == Order::n12_21) return {9, {0, 2, 1, 3}};
-    return {9, {0, 1, 2, 3}};
+const RowLayout& Reader::Layout() const {
+    static constexpr RowLayout in_order{9, {0, 1, 2, 3}}, n12_21{9, {0, 2, 1, 3}}, triangle{7, {0, 1, 1, 2}};
+    if (keywords_.matrix != Matrix::full) return triangle;
+    return keywords_.order == Order::n12_21 ? n12_21 : in_order;
 }
 
 // A row of the file's numbers as written: read again from its line when
@@ -166,7 +167,7 @@ Failure Reader::NoiseRow() {
 
 int Reader::RowSize() const {
     if (section_ == Section::noise) return 5;
-    return Layout().numbers;
+    return keywords_.matrix == Matrix::full ? 9 : 7;
 }
 
 }  // namespace parse
