@@ -1,5 +1,5 @@
 // Points read again from the file's text, with the reader's own reading of
-// a number and of a line, so that each comes out as the reader read it.
+// a number, so that each comes out as the reader read it.
 #include "touchstone/points.h"
 
 #include "touchstone/text.h"
@@ -27,18 +27,18 @@ double row_frequency(std::string_view text, std::size_t offset) {
 }
 
 Point Points::operator[](std::size_t k) const {
-    const std::uint64_t at = place(k);
+    const Place at = place(k);
     if (at & KEPT) return kept_[at & ~KEPT];
     return row_point(text_, at, layout_);
 }
 
 double Points::freq(std::size_t k) const {
-    const std::uint64_t at = place(k);
+    const Place at = place(k);
     if (at & KEPT) return kept_[at & ~KEPT].freq;
     return row_frequency(text_, at);
 }
 
-void Points::Add(std::uint64_t at) {
+void Points::Add(Place at) {
     if (count_ % BLOCK == 0) {
         places_.emplace_back();
         places_.back().reserve(BLOCK);

@@ -1,7 +1,7 @@
 #pragma once
 // A file's network points as the reader hands them out: each read again
 // from the file's own text when it is asked for, so that holding a file's
-// points costs its text and 8 bytes a point (a point in double precision
+// points costs its text and 4 bytes a point (a point in double precision
 // takes 72, more than most rows of a file's text).
 #include <cstddef>
 #include <cstdint>
@@ -64,15 +64,17 @@ public:
 private:
     friend class PointStore;
     // Where each point is: the offset of its row in the text, or (with
-    // KEPT) its place among the points kept whole. In blocks, so that a
-    // growing file's places are never copied over.
-    static constexpr std::uint64_t KEPT = std::uint64_t{1} << 63;
+    // KEPT) its place among the points kept whole. Four bytes: a row past
+    // the first 2 GB of a text is kept whole. In blocks, so that a growing
+    // file's places are never copied over.
+    using Place = std::uint32_t;
+    static constexpr Place KEPT = Place{1} << 31;
     static constexpr std::size_t BLOCK = 4096;
-    std::uint64_t place(std::size_t k) const { return places_[k / BLOCK][k % BLOCK]; }
-    void Add(std::uint64_t place);
+    Place place(std::size_t k) const { return places_[k / BLOCK][k % BLOCK]; }
+    void Add(Place place);
 
     std::string text_;
-    std::vector<std::vector<std::uint64_t>> places_;
+    std::vector<std::vector<Place>> places_;
     std::vector<Point> kept_;
     RowLayout layout_;
     std::size_t count_ = 0;

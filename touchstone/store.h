@@ -19,15 +19,15 @@ public:
     // that changed between rows) is kept whole.
     void AddRow(std::string_view text, const Point& point, std::size_t offset, const RowLayout& layout) {
         if (points_.empty()) points_.layout_ = layout;
-        if (!(layout == points_.layout_)) return Keep(point);
+        if (!(layout == points_.layout_) || offset >= Points::KEPT) return Keep(point);
         // Read again, the row must give the point the reader made of it.
         assert(same(row_point(text, offset, layout), point));
         (void)text;
-        points_.Add(offset);
+        points_.Add(static_cast<Points::Place>(offset));
     }
     // A point the text does not hold as one line of numbers.
     void Keep(const Point& point) {
-        points_.Add(Points::KEPT | points_.kept_.size());
+        points_.Add(Points::KEPT | static_cast<Points::Place>(points_.kept_.size()));
         points_.kept_.push_back(point);
     }
     std::size_t size() const { return points_.size(); }

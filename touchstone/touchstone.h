@@ -1,9 +1,10 @@
 #pragma once
 // The Touchstone two-port reader, versions 1, 2.0 and 2.1: the text of a
-// file to its network points and noise rows, read once, in double
-// precision, each number kept as the file wrote it. Pure: no console, no
-// files (except read_file, which takes its bytes through the console
-// layer).
+// file to its network points and noise rows, read and checked once, in
+// double precision, each number kept as the file wrote it (the points read
+// again from the file's text as they are asked for, points.h). Pure: no
+// console, no files (except read_file, which takes its bytes through the
+// console layer).
 //
 //     const touchstone::Reading read = touchstone::read_file(name);
 //     if (!read.ok) ... touchstone::message(read.error) names the line;
