@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/detail/one_key.h"
+#include "console/detail/terminal_modes.h"
 
 #if defined(HALCYON_READLINE)
 #include <readline/history.h>
@@ -35,6 +36,12 @@ char** file_names(const char* text, int, int) {
 
 // Once, before the first edited line.
 void set_line_editor_up() {
+#if defined(HALCYON_EDITLINE)
+    // libedit's own handlers send an ending signal on to the whole process
+    // group (the shell that started the program among them); the console's
+    // give the terminal back and end this program alone.
+    rl_catch_signals = 0;  // before it is set up
+#endif
     // The init file is read here, so that nothing in it undoes what
     // follows (and libedit binds keys only once it is set up).
     rl_initialize();
@@ -71,7 +78,13 @@ std::optional<std::string> edited_line(std::size_t keep, std::string_view shown,
     }
     bind_tab(tab);
     std::string prompt(shown);
+    // The editor takes the terminal key by key: a signal that ends the
+    // program meanwhile gives the terminal back as it was.
+    termios modes{};
+    const bool kept = ::tcgetattr(STDIN_FILENO, &modes) == 0;
+    if (kept) remember_terminal_modes(STDIN_FILENO, modes);
     char* typed = ::readline(prompt.c_str());
+    if (kept) forget_terminal_modes();
     if (!typed) return std::nullopt;
     std::string line(typed);
     std::free(typed);
