@@ -1,6 +1,7 @@
 // The band report for people: a heading, one row per point in the file's
 // unit, and a summary of where the device is not unconditionally stable.
 #include <cmath>
+#include <deque>
 
 #include "band/band.h"
 #include "band/band_notes.h"
@@ -13,6 +14,7 @@ namespace kestrel::band {
 namespace {
 
 constexpr int FREQ_WIDTH = 12, WIDTH = 9;
+constexpr std::size_t PIECE = 1 << 16;  // bytes of text handed on at a time
 
 std::string upper(std::string text) {
     for (char& c : text)
@@ -39,40 +41,51 @@ struct Frequencies {
 Frequencies frequencies(const BandSource& s, PointRange range) {
     Frequencies f{s.unit_hz, draw::FILE_DIGITS, std::string(1, ' ').append(upper(s.unit))};
     for (std::size_t i = range.first + 1; i < range.last; ++i)
-        f.digits = std::max(f.digits, draw::digits_apart(s.points[i - 1].freq_hz / s.unit_hz, s.points[i].freq_hz / s.unit_hz));
+        f.digits = std::max(f.digits, draw::digits_apart(s.points.freq_hz(i - 1) / s.unit_hz, s.points.freq_hz(i) / s.unit_hz));
     return f;
 }
+
+// A range of frequencies where the device is not unconditionally stable.
+struct Run {
+    double from = 0, to = 0;
+};
 
 struct Summary {
     std::size_t points = 0, stable = 0;
     bool in_run = false, starred = false;
-    double run_from = 0, run_to = 0;
+    Run run;
     std::optional<double> lowest_mu, highest_mag;
     double lowest_mu_at = 0, highest_mag_at = 0;
-    std::string runs;  // the lines of the unstable ranges
+    // The unstable ranges, written after the rows: two numbers each (a
+    // file's points may make millions of them), in blocks, never copied.
+    std::deque<Run> runs;
 };
 
-void close_run(const Frequencies& f, Summary& sum) {
+void close_run(Summary& sum) {
     if (!sum.in_run) return;
-    if (sum.run_from == sum.run_to) sum.runs += "POTENTIALLY UNSTABLE AT" + f(sum.run_from) + f.unit + "\n";
-    else sum.runs += "POTENTIALLY UNSTABLE FROM" + f(sum.run_from) + " TO" + f(sum.run_to) + f.unit + "\n";
+    sum.runs.push_back(sum.run);
     sum.in_run = false;
+}
+
+std::string run_line(const Frequencies& f, const Run& run) {
+    if (run.from == run.to) return "POTENTIALLY UNSTABLE AT" + f(run.from) + f.unit + "\n";
+    return "POTENTIALLY UNSTABLE FROM" + f(run.from) + " TO" + f(run.to) + f.unit + "\n";
 }
 
 // A row shows MSG, starred, where the device is not unconditionally stable.
 bool starred(const BandValues& v) { return !v.stable && v.msg_db; }
 
-void add(const Frequencies& freq, const BandValues& v, Summary& sum) {
+void add(const BandValues& v, Summary& sum) {
     const double f = v.point.freq_hz;
     ++sum.points;
     sum.starred = sum.starred || starred(v);
     if (v.stable) {
         ++sum.stable;
-        close_run(freq, sum);
+        close_run(sum);
     } else {
-        if (!sum.in_run) sum.run_from = f;
+        if (!sum.in_run) sum.run.from = f;
         sum.in_run = true;
-        sum.run_to = f;
+        sum.run.to = f;
     }
     if (v.mu_load && (!sum.lowest_mu || *v.mu_load < *sum.lowest_mu)) sum.lowest_mu = v.mu_load, sum.lowest_mu_at = f;
     if (v.mag_db && (!sum.highest_mag || *v.mag_db > *sum.highest_mag)) sum.highest_mag = v.mag_db, sum.highest_mag_at = f;
@@ -109,18 +122,26 @@ std::string heading(const BandSource& s, const std::string& file, PointRange ran
     return text + labels + "\n";
 }
 
-std::string closing(const Frequencies& f, Summary& sum) {
-    close_run(f, sum);
+// The summary, the unstable ranges a piece at a time.
+void write_closing(const Frequencies& f, Summary& sum, const TextSink& out) {
+    close_run(sum);
     std::string text = "\n";
     if (sum.starred) text += "* MSG (MAXIMUM STABLE GAIN): NOT UNCONDITIONALLY STABLE THERE\n\n";
     text += "UNCONDITIONALLY STABLE AT " + std::to_string(sum.stable) + " OF " + std::to_string(sum.points) +
-            " FREQUENCIES\n" + sum.runs;
+            " FREQUENCIES\n";
+    for (const Run& run : sum.runs) {
+        text += run_line(f, run);
+        if (text.size() >= PIECE) {
+            out(text);
+            text.clear();
+        }
+    }
     if (sum.lowest_mu) text += "LOWEST MU =" + shown(*sum.lowest_mu, 3) + " AT" + f(sum.lowest_mu_at) + f.unit + "\n";
     if (sum.highest_mag)
         text += "HIGHEST MAG =" + shown(*sum.highest_mag, 2) + " DB AT" + f(sum.highest_mag_at) + f.unit + "\n";
     else
         text += "NO MAG: NOT UNCONDITIONALLY STABLE AT ANY FREQUENCY\n";
-    return text;
+    out(text);
 }
 
 }  // namespace
@@ -134,9 +155,9 @@ void write_band_report(const BandSource& source, const std::string& file, PointR
         const BandPoint point = source.points[i];
         const BandValues v = analyse_point(point, noise.at(point.freq_hz));
         out(row(f, v));
-        add(f, v, sum);
+        add(v, sum);
     }
-    out(closing(f, sum));
+    write_closing(f, sum, out);
 }
 
 }  // namespace kestrel::band

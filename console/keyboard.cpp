@@ -7,7 +7,7 @@ namespace {
 class ScriptedKeyboard : public Keyboard {
 public:
     explicit ScriptedKeyboard(std::string typed) : typed_(std::move(typed)) {}
-    std::optional<std::string> read_line(std::size_t keep, std::string_view) override {
+    std::optional<std::string> read_line(std::size_t keep, std::string_view, Tab) override {
         return take_line(
             [this] { return pos_ < typed_.size() ? static_cast<unsigned char>(typed_[pos_++]) : -1; },
             keep);

@@ -9,15 +9,16 @@
 #include "console/input.h"
 
 namespace console {
+namespace {
 
-std::vector<Value> prompt_input(std::string_view prompt, std::initializer_list<Kind> kinds) {
+std::vector<Value> prompted(std::string_view prompt, std::initializer_list<Kind> kinds, detail::Tab tab) {
     std::vector<Kind> list(kinds);
     for (;;) {
         detail::ScreenSink& screen = *detail::session().screen;
         // The prompt is never moved to a new line; it wraps at column 80.
         screen.put_chars(prompt);
         screen.put_chars("? ");
-        std::string line = detail::typed_line();
+        std::string line = detail::typed_line(tab);
         ParsedLine parsed;
         if (line.size() <= LONGEST_ANSWER) parsed = parse_typed_line(line, list);
         if (parsed.outcome == ParsedLine::good) return parsed.values;
@@ -31,12 +32,22 @@ std::vector<Value> prompt_input(std::string_view prompt, std::initializer_list<K
     }
 }
 
+}  // namespace
+
+std::vector<Value> prompt_input(std::string_view prompt, std::initializer_list<Kind> kinds) {
+    return prompted(prompt, kinds, detail::Tab::typed);
+}
+
 float input_number(std::string_view prompt) {
     return std::get<float>(prompt_input(prompt, {Kind::number})[0]);
 }
 
 std::string input_text(std::string_view prompt) {
     return std::get<std::string>(prompt_input(prompt, {Kind::text})[0]);
+}
+
+std::string input_file_name(std::string_view prompt) {
+    return std::get<std::string>(prompted(prompt, {Kind::text}, detail::Tab::completes_file_names)[0]);
 }
 
 }  // namespace console

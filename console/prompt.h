@@ -15,5 +15,9 @@ std::vector<Value> prompt_input(std::string_view prompt, std::initializer_list<K
 // One number, or one text, with the given prompt.
 float input_number(std::string_view prompt = "");
 std::string input_text(std::string_view prompt = "");
+// One text, the name of a file: on a terminal with line editing, Tab
+// completes it from the files of the current folder (at every other
+// prompt Tab is typed as it is).
+std::string input_file_name(std::string_view prompt);
 
 }  // namespace console

@@ -8,11 +8,11 @@
 
 namespace console::detail {
 
-std::string typed_line() {
+std::string typed_line(Tab tab) {
     Session& s = session();
     ScreenSink& screen = *s.screen;
     screen.flush();
-    std::optional<std::string> line = s.keyboard->read_line(LONGEST_ANSWER + 1, screen.line_text());
+    std::optional<std::string> line = s.keyboard->read_line(LONGEST_ANSWER + 1, screen.line_text(), tab);
     if (!line) run_time_error("Input past end of file", "prompt_input");
     if (s.keyboard->echoes()) {
         screen.typed_line_ended();

@@ -93,7 +93,7 @@ void ReadNamedFile(State& s) {
 bool file_dialogue(State& s) {
     for (;;) {
         console::new_line(SCREEN);
-        s.device.FILENAME = console::input_text("PARAMETER FILE NAME OR FILES OR QUIT");
+        s.device.FILENAME = console::input_file_name("PARAMETER FILE NAME OR FILES OR QUIT");
         console::new_line(SCREEN);
         if (s.device.FILENAME == "FILES") {
             FileWork(s, [] { console::list_files("*.S"); });

@@ -120,7 +120,7 @@ void ScanFile(State& s, const std::string& looked_for);
 
 void TouchstoneEntry(State& s) {
     console::new_line(SCREEN);
-    s.device.info.TYPE = console::input_text("Enter TRANSISTOR type. ");
+    s.device.info.TYPE = console::input_file_name("Enter TRANSISTOR type. ");
     console::new_line(SCREEN);
     s.device.FILENAME = file_name_of(s.device.info.TYPE);
     ScanFile(s, names_looked_for(s.device.info.TYPE));

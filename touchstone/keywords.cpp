@@ -199,7 +199,7 @@ Failure Reader::Finish() {
     data_.waves = solver_.waves;
     data_.renormalised = !solver_.applying && options_.kind == Kind::S && !FileEncoding().at_50();
     if (solver_.applying) data_.port_impedance_comments = false;
-    store_.Finish(data_.points);
+    store_.Finish(std::move(bytes_), text_.size(), data_.points);
     return std::nullopt;
 }
 

@@ -72,6 +72,7 @@ private:
     Failure RowEnd();
     Failure NetworkRow();
     Failure NetworkPoint(const Point& point);
+    Failure StoreRow(const Point& point);
     Failure StorePoint(const Point& point, int line);
     Failure PortImpedances(std::string_view values);
     Failure Unanswered() const;
@@ -80,9 +81,11 @@ private:
     Failure Finish();
     Failure Fail(std::string problem, int line) const { return Error{std::move(problem), line}; }
     int RowSize() const;
+    const RowLayout& Layout() const;
     Encoding FileEncoding() const;
     Encoding StoredEncoding() const;
 
+    std::string& bytes_;
     std::string_view text_;
     std::size_t pos_ = 0;
     Data& data_;
@@ -95,7 +98,7 @@ private:
     int line_ = 0, first_content_line_ = 0;
     double numbers_[9] = {};
     int count_ = 0, row_line_ = 0;
-    std::size_t consumed_ = 0;  // the text read for good, up to the last row's end
+    std::size_t row_start_ = 0;  // where the row's first number is in the text
     double previous_freq_ = 0, previous_noise_freq_ = 0;
 };
 

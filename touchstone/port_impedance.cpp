@@ -82,7 +82,7 @@ Failure Reader::NetworkPoint(const Point& point) {
         data_.encoding = StoredEncoding();
     }
     previous_freq_ = point.freq;
-    if (!solver_.applying) return StorePoint(point, row_line_);
+    if (!solver_.applying) return StoreRow(point);
     if (auto failure = Unanswered()) return failure;
     // The numbers as written must be read before they wait for their ports.
     Encoding written = data_.encoding;

@@ -1,47 +1,47 @@
 #pragma once
-// Where the reader puts its points: over the text it has already read, in
-// the same bytes, so a file's points need no memory beyond its own text.
-// The bytes are copied in and out (Points), never taken for a Point in
-// place. Internal to the reader.
+// Where the reader puts its points: most stay in the text they were read
+// from, as the place of their row (Points), so a file's points need little
+// memory beyond its own text. Internal to the reader.
+#include <cassert>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "touchstone/touchstone.h"
+#include "touchstone/points.h"
 
 namespace touchstone {
 
 class PointStore {
 public:
-    explicit PointStore(std::string& bytes) : bytes_(bytes) {}
-    // `consumed`: how many bytes of the text have been read for good.
-    void Add(const Point& point, std::size_t consumed) {
-        constexpr std::size_t size = sizeof(Point);
-        // Once a point would overtake the text (very short rows), the rest
-        // wait aside, in order.
-        if (spilled_.empty() && (in_place_ + 1) * size <= consumed) {
-            std::memcpy(bytes_.data() + in_place_ * size, &point, size);
-            ++in_place_;
-        } else {
-            spilled_.push_back(point);
-        }
+    // A point whose row is on one line of `text`, its first number at
+    // `offset`, read with `layout`: read again from there when asked for.
+    // The first row's layout is the store's; a row of another (keywords
+    // that changed between rows) is kept whole.
+    void AddRow(std::string_view text, const Point& point, std::size_t offset, const RowLayout& layout) {
+        if (points_.empty()) points_.layout_ = layout;
+        if (!(layout == points_.layout_) || offset >= Points::KEPT) return Keep(point);
+        // Read again, the row must give the point the reader made of it.
+        assert(same(row_point(text, offset, layout), point));
+        (void)text;
+        points_.Add(static_cast<Points::Place>(offset));
     }
-    std::size_t size() const { return in_place_ + spilled_.size(); }
-    // Hands the points over, bytes and all; the text is gone after it.
-    void Finish(Points& points) {
-        constexpr std::size_t size = sizeof(Point);
-        const std::size_t total = this->size();
-        if (bytes_.size() < total * size) bytes_.resize(total * size);
-        if (!spilled_.empty()) std::memcpy(bytes_.data() + in_place_ * size, spilled_.data(), spilled_.size() * size);
-        bytes_.resize(total * size);
-        points.storage_ = std::move(bytes_);
-        points.count_ = total;
+    // A point the text does not hold as one line of numbers.
+    void Keep(const Point& point) {
+        points_.Add(Points::KEPT | static_cast<Points::Place>(points_.kept_.size()));
+        points_.kept_.push_back(point);
+    }
+    std::size_t size() const { return points_.size(); }
+    // Hands the points over with the text they are read from (the text the
+    // reader read, up to a Ctrl-Z that ends it).
+    void Finish(std::string&& text, std::size_t length, Points& points) {
+        text.resize(length);
+        points_.text_ = std::move(text);
+        points = std::move(points_);
     }
 
 private:
-    std::string& bytes_;
-    std::size_t in_place_ = 0;
-    std::vector<Point> spilled_;
+    static bool same(const Point& a, const Point& b) { return std::memcmp(&a, &b, sizeof(Point)) == 0; }
+    Points points_;
 };
 
 }  // namespace touchstone

@@ -70,19 +70,30 @@ inline std::string upper(std::string_view word) {
 // optional point (".651" included), optional exponent. Nothing else: no
 // "inf", "nan" or hexadecimal. A value whose exponent is beyond double
 // precision, either way, reads as HUGE_VAL (and so is too large).
-// Reads the word that starts at `p` (before `stop`, where a separator or
-// the end of the line follows it); none when the word is not a number.
-inline const char* parse_number_at(const char* p, const char* stop, double& out) {
+// Reads the number that starts at `p` (before `stop`) and returns its end;
+// none when no number starts there.
+inline const char* read_number(const char* p, const char* stop, double& out) {
     bool negative = false;
     if (p != stop && (*p == '+' || *p == '-')) negative = *p++ == '-';
     // from_chars takes no plus sign, and after a digit or point reads just
-    // this grammar; anything it leaves of the word is not part of a number.
+    // this grammar.
     if (p == stop || !((*p >= '0' && *p <= '9') || *p == '.')) return nullptr;
     double value = 0;
     auto [end, ec] = std::from_chars(p, stop, value);
-    if (ec == std::errc::invalid_argument || (end != stop && !is_separator(*end))) return nullptr;
+    if (ec == std::errc::invalid_argument) return nullptr;
     if (ec == std::errc::result_out_of_range) value = HUGE_VAL;
     out = negative ? -value : value;
+    return end;
+}
+
+// The same for a word that starts at `p`, where a separator or the end of
+// the line (`stop`) follows it; none when the word is not a number (what
+// from_chars leaves of the word is not part of one).
+inline const char* parse_number_at(const char* p, const char* stop, double& out) {
+    double value = 0;
+    const char* end = read_number(p, stop, value);
+    if (!end || (end != stop && !is_separator(*end))) return nullptr;
+    out = value;
     return end;
 }
 

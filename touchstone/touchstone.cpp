@@ -17,7 +17,7 @@ constexpr char CTRL_Z = 26;
 
 }  // namespace
 
-Reader::Reader(std::string& bytes, Data& data) : data_(data), store_(bytes) {
+Reader::Reader(std::string& bytes, Data& data) : bytes_(bytes), data_(data) {
     std::size_t end = bytes.find(CTRL_Z);  // the end of a DOS text file
     text_ = std::string_view(bytes.data(), end == std::string::npos ? bytes.size() : end);
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark is not text
@@ -93,19 +93,18 @@ Failure Reader::Numbers(std::string_view content) {
             return Fail("Data point not of " + std::to_string(row_size) + " numbers", row_line_);
         }
         double value = 0;
+        const char* const start = p;
         p = parse_number_at(p, stop, value);
         if (!p) return Fail("Not a number", line_);
         if (count_ > 0) {
             numbers_[count_++] = value;
         } else {
+            row_start_ = static_cast<std::size_t>(start - text_.data());
             if (auto failure = RowNumber(value)) return failure;
             row_size = RowSize();
         }
     }
-    if (count_ == row_size) {
-        consumed_ = static_cast<std::size_t>(content.data() + content.size() - text_.data());
-        return RowEnd();
-    }
+    if (count_ == row_size) return RowEnd();
     return std::nullopt;
 }
 
@@ -130,26 +129,29 @@ Failure Reader::RowEnd() {
     return section_ == Section::noise ? NoiseRow() : NetworkRow();
 }
 
-// To S11 S21 S12 S22 (or N11 N21 N12 N22): the order of the file, then a
+Failure Reader::NetworkRow() { return NetworkPoint(Layout().point(numbers_)); }
+
+// To S11 S21 S12 S22 (or N11 N21 N12 N22): the order of the file, or a
 // triangle's mirror.
-Failure Reader::NetworkRow() {
-    Point point;
-    point.freq = numbers_[0];
-    const int pairs[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};  // positions of 11 21 12 22
-    const bool full = keywords_.matrix == Matrix::full;
-    const int* from = pairs[keywords_.order == Order::n12_21 ? 1 : 0];
-    for (int e = 0; e < 4; ++e) {
-        const int source = full ? from[e] : (e == 0 ? 0 : e == 3 ? 2 : 1);
-        point.a[e] = numbers_[1 + 2 * source];
-        point.b[e] = numbers_[2 + 2 * source];
-    }
-    return NetworkPoint(point);
+const RowLayout& Reader::Layout() const {
+    static constexpr RowLayout in_order{9, {0, 1, 2, 3}}, n12_21{9, {0, 2, 1, 3}}, triangle{7, {0, 1, 1, 2}};
+    if (keywords_.matrix != Matrix::full) return triangle;
+    return keywords_.order == Order::n12_21 ? n12_21 : in_order;
 }
 
-// A row of the file's numbers, or one renormalised from its port impedances.
+// A row of the file's numbers as written: read again from its line when
+// it is asked for, where it is on one line.
+Failure Reader::StoreRow(const Point& point) {
+    if (auto problem = point_problem(data_.encoding, point)) return Fail(*problem, row_line_);
+    if (row_line_ == line_) store_.AddRow(text_, point, row_start_, Layout());
+    else store_.Keep(point);
+    return std::nullopt;
+}
+
+// A row renormalised from its port impedances.
 Failure Reader::StorePoint(const Point& point, int line) {
     if (auto problem = point_problem(data_.encoding, point)) return Fail(*problem, line);
-    store_.Add(point, consumed_);
+    store_.Keep(point);
     return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The Touchstone two-port reader, versions 1, 2.0 and 2.1: the text of a
-// file to its network points and noise rows, read once, in double
-// precision, each number kept as the file wrote it. Pure: no console, no
-// files (except read_file, which takes its bytes through the console
-// layer).
+// file to its network points and noise rows, read and checked once, in
+// double precision, each number kept as the file wrote it (the points read
+// again from the file's text as they are asked for, points.h). Pure: no
+// console, no files (except read_file, which takes its bytes through the
+// console layer).
 //
 //     const touchstone::Reading read = touchstone::read_file(name);
 //     if (!read.ok) ... touchstone::message(read.error) names the line;
@@ -18,11 +19,11 @@
 // The TOU screens take the same points in single precision at the lookup
 // (lookup.h), with the arithmetic their figures were always worked out in.
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
+
+#include "touchstone/points.h"
 
 namespace touchstone {
 
@@ -44,44 +45,6 @@ struct Encoding {
     bool at_50() const { return r[0] == 50 && r[1] == 50; }
     // S-parameters at 50 ohms as magnitude and angle: taken as written.
     bool plain() const { return format == Format::MA && kind == Kind::S && at_50(); }
-};
-
-// One network point as the file wrote it: the frequency in the file's
-// unit, then the four pairs in the order S11 S21 S12 S22 (N11 N21 N12 N22
-// for the other kinds), whatever order the file gave them in: magnitude
-// and angle in degrees (MA), dB and angle (DB), real and imaginary parts
-// (RI) in a[e] and b[e].
-struct Point {
-    double freq = 0;
-    double a[4] = {}, b[4] = {};
-    static constexpr int index(int i, int j) { return (i - 1) + 2 * (j - 1); }
-};
-static_assert(std::is_trivially_copyable_v<Point>);
-
-// The points of a file, rising in frequency, held compactly in the memory
-// the file's text came in (read in place); each is copied out when asked
-// for.
-class Points {
-public:
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    Point operator[](std::size_t k) const {
-        Point p;
-        std::memcpy(&p, storage_.data() + k * sizeof(Point), sizeof(Point));
-        return p;
-    }
-    Point front() const { return (*this)[0]; }
-    Point back() const { return (*this)[count_ - 1]; }
-    double freq(std::size_t k) const {
-        double f;
-        std::memcpy(&f, storage_.data() + k * sizeof(Point) + offsetof(Point, freq), sizeof f);
-        return f;
-    }
-
-private:
-    friend class PointStore;
-    std::string storage_;
-    std::size_t count_ = 0;
 };
 
 // One noise row: the frequency in the file's unit, the minimum noise figure

@@ -9,13 +9,18 @@
 
 namespace console::detail {
 
+// What the Tab key does while a line is typed with a line editor: it is
+// typed like any other character, or (at a question for a file's name) it
+// completes the name from the files of the current folder.
+enum class Tab { typed, completes_file_names };
+
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
     // One typed line without its line end, or nothing at the end of input.
     // At most `keep` characters are kept; the rest of a longer line is read
     // and dropped. `shown` is the text of the screen line so far.
-    virtual std::optional<std::string> read_line(std::size_t keep, std::string_view shown) = 0;
+    virtual std::optional<std::string> read_line(std::size_t keep, std::string_view shown, Tab tab) = 0;
     // True when the typing appears on the screen by itself (a terminal);
     // otherwise the layer writes each line it reads.
     virtual bool echoes() const = 0;

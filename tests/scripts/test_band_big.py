@@ -3,7 +3,8 @@
 plot draws at most a few points per pixel column (the SVG stays small and
 well-formed, every series and the unstable spans still there), and neither
 the plot nor the CSV holds more than the file's points: their peak memory
-is that of reading the file (--band of one point of it) and a little more.
+is that of reading the file (--band of one point of it: the file's text
+and 4 bytes a point) and a little more.
 Under the sanitizers (whose memory figures mean nothing) a smaller file,
 and the sizes only.
 
@@ -77,9 +78,15 @@ with tempfile.TemporaryDirectory() as tmp:
         lines = sum(chunk.count(b"\n") for chunk in iter(lambda: f.read(1 << 20), b""))
     check(status == 0 and lines == POINTS + 1, f"--csv: status {status}, {lines} lines")
     if not asan:
-        # Beyond the reading, the band side holds nothing per point.
+        # The reading holds the file's text and 4 bytes a point (here 24 a
+        # row, so 1.17 times the file), and the program itself.
+        file_kb = os.path.getsize(data) / 1024
+        check(read_kb < file_kb * 1.5 + 8000, f"reading: peak {read_kb} kB, the file {file_kb:.0f} kB")
+        # Beyond the reading, the band side holds nothing per point: the
+        # CSV only the rows in flight to the output.
         for name, kb in (("--plot", plot_kb), ("--csv", csv_kb)):
             check(kb < read_kb * 1.1 + 40000, f"{name}: peak {kb} kB, reading the file {read_kb} kB")
+        check(csv_kb < file_kb * 2 + 20000, f"--csv: peak {csv_kb} kB, the file {file_kb:.0f} kB")
 
 if failures:
     print("\n".join(failures))
