@@ -1,4 +1,5 @@
 #include "touchstone/convert.h"
+#include "numeric/constants.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,7 +7,7 @@
 namespace touchstone::convert {
 namespace {
 
-constexpr Wide PI_L = std::numbers::pi_v<Wide>;
+constexpr Wide PI_L = numeric::PI_WIDE;
 
 // The matrix order (11 12 21 22) from the points' (11 21 12 22).
 TwoPortMatrix of_pairs(const ComplexL (&s)[4]) { return {s[0], s[2], s[1], s[3]}; }

@@ -44,7 +44,7 @@ std::string port_count_problem(long ports) {
 }
 
 // The option line after its "#": each keyword optional, in any case and order.
-Failure Reader::OptionLine(std::string_view rest) {
+Failure Reader::option_line(std::string_view rest) {
     std::size_t at = 0;
     for (std::string_view word = next_word(rest, at); !word.empty(); word = next_word(rest, at)) {
         const std::string name = upper(word);
@@ -57,139 +57,139 @@ Failure Reader::OptionLine(std::string_view rest) {
             options_.format = name == "MA" ? Format::MA : name == "DB" ? Format::DB : Format::RI;
         } else if (name == "R") {
             std::string_view value = next_word(rest, at);
-            if (value.empty()) return Fail("Bad option line", line_);
+            if (value.empty()) return fail("Bad option line", line_);
             auto r = parse_number(value);
-            if (!good_resistance(r)) return Fail("Bad reference resistance", line_);
+            if (!good_resistance(r)) return fail("Bad reference resistance", line_);
             options_.r[0] = options_.r[1] = *r;
             // One value per port, as version 2.1 allows.
             std::size_t after = at;
             std::string_view second = next_word(rest, after);
             if (auto r2 = second.empty() ? std::nullopt : parse_number(second)) {
-                if (!good_resistance(r2)) return Fail("Bad reference resistance", line_);
+                if (!good_resistance(r2)) return fail("Bad reference resistance", line_);
                 options_.r[1] = *r2;
                 at = after;
             }
         } else {
-            return Fail("Bad option line", line_);
+            return fail("Bad option line", line_);
         }
     }
     return std::nullopt;
 }
 
-Failure Reader::Keyword(std::string_view content) {
+Failure Reader::read_keyword(std::string_view content) {
     const std::size_t close = content.find(']');
-    if (close == std::string_view::npos) return Fail("Keyword without its closing ]", line_);
+    if (close == std::string_view::npos) return fail("Keyword without its closing ]", line_);
     const std::string name = upper(content.substr(1, close - 1));
     const std::string_view argument = content.substr(close + 1);
     if (section_ == Section::information) {
         if (name == "END INFORMATION") section_ = Section::before_data;
         return std::nullopt;
     }
-    if (count_ > 0) return Finish();  // a keyword inside a row: the row is short
-    if (auto failure = Unanswered()) return failure;
-    if (keywords_.references_wanted > 0) return Fail("[Reference] needs one resistance per port", keywords_.references_line);
-    return KeywordArgument(name, argument);
+    if (count_ > 0) return finish_reading();  // a keyword inside a row: the row is short
+    if (auto failure = unanswered()) return failure;
+    if (keywords_.references_wanted > 0) return fail("[Reference] needs one resistance per port", keywords_.references_line);
+    return keyword_argument(name, argument);
 }
 
-Failure Reader::KeywordArgument(std::string_view name, std::string_view argument) {
+Failure Reader::keyword_argument(std::string_view name, std::string_view argument) {
     if (name == "VERSION") {
         const std::string version = first_word(argument);
         if (line_ != first_content_line_ || (version != "2.0" && version != "2.1"))
-            return Fail("[Version] " + version + " not read: kestrel reads Touchstone 1.0, 2.0 and 2.1", line_);
+            return fail("[Version] " + version + " not read: kestrel reads Touchstone 1.0, 2.0 and 2.1", line_);
     } else if (name == "NUMBER OF PORTS") {
         auto ports = whole_number(argument);
-        if (!ports || *ports < 1) return Fail("Bad [Number of Ports]", line_);
-        if (*ports != 2) return Fail(port_count_problem(*ports), line_);
+        if (!ports || *ports < 1) return fail("Bad [Number of Ports]", line_);
+        if (*ports != 2) return fail(port_count_problem(*ports), line_);
         keywords_.ports = 2;
     } else if (name == "TWO-PORT DATA ORDER") {
         const std::string order = first_word(argument);
-        if (order != "12_21" && order != "21_12") return Fail("Bad [Two-Port Data Order]", line_);
+        if (order != "12_21" && order != "21_12") return fail("Bad [Two-Port Data Order]", line_);
         keywords_.order_given = true;
         keywords_.order = order == "12_21" ? Order::n12_21 : Order::n21_12;
     } else if (name == "NUMBER OF FREQUENCIES" || name == "NUMBER OF NOISE FREQUENCIES") {
         auto n = whole_number(argument);
-        if (!n || *n < 0) return Fail("Bad [" + std::string(name) + "]", line_);
+        if (!n || *n < 0) return fail("Bad [" + std::string(name) + "]", line_);
         const bool noise = name != "NUMBER OF FREQUENCIES";
         (noise ? keywords_.noise_frequencies : keywords_.frequencies) = *n;
         (noise ? keywords_.noise_frequencies_line : keywords_.frequencies_line) = line_;
     } else if (name == "REFERENCE") {
         keywords_.references_wanted = 2, keywords_.references_read = 0, keywords_.references_line = line_;
-        return ReferenceValues(argument);
+        return reference_values(argument);
     } else if (name == "MATRIX FORMAT") {
         const std::string format = first_word(argument);
-        if (format != "FULL" && format != "LOWER" && format != "UPPER") return Fail("Bad [Matrix Format]", line_);
+        if (format != "FULL" && format != "LOWER" && format != "UPPER") return fail("Bad [Matrix Format]", line_);
         keywords_.matrix = format == "FULL" ? Matrix::full : format == "LOWER" ? Matrix::lower : Matrix::upper;
     } else if (name == "MIXED-MODE ORDER") {
-        return Fail("MIXED-MODE DATA: KESTREL ANALYSES SINGLE-ENDED TWO-PORTS", line_);
+        return fail("MIXED-MODE DATA: KESTREL ANALYSES SINGLE-ENDED TWO-PORTS", line_);
     } else if (name == "BEGIN INFORMATION") {
         section_ = Section::information;
     } else if (name == "NETWORK DATA") {
-        return NetworkDataStart();
+        return network_data_start();
     } else if (name == "NOISE DATA") {
-        return NoiseDataStart();
+        return noise_data_start();
     } else if (name == "END") {
-        auto failure = SectionEnd();
+        auto failure = section_end();
         section_ = Section::ended;
         return failure;
     } else {
-        return Fail("Unknown keyword [" + std::string(name) + "]", line_);
+        return fail("Unknown keyword [" + std::string(name) + "]", line_);
     }
     return std::nullopt;
 }
 
 // [Reference] values on its own line and, for those still missing, the lines after it.
-Failure Reader::ReferenceValues(std::string_view words) {
+Failure Reader::reference_values(std::string_view words) {
     std::size_t at = 0;
     for (std::string_view word = next_word(words, at); !word.empty(); word = next_word(words, at)) {
-        if (keywords_.references_wanted == 0) return Fail("[Reference] holds more resistances than ports", line_);
+        if (keywords_.references_wanted == 0) return fail("[Reference] holds more resistances than ports", line_);
         auto r = parse_number(word);
         if (!good_resistance(r))
-            return Fail("[Reference] " + std::string(word) + " is not a positive resistance", line_);
+            return fail("[Reference] " + std::string(word) + " is not a positive resistance", line_);
         options_.r[keywords_.references_read++] = *r;
         --keywords_.references_wanted;
     }
     return std::nullopt;
 }
 
-Failure Reader::NetworkDataStart() {
-    if (keywords_.ports == 0) return Fail("[Number of Ports] missing before [Network Data]", line_);
-    if (!keywords_.order_given) return Fail("[Two-Port Data Order] missing before [Network Data]", line_);
-    if (keywords_.frequencies < 0) return Fail("[Number of Frequencies] missing before [Network Data]", line_);
+Failure Reader::network_data_start() {
+    if (keywords_.ports == 0) return fail("[Number of Ports] missing before [Network Data]", line_);
+    if (!keywords_.order_given) return fail("[Two-Port Data Order] missing before [Network Data]", line_);
+    if (keywords_.frequencies < 0) return fail("[Number of Frequencies] missing before [Network Data]", line_);
     section_ = Section::network;
     return std::nullopt;
 }
 
-Failure Reader::NoiseDataStart() {
-    if (auto failure = SectionEnd()) return failure;
-    if (keywords_.noise_frequencies < 0) return Fail("[Noise Data] without [Number of Noise Frequencies]", line_);
+Failure Reader::noise_data_start() {
+    if (auto failure = section_end()) return failure;
+    if (keywords_.noise_frequencies < 0) return fail("[Noise Data] without [Number of Noise Frequencies]", line_);
     section_ = Section::noise;
     return std::nullopt;
 }
 
 // The counts a version 2 file announced, against what it holds.
-Failure Reader::SectionEnd() {
-    if (auto failure = Unanswered()) return failure;
+Failure Reader::section_end() {
+    if (auto failure = unanswered()) return failure;
     if (data_.version != 2) return std::nullopt;
     if (section_ == Section::network && static_cast<long>(store_.size()) != keywords_.frequencies)
-        return Fail("[Number of Frequencies] is " + std::to_string(keywords_.frequencies) + ", the file holds " +
+        return fail("[Number of Frequencies] is " + std::to_string(keywords_.frequencies) + ", the file holds " +
                         std::to_string(store_.size()),
                     keywords_.frequencies_line);
     if (section_ == Section::noise && static_cast<long>(data_.noise.size()) != keywords_.noise_frequencies)
-        return Fail("[Number of Noise Frequencies] is " + std::to_string(keywords_.noise_frequencies) +
+        return fail("[Number of Noise Frequencies] is " + std::to_string(keywords_.noise_frequencies) +
                         ", the file holds " + std::to_string(data_.noise.size()),
                     keywords_.noise_frequencies_line);
     return std::nullopt;
 }
 
-Failure Reader::Finish() {
+Failure Reader::finish_reading() {
     if (count_ > 0) {
-        if (section_ == Section::noise) return Fail("Fewer than 5 numbers in the last noise row", row_line_);
-        return Fail("Fewer than " + std::to_string(RowSize()) + " numbers in the last data point", row_line_);
+        if (section_ == Section::noise) return fail("Fewer than 5 numbers in the last noise row", row_line_);
+        return fail("Fewer than " + std::to_string(expected_row_size()) + " numbers in the last data point", row_line_);
     }
-    if (auto failure = Unanswered()) return failure;
+    if (auto failure = unanswered()) return failure;
     if (section_ != Section::ended)
-        if (auto failure = SectionEnd()) return failure;
-    if (store_.size() == 0) return Fail("No data points", line_ > 0 ? line_ : 1);
+        if (auto failure = section_end()) return failure;
+    if (store_.size() == 0) return fail("No data points", line_ > 0 ? line_ : 1);
     data_.FUNIT = options_.unit;
     data_.HZ_PER_UNIT = options_.hz_per_unit;
     data_.kind = options_.kind;
@@ -197,7 +197,7 @@ Failure Reader::Finish() {
     data_.R[1] = options_.r[1];
     data_.port_impedances_applied = solver_.applying;
     data_.waves = solver_.waves;
-    data_.renormalised = !solver_.applying && options_.kind == Kind::S && !FileEncoding().at_50();
+    data_.renormalised = !solver_.applying && options_.kind == Kind::S && !file_encoding().at_50();
     if (solver_.applying) data_.port_impedance_comments = false;
     store_.Finish(std::move(bytes_), text_.size(), data_.points);
     return std::nullopt;

@@ -54,36 +54,36 @@ using Failure = std::optional<Error>;
 class Reader {
 public:
     Reader(std::string& bytes, Data& data);
-    Failure Run();
+    Failure run();
 
 private:
-    Failure Line(const text::Line& line);
-    Failure Content(std::string_view content);
-    Failure Comment(std::string_view comment);
-    Failure OptionLine(std::string_view rest);
-    Failure KeywordLine(std::string_view content, bool first_content);
-    Failure Keyword(std::string_view content);
-    Failure KeywordArgument(std::string_view name, std::string_view argument);
-    Failure NetworkDataStart();
-    Failure NoiseDataStart();
-    Failure ReferenceValues(std::string_view words);
-    Failure Numbers(std::string_view content);
-    Failure RowNumber(double value);
-    Failure RowEnd();
-    Failure NetworkRow();
-    Failure NetworkPoint(const Point& point);
-    Failure StoreRow(const Point& point);
-    Failure StorePoint(const Point& point, int line);
-    Failure PortImpedances(std::string_view values);
-    Failure Unanswered() const;
-    Failure NoiseRow();
-    Failure SectionEnd();
-    Failure Finish();
-    Failure Fail(std::string problem, int line) const { return Error{std::move(problem), line}; }
-    int RowSize() const;
-    const RowLayout& Layout() const;
-    Encoding FileEncoding() const;
-    Encoding StoredEncoding() const;
+    Failure read_line(const text::Line& line);
+    Failure read_content(std::string_view content);
+    Failure read_comment(std::string_view comment);
+    Failure option_line(std::string_view rest);
+    Failure keyword_line(std::string_view content, bool first_content);
+    Failure read_keyword(std::string_view content);
+    Failure keyword_argument(std::string_view name, std::string_view argument);
+    Failure network_data_start();
+    Failure noise_data_start();
+    Failure reference_values(std::string_view words);
+    Failure read_numbers(std::string_view content);
+    Failure row_number(double value);
+    Failure row_end();
+    Failure read_network_row();
+    Failure network_point(const Point& point);
+    Failure store_row(const Point& point);
+    Failure store_point(const Point& point, int line);
+    Failure port_impedances(std::string_view values);
+    Failure unanswered() const;
+    Failure read_noise_row();
+    Failure section_end();
+    Failure finish_reading();
+    Failure fail(std::string problem, int line) const { return Error{std::move(problem), line}; }
+    int expected_row_size() const;
+    const RowLayout& row_layout() const;
+    Encoding file_encoding() const;
+    Encoding stored_encoding() const;
 
     std::string& bytes_;
     std::string_view text_;

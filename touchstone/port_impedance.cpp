@@ -64,9 +64,9 @@ std::optional<Point> renormalised_row(const Point& row, const Encoding& encoding
 }
 
 // What a comment says counts before the first data row.
-Failure Reader::Comment(std::string_view comment) {
+Failure Reader::read_comment(std::string_view comment) {
     const bool impedances = port_impedance_comment(comment);
-    if (solver_.applying) return impedances ? PortImpedances(port_impedance_values(comment)) : std::nullopt;
+    if (solver_.applying) return impedances ? port_impedances(port_impedance_values(comment)) : std::nullopt;
     if (impedances) data_.port_impedance_comments = true;
     if (!solver_.decided) {
         if (says_not_renormalised(comment)) solver_.not_renormalised = true;
@@ -75,57 +75,57 @@ Failure Reader::Comment(std::string_view comment) {
     return std::nullopt;
 }
 
-Failure Reader::NetworkPoint(const Point& point) {
+Failure Reader::network_point(const Point& point) {
     if (!solver_.decided) {
         solver_.decided = true;
         solver_.applying = solver_.not_renormalised && options_.kind == Kind::S;
-        data_.encoding = StoredEncoding();
+        data_.encoding = stored_encoding();
     }
     previous_freq_ = point.freq;
-    if (!solver_.applying) return StoreRow(point);
-    if (auto failure = Unanswered()) return failure;
+    if (!solver_.applying) return store_row(point);
+    if (auto failure = unanswered()) return failure;
     // The numbers as written must be read before they wait for their ports.
     Encoding written = data_.encoding;
     written.format = options_.format;
-    if (auto problem = point_problem(written, point)) return Fail(*problem, row_line_);
+    if (auto problem = point_problem(written, point)) return fail(*problem, row_line_);
     solver_.waiting = true;
     solver_.row = point;
     solver_.row_line = row_line_;
     return std::nullopt;
 }
 
-Failure Reader::PortImpedances(std::string_view values) {
-    if (!solver_.waiting) return Fail("Port impedances without a data point before them", line_);
+Failure Reader::port_impedances(std::string_view values) {
+    if (!solver_.waiting) return fail("Port impedances without a data point before them", line_);
     double z[4];
     int count = 0;
     std::size_t at = 0;
     for (std::string_view word = next_word(values, at); !word.empty(); word = next_word(values, at)) {
         const std::optional<double> value = count < 4 ? parse_number(word) : std::nullopt;
-        if (!value || !std::isfinite(*value)) return Fail("Port impedances not of 4 numbers", line_);
+        if (!value || !std::isfinite(*value)) return fail("Port impedances not of 4 numbers", line_);
         z[count++] = *value;
     }
-    if (count != 4) return Fail("Port impedances not of 4 numbers", line_);
+    if (count != 4) return fail("Port impedances not of 4 numbers", line_);
     solver_.waiting = false;
-    const std::optional<Point> point = renormalised_row(solver_.row, FileEncoding(), z, solver_.waves);
-    if (!point) return Fail("S-parameters cannot be renormalised", solver_.row_line);
-    return StorePoint(*point, solver_.row_line);
+    const std::optional<Point> point = renormalised_row(solver_.row, file_encoding(), z, solver_.waves);
+    if (!point) return fail("S-parameters cannot be renormalised", solver_.row_line);
+    return store_point(*point, solver_.row_line);
 }
 
 // A row still waiting for its port impedances where something else begins.
-Failure Reader::Unanswered() const {
-    if (solver_.waiting) return Fail("Port impedances missing after the data point", solver_.row_line);
+Failure Reader::unanswered() const {
+    if (solver_.waiting) return fail("Port impedances missing after the data point", solver_.row_line);
     return std::nullopt;
 }
 
-Encoding Reader::FileEncoding() const {
+Encoding Reader::file_encoding() const {
     return {options_.format, options_.kind, data_.version == 1, {options_.r[0], options_.r[1]}};
 }
 
 // Points renormalised from their port impedances are kept as S-parameters
 // at 50 ohms in real and imaginary parts.
-Encoding Reader::StoredEncoding() const {
+Encoding Reader::stored_encoding() const {
     if (solver_.applying) return {Format::RI, Kind::S, data_.version == 1, {50, 50}};
-    return FileEncoding();
+    return file_encoding();
 }
 
 }  // namespace touchstone::parse

@@ -23,29 +23,29 @@ Reader::Reader(std::string& bytes, Data& data) : bytes_(bytes), data_(data) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark is not text
 }
 
-Failure Reader::Run() {
+Failure Reader::run() {
     while (pos_ < text_.size() && section_ != Section::ended) {
         const text::Line line = next_line(text_, pos_);
         ++line_;
-        if (auto failure = Line(line)) return failure;
+        if (auto failure = read_line(line)) return failure;
     }
-    return Finish();
+    return finish_reading();
 }
 
 // The content first: a comment after a row's numbers belongs to that row.
-Failure Reader::Line(const text::Line& line) {
-    if (auto failure = Content(line.content)) return failure;
-    if (!line.comment.empty()) return Comment(line.comment);
+Failure Reader::read_line(const text::Line& line) {
+    if (auto failure = read_content(line.content)) return failure;
+    if (!line.comment.empty()) return read_comment(line.comment);
     return std::nullopt;
 }
 
-Failure Reader::Content(std::string_view content) {
+Failure Reader::read_content(std::string_view content) {
     std::size_t first = 0;
     while (first < content.size() && is_blank(content[first])) ++first;
     if (first == content.size()) return std::nullopt;
     content.remove_prefix(first);
     if (section_ == Section::information) {
-        if (content[0] == '[') return Keyword(content);
+        if (content[0] == '[') return read_keyword(content);
         return std::nullopt;
     }
     const bool first_content = !content_seen_;
@@ -55,68 +55,68 @@ Failure Reader::Content(std::string_view content) {
         // Only the first option line counts, and only before the data.
         if (options_seen_ || store_.size() > 0 || solver_.waiting || count_ != 0) return std::nullopt;
         options_seen_ = true;
-        return OptionLine(content.substr(1));
+        return option_line(content.substr(1));
     }
-    if (content[0] == '[') return KeywordLine(content, first_content);
-    if (keywords_.references_wanted > 0) return ReferenceValues(content);
+    if (content[0] == '[') return keyword_line(content, first_content);
+    if (keywords_.references_wanted > 0) return reference_values(content);
     if (data_.version == 1 && section_ == Section::before_data) {
         section_ = Section::network;
         if (auto problem = other_port_count(text_, static_cast<std::size_t>(content.data() - text_.data())))
-            return Fail(*problem, line_);
+            return fail(*problem, line_);
     }
-    return Numbers(content);
+    return read_numbers(content);
 }
 
 // A keyword: [Version] on the first line makes a version 2 file, where
 // the keywords belong.
-Failure Reader::KeywordLine(std::string_view content, bool first_content) {
+Failure Reader::keyword_line(std::string_view content, bool first_content) {
     const std::size_t close = content.find(']');
     const std::string_view name = content.substr(0, close == std::string_view::npos ? content.size() : close + 1);
     if (first_content && same_letters(name, "[VERSION]")) data_.version = 2;
-    if (data_.version != 2) return Fail(std::string(name) + " in a file without [Version] on its first line", line_);
-    return Keyword(content);
+    if (data_.version != 2) return fail(std::string(name) + " in a file without [Version] on its first line", line_);
+    return read_keyword(content);
 }
 
-Failure Reader::Numbers(std::string_view content) {
+Failure Reader::read_numbers(std::string_view content) {
     if (section_ != Section::network && section_ != Section::noise)
-        return Fail("Numbers before [Network Data]", line_);
+        return fail("Numbers before [Network Data]", line_);
     const char* p = content.data();
     const char* const stop = p + content.size();
-    int row_size = RowSize();  // changes only where a row begins
+    int row_size = expected_row_size();  // changes only where a row begins
     for (;;) {
         while (p != stop && is_separator(*p)) ++p;
         if (p == stop) break;
         if (count_ == row_size) {
             // A row begins at the start of a line: numbers left on the line
             // of a completed row mean the count went wrong.
-            if (section_ == Section::noise) return Fail("Noise row not of 5 numbers", row_line_);
-            return Fail("Data point not of " + std::to_string(row_size) + " numbers", row_line_);
+            if (section_ == Section::noise) return fail("Noise row not of 5 numbers", row_line_);
+            return fail("Data point not of " + std::to_string(row_size) + " numbers", row_line_);
         }
         double value = 0;
         const char* const start = p;
         p = parse_number_at(p, stop, value);
-        if (!p) return Fail("Not a number", line_);
+        if (!p) return fail("Not a number", line_);
         if (count_ > 0) {
             numbers_[count_++] = value;
         } else {
             row_start_ = static_cast<std::size_t>(start - text_.data());
-            if (auto failure = RowNumber(value)) return failure;
-            row_size = RowSize();
+            if (auto failure = row_number(value)) return failure;
+            row_size = expected_row_size();
         }
     }
-    if (count_ == row_size) return RowEnd();
+    if (count_ == row_size) return row_end();
     return std::nullopt;
 }
 
 // A number of a row; the first one is the row's frequency.
-Failure Reader::RowNumber(double value) {
+Failure Reader::row_number(double value) {
     if (count_ == 0) {
         const bool points = store_.size() > 0 || solver_.waiting;
         if (section_ == Section::network && points && !(value > previous_freq_)) {
-            if (data_.version == 2) return Fail("Frequencies not rising", line_);
+            if (data_.version == 2) return fail("Frequencies not rising", line_);
             section_ = Section::noise;  // version 1: the noise block begins
         } else if (section_ == Section::noise && !data_.noise.empty() && !(value > previous_noise_freq_)) {
-            return Fail("Noise frequencies not rising", line_);
+            return fail("Noise frequencies not rising", line_);
         }
         row_line_ = line_;
     }
@@ -124,16 +124,16 @@ Failure Reader::RowNumber(double value) {
     return std::nullopt;
 }
 
-Failure Reader::RowEnd() {
+Failure Reader::row_end() {
     count_ = 0;
-    return section_ == Section::noise ? NoiseRow() : NetworkRow();
+    return section_ == Section::noise ? read_noise_row() : read_network_row();
 }
 
-Failure Reader::NetworkRow() { return NetworkPoint(Layout().point(numbers_)); }
+Failure Reader::read_network_row() { return network_point(row_layout().point(numbers_)); }
 
 // To S11 S21 S12 S22 (or N11 N21 N12 N22): the order of the file, or a
 // triangle's mirror.
-const RowLayout& Reader::Layout() const {
+const RowLayout& Reader::row_layout() const {
     static constexpr RowLayout in_order{9, {0, 1, 2, 3}}, n12_21{9, {0, 2, 1, 3}}, triangle{7, {0, 1, 1, 2}};
     if (keywords_.matrix != Matrix::full) return triangle;
     return keywords_.order == Order::n12_21 ? n12_21 : in_order;
@@ -141,22 +141,22 @@ const RowLayout& Reader::Layout() const {
 
 // A row of the file's numbers as written: read again from its line when
 // it is asked for, where it is on one line.
-Failure Reader::StoreRow(const Point& point) {
-    if (auto problem = point_problem(data_.encoding, point)) return Fail(*problem, row_line_);
-    if (row_line_ == line_) store_.AddRow(text_, point, row_start_, Layout());
+Failure Reader::store_row(const Point& point) {
+    if (auto problem = point_problem(data_.encoding, point)) return fail(*problem, row_line_);
+    if (row_line_ == line_) store_.AddRow(text_, point, row_start_, row_layout());
     else store_.Keep(point);
     return std::nullopt;
 }
 
 // A row renormalised from its port impedances.
-Failure Reader::StorePoint(const Point& point, int line) {
-    if (auto problem = point_problem(data_.encoding, point)) return Fail(*problem, line);
+Failure Reader::store_point(const Point& point, int line) {
+    if (auto problem = point_problem(data_.encoding, point)) return fail(*problem, line);
     store_.Keep(point);
     return std::nullopt;
 }
 
-Failure Reader::NoiseRow() {
-    if (auto failure = Unanswered()) return failure;
+Failure Reader::read_noise_row() {
+    if (auto failure = unanswered()) return failure;
     const double row[5] = {numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4]};
     Noise noise;
     if (auto failure = noise_row(row, options_, data_.version, row_line_, noise)) return failure;
@@ -165,7 +165,7 @@ Failure Reader::NoiseRow() {
     return std::nullopt;
 }
 
-int Reader::RowSize() const {
+int Reader::expected_row_size() const {
     if (section_ == Section::noise) return 5;
     return keywords_.matrix == Matrix::full ? 9 : 7;
 }
@@ -176,7 +176,7 @@ Reading read_in_place(std::string&& bytes) {
     std::string text = std::move(bytes);
     Reading read;
     parse::Reader reader(text, read.data);
-    if (auto failure = reader.Run()) {
+    if (auto failure = reader.run()) {
         read.data = Data{};
         read.error = *failure;
         return read;

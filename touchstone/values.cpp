@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "touchstone/convert.h"
+#include "numeric/constants.h"
 
 namespace touchstone {
 
@@ -15,7 +16,7 @@ SMatrix s_at_50(const Encoding& encoding, const Point& p) {
         // The usual file: magnitudes and angles at 50 ohms, no arithmetic
         // beyond the complex value itself.
         for (int e = 0; e < 4; ++e) {
-            const double mag = p.a[e], rad = p.b[e] * (std::numbers::pi / 180);
+            const double mag = p.a[e], rad = p.b[e] * (numeric::PI_DOUBLE / 180);
             out.s[e] = {mag * std::cos(rad), mag * std::sin(rad)};
         }
         return out;
