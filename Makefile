@@ -36,9 +36,12 @@ tools:
 		echo "rsvg-convert or DejaVu Sans not installed: the render and label checks will say they were skipped"; }
 
 # Line tables only (-g1): the tests' builds take about a quarter less time,
-# and a failure still names its file and line.
+# and a failure still names its file and line. A unity build (a few of each
+# library's files compiled as one) takes much of the rest off; the test
+# files, and the few files whose file-local names meet another's, are built
+# alone.
 check:
-	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON \
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
 		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 	$(CMAKE) --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS)
@@ -47,7 +50,7 @@ check:
 # faster than at -O0. GCC's maybe-uninitialized warning misfires on the
 # standard library under the sanitizers at -O1, so it is off here alone.
 check-sanitize:
-	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON -DHALCYON_WERROR=ON \
+	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
 		"-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
 	$(CMAKE) --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
