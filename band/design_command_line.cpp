@@ -76,8 +76,8 @@ std::optional<std::uint64_t> whole_number(const std::string& text, std::uint64_t
 }
 
 std::string apply_tolerance(DesignRequest& r, const std::string& name, const std::string& value) {
-    if (!r.tolerance) r.tolerance = design::ToleranceSpec{};
-    design::ToleranceSpec& t = *r.tolerance;
+    if (!r.tolerance) r.tolerance = design::ToleranceChoice{};
+    design::ToleranceChoice& t = *r.tolerance;
     if (name == "--tolerance") {
         const auto n = whole_number(value, design::MOST_SAMPLES);
         if (!n || *n == 0)

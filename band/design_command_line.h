@@ -21,7 +21,7 @@ struct DesignRequest {
     std::string svg;                   // the picture; empty: none
     // --tolerance: the run's samples, seed and tolerance (--tolerance-pct,
     // else the series' own).
-    std::optional<design::ToleranceSpec> tolerance;
+    std::optional<design::ToleranceChoice> tolerance;
     bool help = false, version = false;
 };
 

@@ -47,14 +47,14 @@ int main() {
     if (!outcome.design) return std::printf("no design: %s\n", outcome.error.c_str()), 1;
     const design::Design& d = *outcome.design;
     const auto points = design::prepare_band(band);
-    design::ToleranceSpec spec;  // 1000 samples, seed 1, 5 %
+    design::ToleranceChoice choice;  // 1000 samples, seed 1, 5 %
     int stable = 0;
-    const double run = best_of_five([&] { stable = design::tolerance_run(d.schematic, points, d.at, spec).stable; });
+    const double run = best_of_five([&] { stable = design::tolerance_run(d.schematic, points, d.at, choice).stable; });
     std::size_t bytes = 0;
     const double whole = best_of_five([&] {
         design::BandInput b;
         const auto o = design_it(b);
-        const auto r = design::tolerance_run(o.design->schematic, design::prepare_band(b), o.design->at, spec);
+        const auto r = design::tolerance_run(o.design->schematic, design::prepare_band(b), o.design->at, choice);
         bytes = (design::design_report(*o.design, b) + design::tolerance_report(r, *o.design, b)).size();
     });
     std::printf("band:                        %zu frequencies, %zu parts\n", points.size(),

@@ -31,7 +31,7 @@ DeviceAtF device_at_f(const BandInput& band, std::size_t at) {
 std::string db_text(double db) { return numeric::shortest_text(std::round(db * 1000) / 1000); }
 
 // What the goal needs of the file, and a limit it can meet.
-std::optional<DesignOutcome> goal_refusal(const BandInput& band, const DeviceAtF& d, const GoalSpec& goal) {
+std::optional<DesignOutcome> goal_refusal(const BandInput& band, const DeviceAtF& d, const GoalChoice& goal) {
     if (goal.goal == Goal::gain) return std::nullopt;
     const char* option = goal.goal == Goal::noise ? "--for noise" : "--max-nf";
     if (!band.has_noise_rows) return failure(std::string("no noise data in the file: ") + option + " needs it");
@@ -54,7 +54,7 @@ Schematic exact_amplifier(const NetworkSolution& in, const std::vector<Element>&
 SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const std::vector<DevicePoint>& band,
                          const std::vector<DevicePoint>& checks) {
     SolutionPair pair{i, o, std::nullopt, {}, std::nullopt};
-    const PartsSpec parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
+    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
     const NeighbourRequest request{d.options.goal, parts, d.options.margin, d.options.stabilise, d.at};
     const Schematic nearest =
         nearest_values(exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]), parts);
@@ -84,7 +84,7 @@ std::optional<std::size_t> choose_pair(const Design& d) {
 }
 
 std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>& band) {
-    const PartsSpec parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
+    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
     if (!d.options.stabilise) {
         std::tie(d.stabiliser.lowest_before, d.stabiliser.lowest_before_hz) = lowest_across(Schematic{}, band);
         d.stabiliser.needed = !stable_across(Schematic{}, band, d.options.margin);

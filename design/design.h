@@ -19,8 +19,8 @@ namespace design {
 
 struct DesignOptions {
     double at_hz = 0;  // F: one of the band's frequencies
-    GoalSpec goal;
-    NetworkSpec network;
+    GoalChoice goal;
+    NetworkChoice network;
     Series series = Series::E24;
     std::optional<double> q_inductor, q_capacitor;  // none: ideal parts
     double margin = 0.05;

@@ -50,7 +50,7 @@ std::optional<std::size_t> lowest_noise(const std::vector<Score>& scores,
 
 }  // namespace
 
-std::optional<std::size_t> choose(const GoalSpec& goal, const std::vector<Score>& scores,
+std::optional<std::size_t> choose(const GoalChoice& goal, const std::vector<Score>& scores,
                                   const std::function<bool(std::size_t)>& acceptable) {
     // Each candidate is asked once: the second pass of the noise rule meets
     // the first's again.
@@ -75,7 +75,7 @@ std::optional<std::size_t> choose(const GoalSpec& goal, const std::vector<Score>
     return first(order, ask);
 }
 
-bool as_good(const GoalSpec& goal, const Score& a, const Score& b, double nf_tolerance_db, double gt_tolerance_db) {
+bool as_good(const GoalChoice& goal, const Score& a, const Score& b, double nf_tolerance_db, double gt_tolerance_db) {
     const bool gain_close = a.gt_db >= b.gt_db - gt_tolerance_db;
     if (goal.goal == Goal::gain || !has_nf(a) || !has_nf(b)) return gain_close;
     if (goal.goal == Goal::max_nf && *b.nf_db <= goal.max_nf_db)

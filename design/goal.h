@@ -16,7 +16,7 @@ namespace design {
 
 enum class Goal { noise, gain, max_nf };
 
-struct GoalSpec {
+struct GoalChoice {
     Goal goal = Goal::noise;
     double max_nf_db = 0;  // for max_nf
 };
@@ -32,11 +32,11 @@ struct Score {
 
 // The best candidate under the rule among those `acceptable` takes (asked
 // lazily, best first, each at most once); none when none is acceptable.
-std::optional<std::size_t> choose(const GoalSpec& goal, const std::vector<Score>& scores,
+std::optional<std::size_t> choose(const GoalChoice& goal, const std::vector<Score>& scores,
                                   const std::function<bool(std::size_t)>& acceptable);
 
 // True when a scores at least as well as b under the rule, within the
 // given tolerances on NF and GT (for comparing finished designs).
-bool as_good(const GoalSpec& goal, const Score& a, const Score& b, double nf_tolerance_db, double gt_tolerance_db);
+bool as_good(const GoalChoice& goal, const Score& a, const Score& b, double nf_tolerance_db, double gt_tolerance_db);
 
 }  // namespace design

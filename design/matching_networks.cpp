@@ -116,7 +116,7 @@ std::vector<std::pair<Steps, std::string>> minimum_q_steps(Network network, Side
 
 Side conjugate(Complex z) { return {static_cast<float>(z.real()), static_cast<float>(-z.imag())}; }
 
-NetworkSolutions solve(const NetworkSpec& spec, Side a, Side b, Stage stage, double omega) {
+NetworkSolutions solve(const NetworkChoice& choice, Side a, Side b, Stage stage, double omega) {
     NetworkSolutions r;
     // Equal resistances: one series reactance, or nothing, whatever the network.
     const matching::SeriesMatch equal = matching::series_match(a.r, a.x, b.r, b.x);
@@ -129,21 +129,21 @@ NetworkSolutions solve(const NetworkSpec& spec, Side a, Side b, Stage stage, dou
         return r;
     }
     std::vector<std::pair<Steps, std::string>> steps;
-    if (spec.network == Network::l) {
+    if (choice.network == Network::l) {
         steps = l_steps(a, b);
-    } else if (!spec.q) {
-        steps = minimum_q_steps(spec.network, a, b);
+    } else if (!choice.q) {
+        steps = minimum_q_steps(choice.network, a, b);
     } else {
         const Complex za{a.r, a.x}, zb{b.r, b.x};
-        const double q_min = minimum_q(spec.network, za, zb);
-        if (!(*spec.q > q_min)) {
+        const double q_min = minimum_q(choice.network, za, zb);
+        if (!(*choice.q > q_min)) {
             r.error = "Q is not above the lowest Q of that network";
             return r;
         }
-        const double qq = *spec.q * *spec.q + 1;
-        const double rv = spec.network == Network::pi ? std::max(a.parallel_r(), b.parallel_r()) / qq
+        const double qq = *choice.q * *choice.q + 1;
+        const double rv = choice.network == Network::pi ? std::max(a.parallel_r(), b.parallel_r()) / qq
                                                       : std::min(a.r, b.r) * qq;
-        steps = through(a, b, static_cast<float>(rv), spec.network == Network::pi);
+        steps = through(a, b, static_cast<float>(rv), choice.network == Network::pi);
     }
     for (const auto& [s, label] : steps) r.solutions.push_back(solution_of(s, label, stage, omega));
     if (r.solutions.empty()) r.error = "the matching solver found no network";
@@ -160,12 +160,12 @@ double minimum_q(Network network, Complex source, Complex load) {
     return std::sqrt(hi / lo - 1);
 }
 
-NetworkSolutions input_networks(const NetworkSpec& spec, Complex zs, double omega) {
-    return solve(spec, Side{50, 0}, conjugate(zs), Stage::input_network, omega);
+NetworkSolutions input_networks(const NetworkChoice& choice, Complex zs, double omega) {
+    return solve(choice, Side{50, 0}, conjugate(zs), Stage::input_network, omega);
 }
 
-NetworkSolutions output_networks(const NetworkSpec& spec, Complex zl, double omega) {
-    return solve(spec, conjugate(zl), Side{50, 0}, Stage::output_network, omega);
+NetworkSolutions output_networks(const NetworkChoice& choice, Complex zl, double omega) {
+    return solve(choice, conjugate(zl), Side{50, 0}, Stage::output_network, omega);
 }
 
 }  // namespace design

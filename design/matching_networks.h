@@ -27,7 +27,7 @@ namespace design {
 
 enum class Network { l, pi, tee };
 
-struct NetworkSpec {
+struct NetworkChoice {
     Network network = Network::l;
     std::optional<double> q;  // for pi and tee
 };
@@ -44,10 +44,10 @@ struct NetworkSolutions {
 };
 
 // The network from the 50-ohm input port that presents zs to the transistor.
-NetworkSolutions input_networks(const NetworkSpec& spec, Complex zs, double omega);
+NetworkSolutions input_networks(const NetworkChoice& choice, Complex zs, double omega);
 // The network from the transistor to the 50-ohm output port that presents
 // zl to the transistor.
-NetworkSolutions output_networks(const NetworkSpec& spec, Complex zl, double omega);
+NetworkSolutions output_networks(const NetworkChoice& choice, Complex zl, double omega);
 
 // The lowest Q a pi or tee between the two impedances can have.
 double minimum_q(Network network, Complex source, Complex load);

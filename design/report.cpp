@@ -16,7 +16,7 @@ namespace {
 using report::column;
 using report::shown;
 
-std::string goal_text(const GoalSpec& g) {
+std::string goal_text(const GoalChoice& g) {
     if (g.goal == Goal::noise) return "LOWEST NOISE FIGURE";
     if (g.goal == Goal::gain) return "HIGHEST GAIN";
     return "HIGHEST GAIN WITH NF <=" + shown(g.max_nf_db, 2) + " DB";
@@ -28,7 +28,7 @@ std::string parts_q(const DesignOptions& o) {
     return "PARTS' Q: INDUCTORS" + q(o.q_inductor) + ", CAPACITORS" + q(o.q_capacitor);
 }
 
-std::string network_text(const NetworkSpec& n) {
+std::string network_text(const NetworkChoice& n) {
     const char* names[] = {"L-SECTIONS", "PI NETWORKS", "TEE NETWORKS"};
     std::string text = names[static_cast<int>(n.network)];
     if (n.network != Network::l) text += n.q ? " OF Q" + shown(*n.q, 2) : " OF THE LOWEST Q";

@@ -33,10 +33,10 @@ std::string spread_line(const std::string& label, const ToleranceRun& run,
 
 std::string heading(const ToleranceRun& run, const Design& d) {
     const auto own = series_tolerance(d.options.series);
-    const std::string series = own && *own == run.spec.tolerance ? " (" + series_name(d.options.series) + ")" : "";
-    std::string text = "UNDER TOLERANCE: EACH PART WITHIN" + shown(run.spec.tolerance * 100, 3) + " % OF ITS VALUE" +
-                       series + ", UNIFORMLY\n  " + std::to_string(run.spec.samples) + " SAMPLES FROM SEED " +
-                       std::to_string(run.spec.seed) + "\n";
+    const std::string series = own && *own == run.choice.tolerance ? " (" + series_name(d.options.series) + ")" : "";
+    std::string text = "UNDER TOLERANCE: EACH PART WITHIN" + shown(run.choice.tolerance * 100, 3) + " % OF ITS VALUE" +
+                       series + ", UNIFORMLY\n  " + std::to_string(run.choice.samples) + " SAMPLES FROM SEED " +
+                       std::to_string(run.choice.seed) + "\n";
     std::string labels = "  FIGURE";
     labels.resize(LABEL_WIDTH, ' ');
     for (const char* label : {"LOWEST", "MEDIAN", "HIGHEST"}) column(labels, label, WIDTH);
@@ -55,9 +55,9 @@ std::string tolerance_report(const ToleranceRun& run, const Design& d, const Ban
     text += spread_line("OUTPUT RETURN LOSS" + at + ", DB", run, [](const Sample& s) { return -s.s22_db; }, 2);
     text += spread_line("LOWEST MU ACROSS THE BAND", run, [](const Sample& s) { return s.mu_min; }, 3);
     text += spread_line("LOWEST MU' ACROSS THE BAND", run, [](const Sample& s) { return s.mu_prime_min; }, 3);
-    const double percent = 100.0 * run.stable / run.spec.samples;
+    const double percent = 100.0 * run.stable / run.choice.samples;
     text += "STABLE (MU > 1 AND MU' > 1) AT EVERY FREQUENCY: " + std::to_string(run.stable) + " OF " +
-            std::to_string(run.spec.samples) + " SAMPLES," + shown(percent, 1) + " %\n";
+            std::to_string(run.choice.samples) + " SAMPLES," + shown(percent, 1) + " %\n";
     return text;
 }
 

@@ -19,7 +19,7 @@ std::vector<StandardValue> values(Series series, double lo, double hi, int per_d
     return out;
 }
 
-Part standard_part(Kind kind, const StandardValue& v, const PartsSpec& parts) {
+Part standard_part(Kind kind, const StandardValue& v, const PartsChoice& parts) {
     Part p = make_part(kind, v.value(), parts.omega, kind == Kind::L ? parts.q_inductor : parts.q_capacitor);
     p.standard = v;
     return p;
@@ -48,7 +48,7 @@ twoport::NoisyTwoPort stabilised(const Candidate& c, const DevicePoint& p) {
     return chain;
 }
 
-Score score_of(const GoalSpec& goal, const twoport::NoisyTwoPort& chain, bool has_noise) {
+Score score_of(const GoalChoice& goal, const twoport::NoisyTwoPort& chain, bool has_noise) {
     std::optional<twoport::NoiseParams> noise;
     if (has_noise) noise = twoport::noise_params(chain);
     const auto t = terminations_for(goal, twoport::s_params(chain), noise);
@@ -129,7 +129,7 @@ std::vector<Score> scores_at_f(const Candidates& all, const StabiliserRequest& r
 
 }  // namespace
 
-std::vector<Element> stabiliser_candidates(Stage stage, const PartsSpec& parts, bool coarse) {
+std::vector<Element> stabiliser_candidates(Stage stage, const PartsChoice& parts, bool coarse) {
     const Series series = parts.series == Series::exact ? Series::E96 : parts.series;
     const int single = coarse ? 6 : 1000, pair = coarse ? 3 : 24;
     const double w = parts.omega;

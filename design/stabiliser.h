@@ -31,15 +31,15 @@
 
 namespace design {
 
-struct PartsSpec {
+struct PartsChoice {
     Series series = Series::E24;
     std::optional<double> q_inductor, q_capacitor;  // none: ideal
     double omega = 0;                               // at F, for the losses
 };
 
 struct StabiliserRequest {
-    GoalSpec goal;
-    PartsSpec parts;
+    GoalChoice goal;
+    PartsChoice parts;
     double margin = 0.05;
     std::size_t at = 0;  // F's index in the band
 };
@@ -64,6 +64,6 @@ std::pair<double, double> lowest_across(const Schematic& schematic, const std::v
 std::string describe_stabiliser(const Element& element);
 
 // The candidates of one port, as the search makes them (for tests).
-std::vector<Element> stabiliser_candidates(Stage stage, const PartsSpec& parts, bool coarse);
+std::vector<Element> stabiliser_candidates(Stage stage, const PartsChoice& parts, bool coarse);
 
 }  // namespace design

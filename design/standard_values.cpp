@@ -9,11 +9,11 @@
 namespace design {
 namespace {
 
-const std::optional<double>& q_of(const PartsSpec& parts, Kind kind) {
+const std::optional<double>& q_of(const PartsChoice& parts, Kind kind) {
     return kind == Kind::L ? parts.q_inductor : parts.q_capacitor;
 }
 
-void set_value(Part& p, const StandardValue& v, const PartsSpec& parts) {
+void set_value(Part& p, const StandardValue& v, const PartsChoice& parts) {
     p.standard = v;
     p.value = v.value();
     p.esr = esr_at(p.kind, p.value, parts.omega, q_of(parts, p.kind));
@@ -44,7 +44,7 @@ bool acceptable(const Schematic& s, const NeighbourRequest& r, const std::vector
 
 }  // namespace
 
-Schematic nearest_values(const Schematic& exact, const PartsSpec& parts) {
+Schematic nearest_values(const Schematic& exact, const PartsChoice& parts) {
     Schematic s = exact;
     for (Element& e : s.elements)
         for (int i = 0; i < e.count; ++i) {

@@ -18,15 +18,15 @@
 namespace design {
 
 struct NeighbourRequest {
-    GoalSpec goal;
-    PartsSpec parts;
+    GoalChoice goal;
+    PartsChoice parts;
     double margin = 0.05;
     bool require_stable = true;  // false with --stabilise none
     std::size_t at = 0;          // F's index in the band
 };
 
 // The parts at their nearest standard values (or as written), with losses.
-Schematic nearest_values(const Schematic& exact, const PartsSpec& parts);
+Schematic nearest_values(const Schematic& exact, const PartsChoice& parts);
 
 // The number of sets the neighbour search tries for a schematic.
 std::size_t neighbour_sets(const Schematic& schematic);

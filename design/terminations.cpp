@@ -57,7 +57,7 @@ std::optional<Complex> best_source_within(const twoport::Mat2& s, const twoport:
     return c.centre + std::polar(c.radius, (lo + hi) / 2);
 }
 
-std::optional<Terminations> terminations_for(const GoalSpec& goal, const twoport::Mat2& s,
+std::optional<Terminations> terminations_for(const GoalChoice& goal, const twoport::Mat2& s,
                                              const std::optional<twoport::NoiseParams>& noise, std::string* why) {
     if (goal.goal == Goal::gain) {
         const auto match = twoport::simultaneous_match(s);

@@ -27,7 +27,7 @@ struct Terminations {
 // None where the goal has no such terminations (no noise data for a noise
 // goal, no conjugate match where the two-port is not unconditionally
 // stable at F, a limit below NFmin); `why` says which.
-std::optional<Terminations> terminations_for(const GoalSpec& goal, const twoport::Mat2& s,
+std::optional<Terminations> terminations_for(const GoalChoice& goal, const twoport::Mat2& s,
                                              const std::optional<twoport::NoiseParams>& noise,
                                              std::string* why = nullptr);
 

@@ -37,15 +37,15 @@ Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>
 }
 
 ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t at,
-                           const ToleranceSpec& spec) {
+                           const ToleranceChoice& choice) {
     ToleranceRun run;
-    run.spec = spec;
+    run.choice = choice;
     std::vector<double> nominal;
     for (const Part* p : parts_in_order(schematic)) run.refs.push_back(p->ref), nominal.push_back(p->value);
     Schematic work = schematic;
-    PartSampler sampler(spec.seed, spec.tolerance);
-    run.samples.reserve(static_cast<std::size_t>(spec.samples));
-    for (int k = 0; k < spec.samples; ++k) {
+    PartSampler sampler(choice.seed, choice.tolerance);
+    run.samples.reserve(static_cast<std::size_t>(choice.samples));
+    for (int k = 0; k < choice.samples; ++k) {
         std::vector<double> values;
         values.reserve(nominal.size());
         for (Element& e : work.elements)

@@ -18,7 +18,7 @@ namespace design {
 inline constexpr int DEFAULT_SAMPLES = 1000, MOST_SAMPLES = 100000;
 inline constexpr std::uint64_t DEFAULT_SEED = 1;
 
-struct ToleranceSpec {
+struct ToleranceChoice {
     int samples = DEFAULT_SAMPLES;
     std::uint64_t seed = DEFAULT_SEED;
     double tolerance = 0.05;  // a fraction of each part's value
@@ -34,7 +34,7 @@ struct Sample {
 };
 
 struct ToleranceRun {
-    ToleranceSpec spec;
+    ToleranceChoice choice;
     std::vector<std::string> refs;  // the parts in signal order: "C1", "L1", ...
     std::vector<Sample> samples;
     int stable = 0;  // samples stable at every frequency
@@ -47,10 +47,10 @@ std::vector<const Part*> parts_in_order(const Schematic& schematic);
 // band[at]. A part's loss resistance stays at its nominal value.
 Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t at);
 
-// spec.samples samples: sample k takes the draws k n to k n + n - 1 of the
+// choice.samples samples: sample k takes the draws k n to k n + n - 1 of the
 // seed's sequence, one per part in signal order.
 ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t at,
-                           const ToleranceSpec& spec);
+                           const ToleranceChoice& choice);
 
 // The lowest, the median (the mean of the middle two of an even count) and
 // the highest of the values that are numbers; none when there are none.

@@ -13,7 +13,7 @@ using design::Score;
 
 struct Case {
     const char* name;
-    design::GoalSpec goal;
+    design::GoalChoice goal;
     std::vector<Score> scores;
     std::set<std::size_t> refused;  // not acceptable (unstable)
     std::optional<std::size_t> chosen;
@@ -46,7 +46,7 @@ TEST(GoalRule, Choices) {
 }
 
 TEST(GoalRule, AsGood) {
-    const design::GoalSpec noise{Goal::noise, 0}, gain{Goal::gain, 0};
+    const design::GoalChoice noise{Goal::noise, 0}, gain{Goal::gain, 0};
     EXPECT_TRUE(design::as_good(noise, {1.01, 17.9}, {1.0, 18}, 0.02, 0.2));
     EXPECT_FALSE(design::as_good(noise, {1.03, 18}, {1.0, 18}, 0.02, 0.2));
     EXPECT_FALSE(design::as_good(noise, {1.0, 17.7}, {1.0, 18}, 0.02, 0.2));

@@ -15,7 +15,7 @@ using design::Connection;
 using design::Element;
 using design::Kind;
 using design::Network;
-using design::NetworkSpec;
+using design::NetworkChoice;
 
 const double W = 2 * std::numbers::pi * 915e6;
 
@@ -40,7 +40,7 @@ Complex looking_in(Complex z, const std::vector<Element>& elements, bool backwar
 }
 
 struct Case {
-    NetworkSpec spec;
+    NetworkChoice choice;
     Complex z;
     std::size_t solutions;
 };
@@ -61,10 +61,10 @@ TEST(MatchingNetworks, InputPresentsZsAndOutputPresentsZl) {
         {{Network::tee, 4.0}, {20, 35}, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.spec.network) << " q " << c.spec.q.value_or(0) << " z "
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.choice.network) << " q " << c.choice.q.value_or(0) << " z "
                                         << c.z);
-        const auto in = design::input_networks(c.spec, c.z, W);
-        const auto out = design::output_networks(c.spec, c.z, W);
+        const auto in = design::input_networks(c.choice, c.z, W);
+        const auto out = design::output_networks(c.choice, c.z, W);
         ASSERT_TRUE(in.error.empty()) << in.error;
         EXPECT_EQ(in.solutions.size(), c.solutions);
         EXPECT_EQ(out.solutions.size(), c.solutions);
@@ -88,10 +88,10 @@ TEST(MatchingNetworks, FiftyOhmsNeedsNoNetwork) {
 }
 
 TEST(MatchingNetworks, EqualResistancesTakeOneSeriesElement) {
-    for (NetworkSpec spec : {NetworkSpec{Network::l, {}}, NetworkSpec{Network::pi, {}}, NetworkSpec{Network::tee, 3.0}}) {
+    for (NetworkChoice choice : {NetworkChoice{Network::l, {}}, NetworkChoice{Network::pi, {}}, NetworkChoice{Network::tee, 3.0}}) {
         for (const Complex z : {Complex{50, 20}, Complex{50, -35}}) {
             SCOPED_TRACE(z);
-            const auto in = design::input_networks(spec, z, W), out = design::output_networks(spec, z, W);
+            const auto in = design::input_networks(choice, z, W), out = design::output_networks(choice, z, W);
             ASSERT_EQ(in.solutions.size(), 1u);
             ASSERT_EQ(out.solutions.size(), 1u);
             ASSERT_EQ(in.solutions[0].elements.size(), 1u);

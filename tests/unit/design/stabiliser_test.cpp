@@ -70,7 +70,7 @@ Mat2 stabilised(Mat2 s, const std::vector<Element>& elements, double f) {
 double lowest(const Mat2& s) { return std::min(twoport::mu(s), twoport::mu_prime(s)); }
 
 design::StabiliserChoice choose(const design::BandInput& input, double margin) {
-    const design::PartsSpec parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * F};
+    const design::PartsChoice parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * F};
     const design::StabiliserRequest request{{design::Goal::gain, 0}, parts, margin, 1};
     return design::choose_stabiliser(request, design::prepare_band(input));
 }
@@ -138,7 +138,7 @@ TEST(Stabiliser, ChoiceOnKnownTroubles) {
 }
 
 TEST(Stabiliser, CandidatesOfEveryKindAtTheirPort) {
-    const design::PartsSpec parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * F};
+    const design::PartsChoice parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * F};
     const auto all = design::stabiliser_candidates(Stage::output_stabiliser, parts, false);
     const auto coarse = design::stabiliser_candidates(Stage::output_stabiliser, parts, true);
     EXPECT_LT(coarse.size(), all.size());

@@ -50,7 +50,7 @@ double expected_gt(const Schematic& s) {
 }
 
 struct Case {
-    design::NetworkSpec network;
+    design::NetworkChoice network;
     Series series;
     std::size_t sets;
 };
@@ -66,7 +66,7 @@ TEST(NeighbourSearch, KeepsTheBestOfEverySet) {
     const Complex zs = std::conj(50.0 * (1.0 + S11) / (1.0 - S11));
     for (const Case& c : cases) {
         SCOPED_TRACE(design::series_name(c.series));
-        const design::PartsSpec parts{c.series, std::nullopt, std::nullopt, W};
+        const design::PartsChoice parts{c.series, std::nullopt, std::nullopt, W};
         const design::NeighbourRequest request{{design::Goal::gain, 0}, parts, 0.05, true, 0};
         for (const auto& solution : design::input_networks(c.network, zs, W).solutions) {
             SCOPED_TRACE(solution.label);
@@ -107,7 +107,7 @@ TEST(StandardValues, NearestValuesAndLosses) {
     c.parts[0] = design::make_part(Kind::C, 0.72e-12, W, std::nullopt);
     c.connection = Connection::shunt;
     exact.elements = {l, c};
-    const design::PartsSpec lossy{Series::E24, 30.0, 200.0, W};
+    const design::PartsChoice lossy{Series::E24, 30.0, 200.0, W};
     const Schematic s = design::nearest_values(exact, lossy);
     EXPECT_NEAR(s.elements[0].parts[0].value, 4.3e-9, 1e-21);
     EXPECT_NEAR(s.elements[1].parts[0].value, 0.75e-12, 1e-24);

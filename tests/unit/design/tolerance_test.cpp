@@ -32,8 +32,8 @@ std::vector<design::DevicePoint> band() {
 TEST(ToleranceRun, SampleKTakesItsDrawsInSignalOrder) {
     const Schematic s{{element(Connection::series, Kind::R, 50), element(Connection::shunt, Kind::C, 1e-12),
                        element(Connection::series, Kind::L, 10e-9)}};
-    design::ToleranceSpec spec{50, 99, 0.05};
-    const auto run = design::tolerance_run(s, band(), 0, spec);
+    design::ToleranceChoice choice{50, 99, 0.05};
+    const auto run = design::tolerance_run(s, band(), 0, choice);
     ASSERT_EQ(run.samples.size(), 50u);
     design::PartSampler sampler(99, 0.05);
     const double nominal[] = {50, 1e-12, 10e-9};
