@@ -63,8 +63,13 @@ Summary summarise(const std::vector<PointResponse>& rows, std::size_t at) {
         if (!(r.mu >= sum.lowest_mu)) sum.lowest_mu = r.mu, sum.lowest_mu_hz = r.freq_hz;
         if (!(r.mu_prime >= sum.lowest_mu_prime)) sum.lowest_mu_prime = r.mu_prime, sum.lowest_mu_prime_hz = r.freq_hz;
     }
-    sum.gain_1db = span_around(f, gain, at, gain[at] - 1);
-    sum.gain_3db = span_around(f, gain, at, gain[at] - 3);
+    // The gain bandwidth is where the gain stays within 1 (3) dB of its value
+    // at F, above as well as below: a gain that rises off the band is no more
+    // in band than one that falls.
+    std::vector<double> flatness;
+    for (double g : gain) flatness.push_back(-std::abs(g - gain[at]));
+    sum.gain_1db = span_around(f, flatness, at, -1);
+    sum.gain_3db = span_around(f, flatness, at, -3);
     sum.return_loss_10db = spans_where(f, match, 10);
     // A 0/1 figure crosses its threshold exactly at the points themselves.
     for (double& s : stable) s = 1 - s;

@@ -1,6 +1,7 @@
 #pragma once
 // What the rows of the finished amplifier add up to: where it is stable,
-// its lowest mu and mu', the gain bandwidths around F and the ranges where
+// its lowest mu and mu', the gain bandwidths around F (the gain within 1 or
+// 3 dB of its value at F) and the ranges where
 // both ports' return losses are better than 10 dB.
 #include <optional>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const std::vector<double> F = {100, 200, 300, 400, 500};
@@ -28,6 +30,30 @@ TEST(Summary, SpansWhere) {
     EXPECT_DOUBLE_EQ(spans[1].from_hz, 266.66666666666669);
     EXPECT_DOUBLE_EQ(spans[1].to_hz, 475);
     EXPECT_TRUE(design::spans_where(F, rl, 20).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A gain that rises off F leaves the band as surely as one that falls: the
+// gain bandwidth is where |S21| stays within 1 (3) dB of its value at F.
+TEST(Summary, GainBandwidthIsWithinTheGainAtF) {
+    const std::vector<double> gain_db = {24, 21, 20, 19.5, 17};  // F at 300
+    std::vector<design::PointResponse> rows;
+    for (std::size_t i = 0; i < F.size(); ++i) {
+        design::PointResponse r;
+        r.freq_hz = F[i];
+        r.s.m21 = std::pow(10.0, gain_db[i] / 20);
+        r.stable = true;
+        rows.push_back(r);
+    }
+    const design::Summary sum = design::summarise(rows, 2);
+    ASSERT_TRUE(sum.gain_1db && sum.gain_3db);
+    EXPECT_NEAR(sum.gain_1db->from_hz, 200, 1e-9);  // 21 dB: 1 dB above
+    EXPECT_NEAR(sum.gain_1db->to_hz, 420, 1e-9);    // 19 dB between 19.5 and 17
+    EXPECT_NEAR(sum.gain_3db->from_hz, 133.333333333333, 1e-9);  // 23 dB between 24 and 21
+    EXPECT_TRUE(sum.gain_3db->to_band_edge);
 }
 
 }  // namespace
