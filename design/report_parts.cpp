@@ -53,6 +53,10 @@ std::string pair_label(const Design& d, const SolutionPair& p) {
     return line;
 }
 
+// The transistor's line names the file without its folders: the report's
+// FILE line has the whole path, and the table keeps its columns.
+std::string file_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 }  // namespace
 
 std::string edges(const BandInput& band, const Span& span) {
@@ -75,7 +79,7 @@ std::string parts_section(const Design& d, const BandInput& band) {
     text += "\n";
     const Schematic& s = d.schematic;
     for (std::size_t i = 0; i <= s.elements.size(); ++i) {
-        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + printable(band.file) + "\n";
+        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + printable(file_name(band.file)) + "\n";
         if (i == s.elements.size()) break;
         const Element& e = s.elements[i];
         for (int k = 0; k < e.count; ++k) {

@@ -109,7 +109,8 @@ def check_summary(path, unit_hz, unit):
         lo, hi = (float(g[0]), float(g[1])) if g[0] else (float(g[2]), float(g[2]))
         check(math.isclose(lo, w[0] / unit_hz, rel_tol=1e-6) and math.isclose(hi, w[1] / unit_hz, rel_tol=1e-6),
               f"{path}: range {g} != {w}")
-    check(all(len(line) <= 80 for line in text.split("\n")), f"{path}: a line over 80 columns")
+    check(all(len(line) <= 80 for line in text.split("\n") if not line.startswith("FILE: ")),
+          f"{path}: a line over 80 columns (but the FILE line, which holds the path as given)")
     check(not NOT_FINITE.search(text), f"{path}: inf or nan in the report")
     return len(want)
 

@@ -86,7 +86,7 @@ def report_spread(report, label):
 
 def check_report(name, report, figures, stable):
     lines = report.splitlines()
-    check(all(len(l) <= 80 for l in lines), f"{name}: a report line over 80 columns")
+    check(all(len(l) <= 80 for l in lines if not l.startswith("FILE: ")), f"{name}: a report line over 80 columns")
     check(f"UNDER TOLERANCE: EACH PART WITHIN 5 % OF ITS VALUE (E24), UNIFORMLY" in lines and
           f"  {SAMPLES} SAMPLES FROM SEED 1" in lines, f"{name}: the tolerance heading")
     rows = [("GT AT 915 MHZ, DB", 0, 1, 2), ("NF AT 915 MHZ, DB", 1, 1, 3),
