@@ -4,15 +4,18 @@
 #include <cmath>
 
 #include "draw/element.h"
+#include "draw/fitted_text.h"
 #include "draw/frequency_text.h"
 #include "draw/palette.h"
 #include "draw/plot_axis.h"
 #include "draw/plot_frame.h"
 #include "draw/svg.h"
+#include "draw/text_extent.h"
 
 namespace kestrel::band {
 namespace {
 
+constexpr const char* TITLE = ": gains and stability";
 constexpr double WIDTH = 1000, LEFT = PLOT_LEFT, RIGHT = PLOT_RIGHT, TOP = 60;
 
 struct Panel {
@@ -140,7 +143,8 @@ std::string draw_band_plot(const PlotData& d) {
     const Layout l = layout(has_noise(d));
     const std::vector<Panel> panels = panels_of(d, l);
     std::string out = draw::header(WIDTH, l.height) + clip_paths(panels);
-    out += draw::text_at(LEFT, 34).attr("font-size", "16").attr("font-weight", "bold").text(d.file + ": gains and stability");
+    out += draw::text_at(LEFT, 34).attr("font-size", "16").attr("font-weight", "bold")
+               .text(draw::fitted_path(d.file, 16, WIDTH - LEFT - 1.1 * draw::text_width(TITLE, 16) - 20, 1.1) + TITLE);
     for (std::size_t k = 0; k < panels.size(); ++k) {
         const Panel& p = panels[k];
         out += unstable_spans(d, p) + draw::panel_frame(p.box, x, p.y, l.panels[k].title);

@@ -6,6 +6,7 @@
 #include "design/outputs.h"
 #include "design/picture.h"
 #include "draw/element.h"
+#include "draw/fitted_text.h"
 #include "draw/frequency_text.h"
 #include "draw/palette.h"
 #include "draw/svg.h"
@@ -26,13 +27,27 @@ const char* goal_text(const design::Goal goal) {
     return "";
 }
 
+// The command that made the design, in one line of the picture: a path too
+// long for it shows its folders as "…/", and what still does not fit is cut.
+std::string command_line(const design::Design& d, const design::BandInput& band, double room) {
+    std::string text = design::command_text(d, band);
+    const std::string shown = design::printable(band.file);
+    const double others = draw::text_width(text, 11) - draw::text_width(shown, 11);
+    text.replace(text.find(shown), shown.size(), draw::fitted_path(shown, 11, std::max(room - others, room / 4)));
+    return draw::fitted_text(text, 11, room);
+}
+
 // What was designed, its figures at F, and the command that made it.
 std::string heading(const design::Design& d, const design::BandInput& band, double width) {
     const double f = band.freq_hz[d.at];
     const std::string what = ": amplifier at " + draw::frequency_text(f) + " " + goal_text(d.options.goal.goal);
+    const double room = width - 2 * MARGIN;
+    // A long path gives way to the file's own name; the transistor's
+    // data-file keeps the path whole.
+    constexpr double BOLD = 1.1;
     std::string title = band.file + what;
-    // A long path gives way to the file's own name (the command line below has it all).
-    if (draw::text_width(title, 17) * 1.1 > width - 2 * MARGIN) title = band.file.substr(band.file.find_last_of('/') + 1) + what;
+    if (BOLD * draw::text_width(title, 17) > room)
+        title = draw::fitted_text(draw::file_name(band.file), 17, room - BOLD * draw::text_width(what, 17), BOLD) + what;
     std::string out = draw::text_at(MARGIN, 30).attr("font-size", "17").attr("font-weight", "bold").text(title);
     const design::PointResponse& r = d.response[d.at];
     std::string figures = "At F";
@@ -56,7 +71,7 @@ std::string heading(const design::Design& d, const design::BandInput& band, doub
         out += stability.attr("fill", draw::palette::STABILITY).attr("font-weight", "bold")
                    .text("May oscillate: \u03bc or \u03bc\u2032 \u2264 1 at " + counts + " frequencies.");
     return out + draw::text_at(MARGIN, 71).attr("font-size", "11").attr("fill", draw::palette::GRID_LABEL)
-                     .text(design::command_text(d, band));
+                     .text(command_line(d, band, room));
 }
 
 std::string section_title(double x, double y, const std::string& text) {

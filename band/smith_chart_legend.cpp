@@ -8,6 +8,7 @@
 
 #include "band/smith_chart_texts.h"
 #include "draw/element.h"
+#include "draw/fitted_text.h"
 #include "draw/frequency_text.h"
 #include "draw/palette.h"
 #include "draw/svg.h"
@@ -153,7 +154,9 @@ struct FigureLine {
 
 std::vector<FigureLine> figure_lines(const ChartAnalysis& a, const ChartRequest& r) {
     const BandValues& v = a.values;
-    std::vector<FigureLine> lines{{"File: " + r.file}};
+    // The picture is 1160 wide and the line starts at 40: a longer path gives way.
+    const std::string file = "File: ";
+    std::vector<FigureLine> lines{{file + draw::fitted_path(r.file, 14, 1080 - draw::text_width(file, 14))}};
     std::string f = "F = " + draw::frequency_text(r.freq_hz);
     if (a.between) f += "    " + between_text(*a.between);
     lines.push_back({f + "    NORMALISED TO 50 OHMS"});

@@ -479,11 +479,47 @@ def check_refusals(folder):
     check(not [n for n in os.listdir(folder) if n.startswith(".")], "a temporary file left")
 
 
+def check_long_path(folder):
+    """A path wider than the picture: the title gives way to the file's name,
+    the command line shows the folders as "…/" and cuts what still does not
+    fit, every text stays inside, and the transistor keeps the whole path."""
+    deep = os.path.join(folder, *(["a-folder-with-a-long-name"] * 12))
+    os.makedirs(deep)
+    path = os.path.join(deep, "BFU520_" + "x" * 150 + ".s2p")
+    shutil.copy(os.path.join(EXAMPLES, "BFU520_05V0_010mA_NF_SP.s2p"), path)
+    svg = os.path.join(folder, "long.svg")
+    done = run(["--design", path, "--at", "915MHz", "--svg", svg])
+    if not check(done.returncode == 0, f"a long path: status {done.returncode} {done.stderr!r}"):
+        return
+    root = ET.parse(svg).getroot()
+    texts = ["".join(t.itertext()) for t in root.iter(NS + "text")]
+    check(any(t.startswith("kestrel --design \u2026/BFU520_x") for t in texts), "a long path: the command line's folders")
+    check(any(t.startswith("BFU520_x") and "\u2026: amplifier at 915 MHz" in t for t in texts), "a long path: the title")
+    check([g.get("data-file") for g in root.iter(NS + "g") if g.get("data-ref") == "X1"] == [path],
+          "a long path: the transistor's data-file")
+    if FONTS:
+        check_readable("a long path", root, FONTS)
+    # The band's pictures name the file as well.
+    for mode, extra in (("--chart", ["--at", "915MHz"]), ("--plot", [])):
+        out = os.path.join(folder, "long-band.svg")
+        done = run([mode, path] + extra + ["-o", out])
+        if not check(done.returncode == 0, f"a long path, {mode}: status {done.returncode} {done.stderr!r}"):
+            continue
+        band_root = ET.parse(out).getroot()
+        check(any("\u2026/BFU520_x" in "".join(t.itertext()) for t in band_root.iter(NS + "text")),
+              f"a long path, {mode}: the folders shown")
+        if FONTS:
+            width = float(band_root.get("width"))
+            for t in texts_of(band_root, FONTS):
+                check(0 <= t.box[0] and t.box[2] <= width, f"a long path, {mode}: '{t.text}' outside the picture {t.box}")
+
+
 def main():
     with tempfile.TemporaryDirectory(prefix="halcyon-design-svg-") as folder:
         for case in CASES:
             check_case(*case, folder)
         check_refusals(folder)
+        check_long_path(folder)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
