@@ -37,9 +37,8 @@ tools:
 
 # Line tables only (-g1): the tests' builds take about a quarter less time,
 # and a failure still names its file and line. A unity build (a few of each
-# library's files compiled as one) takes much of the rest off; the test
-# files, and the few files whose file-local names meet another's, are built
-# alone.
+# program's or library's files compiled as one) takes much of the rest off;
+# the few files whose file-local names meet another's are built alone.
 check:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
 		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct Case {
+struct NumberCase {
     float value;
     const char* text;
 };
 
 // The sign position and the digits; put_number adds the trailing blank.
-const Case CASES[] = {
+const NumberCase CASES[] = {
     {0.0f, " 0"},
     {1.0f / 3.0f, " .3333333"},
     {2.0f / 3.0f, " .6666667"},
@@ -55,7 +55,7 @@ const Case CASES[] = {
 };
 
 TEST(NumberText, Table) {
-    for (const Case& c : CASES) EXPECT_EQ(console::number_text(c.value), c.text) << c.value;
+    for (const NumberCase& c : CASES) EXPECT_EQ(console::number_text(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, Integers) {

@@ -8,13 +8,13 @@ namespace {
 
 using console::Item;
 
-struct Case {
+struct PictureCase {
     const char* picture;
     float value;
     const char* text;
 };
 
-const Case CASES[] = {
+const PictureCase CASES[] = {
     {"####.##", 50.0f, "  50.00"},
     {"######.###", 50.0f, "    50.000"},
     {"####.##", -25.0f, " -25.00"},
@@ -51,7 +51,7 @@ const Case CASES[] = {
 };
 
 TEST(Picture, NumericFields) {
-    for (const Case& c : CASES) {
+    for (const PictureCase& c : CASES) {
         std::vector<Item> items{c.value};
         EXPECT_EQ(console::format_picture(c.picture, items), c.text) << c.picture << " " << c.value;
     }

@@ -25,11 +25,12 @@ using design::Kind;
 using design::Schematic;
 using design::testing::element;
 
-const double F = 915e6, W = 2 * std::numbers::pi * F;
+using design::testing::F;
+using design::testing::W;
 
 // A transistor at one frequency: BFU520's S-parameters and noise at 915 MHz,
 // rounded.
-design::BandInput transistor() {
+design::BandInput bfu520_at_915() {
     design::BandInput band;
     band.freq_hz = {F};
     band.s = {{std::polar(0.4714, -151.3 * std::numbers::pi / 180), std::polar(0.05424, 48.28 * std::numbers::pi / 180),
@@ -45,13 +46,13 @@ double nf_factor(const Schematic& s, const design::BandInput& band) {
 }
 
 TEST(NoiseCascade, BareTransistorGivesItsOwnNoiseFigureAt50Ohms) {
-    const auto band = transistor();
+    const auto band = bfu520_at_915();
     const double f = twoport::noise_factor(*band.noise[0], 0.0);  // ΓS = 0
     EXPECT_NEAR(nf_factor(Schematic{}, band), f, 1e-12);
 }
 
 TEST(NoiseCascade, SeriesResistorAhead) {
-    const auto band = transistor();
+    const auto band = bfu520_at_915();
     for (double r : {1.0, 10.0, 50.0, 220.0}) {
         SCOPED_TRACE(r);
         const double f_device = twoport::noise_factor(*band.noise[0], twoport::z_to_gamma(r + 50));
@@ -61,7 +62,7 @@ TEST(NoiseCascade, SeriesResistorAhead) {
 }
 
 TEST(NoiseCascade, ShuntResistorAhead) {
-    const auto band = transistor();
+    const auto band = bfu520_at_915();
     for (double r : {10.0, 50.0, 470.0}) {
         SCOPED_TRACE(r);
         const Complex ys = 1 / 50.0 + 1 / r;
@@ -72,7 +73,7 @@ TEST(NoiseCascade, ShuntResistorAhead) {
 }
 
 TEST(NoiseCascade, LosslessPartsOnlyMoveTheSource) {
-    const auto band = transistor();
+    const auto band = bfu520_at_915();
     const double l = 3.9e-9, c = 1.6e-12;
     // Shunt C across the 50-ohm source, then series L: ZS = 1 / (1/50 + jwC) + jwL.
     const Complex zs = 1.0 / (1 / 50.0 + Complex(0, W * c)) + Complex(0, W * l);
@@ -82,7 +83,7 @@ TEST(NoiseCascade, LosslessPartsOnlyMoveTheSource) {
 
 TEST(NoiseCascade, LossyInductorCountsItsResistance) {
     // An inductor of Q 30 in series: its loss is a series resistance wL/Q.
-    const auto band = transistor();
+    const auto band = bfu520_at_915();
     const double l = 10e-9, q = 30, r = W * l / q;
     Element e = element(Connection::series, Kind::L, l);
     e.parts[0].esr = r;

@@ -11,7 +11,7 @@ namespace {
 using design::Goal;
 using design::Score;
 
-struct Case {
+struct GoalCase {
     const char* name;
     design::GoalChoice goal;
     std::vector<Score> scores;
@@ -21,7 +21,7 @@ struct Case {
 
 TEST(GoalRule, Choices) {
     const double nan = std::nan("");
-    const Case cases[] = {
+    const GoalCase cases[] = {
         {"gain: highest GT", {Goal::gain, 0}, {{1.0, 15}, {2.0, 18}, {0.9, 17}}, {}, 1},
         {"gain: the best refused", {Goal::gain, 0}, {{1.0, 15}, {2.0, 18}, {0.9, 17}}, {1}, 2},
         {"gain: no finite gain", {Goal::gain, 0}, {{1.0, nan}}, {}, std::nullopt},
@@ -34,7 +34,7 @@ TEST(GoalRule, Choices) {
         {"max-nf: none within", {Goal::max_nf, 1.0}, {{1.1, 17}, {1.25, 19}, {1.05, 14}}, {}, 2},
         {"nothing acceptable", {Goal::gain, 0}, {{1.0, 15}}, {0}, std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const GoalCase& c : cases) {
         int asked = 0;
         const auto chosen = design::choose(c.goal, c.scores, [&](std::size_t i) {
             ++asked;

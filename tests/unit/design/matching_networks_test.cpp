@@ -2,6 +2,7 @@
 // here by the ladder's own arithmetic (series impedances add, shunt
 // admittances add), from the 50-ohm port towards the transistor.
 #include "design/matching_networks.h"
+#include "elements.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using design::Kind;
 using design::Network;
 using design::NetworkChoice;
 
-const double W = 2 * std::numbers::pi * 915e6;
+using design::testing::W;
 
 Complex impedance(const Element& e) {
     const design::Part& p = e.parts[0];
@@ -39,14 +40,14 @@ Complex looking_in(Complex z, const std::vector<Element>& elements, bool backwar
     return z;
 }
 
-struct Case {
+struct NetworkCase {
     NetworkChoice choice;
     Complex z;
     std::size_t solutions;
 };
 
 TEST(MatchingNetworks, InputPresentsZsAndOutputPresentsZl) {
-    const Case cases[] = {
+    const NetworkCase cases[] = {
         {{Network::l, {}}, {42.1, 2.7}, 2},     // below 50 ohms: the shunt element at the 50-ohm side
         {{Network::l, {}}, {75.4, -6.8}, 2},
         {{Network::l, {}}, {20, 35}, 4},        // both arrangements
@@ -60,7 +61,7 @@ TEST(MatchingNetworks, InputPresentsZsAndOutputPresentsZl) {
         {{Network::tee, 3.0}, {42.1, 2.7}, 4},
         {{Network::tee, 4.0}, {20, 35}, 4},
     };
-    for (const Case& c : cases) {
+    for (const NetworkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.choice.network) << " q " << c.choice.q.value_or(0) << " z "
                                         << c.z);
         const auto in = design::input_networks(c.choice, c.z, W);

@@ -26,7 +26,7 @@ using design::Stage;
 using twoport::Mat2;
 
 const double FREQS[] = {0.5e9, 1e9, 2e9};
-const double F = 1e9;
+const double AT_HZ = 1e9;
 
 Complex deg(double mag, double angle) { return std::polar(mag, angle * std::numbers::pi / 180); }
 
@@ -70,7 +70,7 @@ Mat2 stabilised(Mat2 s, const std::vector<Element>& elements, double f) {
 double lowest(const Mat2& s) { return std::min(twoport::mu(s), twoport::mu_prime(s)); }
 
 design::StabiliserChoice choose(const design::BandInput& input, double margin) {
-    const design::PartsChoice parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * F};
+    const design::PartsChoice parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * AT_HZ};
     const design::StabiliserRequest request{{design::Goal::gain, 0}, parts, margin, 1};
     return design::choose_stabiliser(request, design::prepare_band(input));
 }
@@ -85,13 +85,13 @@ double best_shunt_resistor(const Mat2& s, Stage stage) {
         e.connection = Connection::shunt;
         e.parts[0].kind = Kind::R;
         e.parts[0].value = design::nearest_standard(design::Series::E12, r).value();
-        const Mat2 t = stabilised(s, {e}, F);
+        const Mat2 t = stabilised(s, {e}, AT_HZ);
         if (lowest(t) >= 1.05) best = std::max(best, twoport::mag(t));
     }
     return best;
 }
 
-struct Case {
+struct StabiliserCase {
     const char* name;
     Mat2 s;
     bool needed, found;
@@ -101,7 +101,7 @@ struct Case {
 };
 
 TEST(Stabiliser, ChoiceOnKnownTroubles) {
-    const Case cases[] = {
+    const StabiliserCase cases[] = {
         {"stable", {deg(0.3, -60), deg(0.01, 40), deg(3, 100), deg(0.4, -30)}, false, true, 0, 0},
         {"negative output", {deg(0.3, -60), deg(0.01, 40), deg(3, 100), deg(1.4, -30)}, true, true, -1, 1, 2},
         {"negative input", {deg(1.4, -30), deg(0.01, 40), deg(3, 100), deg(0.3, -60)}, true, true, 1, -1, 1},
@@ -109,7 +109,7 @@ TEST(Stabiliser, ChoiceOnKnownTroubles) {
         // mu >= 10: more than any port loading of the candidates' ranges gives
         {"out of reach", {deg(0.47, -150), deg(0.054, 48), deg(8.2, 92), deg(0.42, -55)}, true, false, 0, 0, 0, 9},
     };
-    for (const Case& c : cases) {
+    for (const StabiliserCase& c : cases) {
         SCOPED_TRACE(c.name);
         const design::StabiliserChoice choice = choose(flat(c.s), c.margin);
         EXPECT_EQ(choice.needed, c.needed);
@@ -129,7 +129,7 @@ TEST(Stabiliser, ChoiceOnKnownTroubles) {
         EXPECT_GE(after, 1.05);
         EXPECT_NEAR(choice.lowest_after, after, 1e-9);
         // Every shunt resistor is among the candidates: the choice is no worse.
-        const double gain = twoport::mag(stabilised(c.s, choice.elements, F));
+        const double gain = twoport::mag(stabilised(c.s, choice.elements, AT_HZ));
         if (c.shunt_side) {
             const Stage side = c.shunt_side == 1 ? Stage::input_stabiliser : Stage::output_stabiliser;
             EXPECT_GE(gain, best_shunt_resistor(c.s, side) * (1 - 1e-12));
@@ -138,7 +138,7 @@ TEST(Stabiliser, ChoiceOnKnownTroubles) {
 }
 
 TEST(Stabiliser, CandidatesOfEveryKindAtTheirPort) {
-    const design::PartsChoice parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * F};
+    const design::PartsChoice parts{design::Series::E12, std::nullopt, std::nullopt, 2 * std::numbers::pi * AT_HZ};
     const auto all = design::stabiliser_candidates(Stage::output_stabiliser, parts, false);
     const auto coarse = design::stabiliser_candidates(Stage::output_stabiliser, parts, true);
     EXPECT_LT(coarse.size(), all.size());

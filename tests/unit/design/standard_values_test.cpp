@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "design/matching_networks.h"
+#include "elements.h"
 
 namespace {
 
@@ -20,12 +21,13 @@ using design::Kind;
 using design::Schematic;
 using design::Series;
 
-const double F = 915e6, W = 2 * std::numbers::pi * F;
+using design::testing::F;
+using design::testing::W;
 const Complex S11 = std::polar(0.6, -120 * std::numbers::pi / 180), S21 = 4.0;
 
 // A unilateral transistor with a matched output: GT depends on the input
 // network alone.
-design::BandInput transistor() {
+design::BandInput unilateral_transistor() {
     design::BandInput band;
     band.freq_hz = {F};
     band.s = {{S11, 0.0, S21, 0.0}};
@@ -49,22 +51,22 @@ double expected_gt(const Schematic& s) {
     return 10 * std::log10((1 - std::norm(gamma)) * std::norm(S21) / (1 - std::norm(S11)));
 }
 
-struct Case {
+struct StandardCase {
     design::NetworkChoice network;
     Series series;
     std::size_t sets;
 };
 
 TEST(NeighbourSearch, KeepsTheBestOfEverySet) {
-    const Case cases[] = {
+    const StandardCase cases[] = {
         {{design::Network::l, {}}, Series::E12, 9},
         {{design::Network::l, {}}, Series::E24, 9},
         {{design::Network::pi, 2.5}, Series::E12, 27},
         {{design::Network::tee, 3.0}, Series::E24, 27},
     };
-    const auto band = design::prepare_band(transistor());
+    const auto band = design::prepare_band(unilateral_transistor());
     const Complex zs = std::conj(50.0 * (1.0 + S11) / (1.0 - S11));
-    for (const Case& c : cases) {
+    for (const StandardCase& c : cases) {
         SCOPED_TRACE(design::series_name(c.series));
         const design::PartsChoice parts{c.series, std::nullopt, std::nullopt, W};
         const design::NeighbourRequest request{{design::Goal::gain, 0}, parts, 0.05, true, 0};

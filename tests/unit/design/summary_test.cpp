@@ -6,30 +6,30 @@
 
 namespace {
 
-const std::vector<double> F = {100, 200, 300, 400, 500};
+const std::vector<double> BAND_HZ = {100, 200, 300, 400, 500};
 
 TEST(Summary, SpanAroundWithInterpolatedEdges) {
     // 1 dB below the 20 dB at 300: crossing 19 between 200 (18) and 300, and between 400 (19.5) and 500 (17).
     const std::vector<double> gain = {16, 18, 20, 19.5, 17};
-    const auto s = design::span_around(F, gain, 2, 19);
+    const auto s = design::span_around(BAND_HZ, gain, 2, 19);
     ASSERT_TRUE(s);
     EXPECT_DOUBLE_EQ(s->from_hz, 250);
     EXPECT_DOUBLE_EQ(s->to_hz, 420);
     EXPECT_FALSE(s->from_band_edge || s->to_band_edge);
-    const auto wide = design::span_around(F, gain, 2, 10);
+    const auto wide = design::span_around(BAND_HZ, gain, 2, 10);
     EXPECT_TRUE(wide->from_band_edge && wide->to_band_edge);
-    EXPECT_FALSE(design::span_around(F, gain, 0, 17));
+    EXPECT_FALSE(design::span_around(BAND_HZ, gain, 0, 17));
 }
 
 TEST(Summary, SpansWhere) {
     const std::vector<double> rl = {12, 8, 11, 13, 9};
-    const auto spans = design::spans_where(F, rl, 10);
+    const auto spans = design::spans_where(BAND_HZ, rl, 10);
     ASSERT_EQ(spans.size(), 2u);
     EXPECT_TRUE(spans[0].from_band_edge);
     EXPECT_DOUBLE_EQ(spans[0].to_hz, 150);
     EXPECT_DOUBLE_EQ(spans[1].from_hz, 266.66666666666669);
     EXPECT_DOUBLE_EQ(spans[1].to_hz, 475);
-    EXPECT_TRUE(design::spans_where(F, rl, 20).empty());
+    EXPECT_TRUE(design::spans_where(BAND_HZ, rl, 20).empty());
 }
 
 }  // namespace
@@ -41,9 +41,9 @@ namespace {
 TEST(Summary, GainBandwidthIsWithinTheGainAtF) {
     const std::vector<double> gain_db = {24, 21, 20, 19.5, 17};  // F at 300
     std::vector<design::PointResponse> rows;
-    for (std::size_t i = 0; i < F.size(); ++i) {
+    for (std::size_t i = 0; i < BAND_HZ.size(); ++i) {
         design::PointResponse r;
-        r.freq_hz = F[i];
+        r.freq_hz = BAND_HZ[i];
         r.s.m21 = std::pow(10.0, gain_db[i] / 20);
         r.stable = true;
         rows.push_back(r);

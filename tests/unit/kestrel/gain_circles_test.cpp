@@ -21,12 +21,12 @@ kestrel::GainFactors factors_for(const Device& d, cd gs, cd gl) {
 double source_factor(const Device& d, cd gs) { return twoport::unilateral_source_gain(d.s(), gs); }
 double load_factor(const Device& d, cd gl) { return twoport::unilateral_load_gain(d.s(), gl); }
 
-struct Case {
+struct FactorCase {
     Device device;
     cd gs, gl;
 };
 
-class GainFactorsTest : public ::testing::TestWithParam<Case> {};
+class GainFactorsTest : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(GainFactorsTest, MatchTheUnilateralModel) {
     const auto& [d, gs, gl] = GetParam();
@@ -49,9 +49,9 @@ TEST_P(GainFactorsTest, MatchTheUnilateralModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, GainFactorsTest,
-                         ::testing::Values(Case{STABLE, polar(0.3, 120), polar(0.4, 60)},
-                                           Case{UNSTABLE, polar(0.5, 95), polar(0.2, -10)},
-                                           Case{UNILATERAL, polar(0.1, 10), polar(0.7, 30)}));
+                         ::testing::Values(FactorCase{STABLE, polar(0.3, 120), polar(0.4, 60)},
+                                           FactorCase{UNSTABLE, polar(0.5, 95), polar(0.2, -10)},
+                                           FactorCase{UNILATERAL, polar(0.1, 10), polar(0.7, 30)}));
 
 // Every point of a circle gives the circle's factor, and the centre lies on
 // the direction of conj(S11) (conj(S22) for the load).

@@ -13,15 +13,15 @@ using matching::element_value;
 // OMEGA at 1E8 Hz, as the frame stores it: (2 x 3.1415927) x 1E8 in single.
 const float OMEGA_1E8 = static_cast<float>(2 * static_cast<long double>(3.1415927f) * 1e8L);
 
-struct Case {
+struct CircuitCase {
     float X;
     double value;
     std::string unit;
 };
 
 TEST(ElementValue, CapacitanceBelowZeroInductanceFromZeroUp) {
-    for (const Case& c : {Case{-25, 63.662, "pF"}, Case{20, 0.032, "uH"}, Case{0, 0, "uH"},
-                          Case{-20, 79.577, "pF"}, Case{25, 0.040, "uH"}}) {
+    for (const CircuitCase& c : {CircuitCase{-25, 63.662, "pF"}, CircuitCase{20, 0.032, "uH"}, CircuitCase{0, 0, "uH"},
+                          CircuitCase{-20, 79.577, "pF"}, CircuitCase{25, 0.040, "uH"}}) {
         SCOPED_TRACE(c.X);
         matching::ElementValue v = element_value(c.X, OMEGA_1E8);
         EXPECT_NEAR(v.value, c.value, 0.0005);

@@ -20,7 +20,7 @@ struct Pair {
     double Xs;
 };
 
-struct Case {
+struct LCase {
     const char* name;
     float Ri, Xi, Ro, Xo;
     std::vector<Pair> at_input, at_output;  // empty: no solution there
@@ -37,10 +37,10 @@ void expect_arrangement(const LArrangement& a, const std::vector<Pair>& expected
     }
 }
 
-class LSectionCases : public testing::TestWithParam<Case> {};
+class LSectionCases : public testing::TestWithParam<LCase> {};
 
 TEST_P(LSectionCases, SolutionsInPrintedOrder) {
-    const Case& c = GetParam();
+    const LCase& c = GetParam();
     matching::LSection r = l_section(c.Ri, c.Xi, c.Ro, c.Xo);
     {
         SCOPED_TRACE("Xp IS AT INPUT");
@@ -57,23 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
     LSection, LSectionCases,
     testing::Values(
         // Source resistance above the load: only the shunt at the input works.
-        Case{"down", 50, 0, 10, 0, {{-25, 20}, {25, -20}}, {}},
+        LCase{"down", 50, 0, 10, 0, {{-25, 20}, {25, -20}}, {}},
         // The mirror: only the shunt at the output works, negative root first.
-        Case{"up", 10, 0, 50, 0, {}, {{25, -20}, {-25, 20}}},
+        LCase{"up", 10, 0, 50, 0, {}, {{25, -20}, {-25, 20}}},
         // Both arrangements (D = 4, then D = 9).
-        Case{"both", 10, 30, 20, 40, {{-20, 0}, {-100, -80}}, {{100, -60}, {-20, 0}}},
+        LCase{"both", 10, 30, 20, 40, {{-20, 0}, {-100, -80}}, {{100, -60}, {-20, 0}}},
         // Equal resistances: the arrangements are not tried (series_match_test.cpp).
-        Case{"equal", 50, 0, 50, 0, {}, {}},
-        Case{"equal_reactive", 50, 25, 50, 0, {}, {}},
+        LCase{"equal", 50, 0, 50, 0, {}, {}},
+        LCase{"equal_reactive", 50, 25, 50, 0, {}, {}},
         // D a little above 0: a large shunt reactance, no special case.
-        Case{"nearly_equal", 50, 0, 49.5f, 0, {{-497.49, 4.975}, {497.49, -4.975}}, {}},
+        LCase{"nearly_equal", 50, 0, 49.5f, 0, {{-497.49, 4.975}, {497.49, -4.975}}, {}},
         // Ri = 0 and Ro = 0 divide by zero before anything is printed.
-        Case{"source_short", 0, 10, 50, 0, {}, {}, "Division by zero"},
-        Case{"load_short", 50, 0, 0, 0, {}, {}, "Division by zero"},
+        LCase{"source_short", 0, 10, 50, 0, {}, {}, "Division by zero"},
+        LCase{"load_short", 50, 0, 0, 0, {}, {}, "Division by zero"},
         // The first arrangement is complete before the second overflows.
-        Case{"overflow_second", 50, 0, 1e-3f, 1e19f,
+        LCase{"overflow_second", 50, 0, 1e-3f, 1e19f,
              {{-0.2236, -1e19}, {0.2236, -1e19}}, {}, "Overflow"}),
-    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+    [](const testing::TestParamInfo<LCase>& p) { return std::string(p.param.name); });
 
 TEST(LSection, QCarriesTheSignOfEachSolution) {
     matching::LSection r = l_section(10, 30, 20, 40);

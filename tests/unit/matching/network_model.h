@@ -10,6 +10,11 @@ namespace matching_test {
 
 using Z = std::complex<double>;
 
+// A source (Ri + j Xi) and a load (Ro + j Xo) as the programs take them.
+struct Terminals {
+    float Ri, Xi, Ro, Xo;
+};
+
 inline Z series(Z z, double X) { return z + Z(0, X); }
 
 // A shunt reactance across z; nullopt is an open element (no admittance).

@@ -20,6 +20,7 @@
 
 namespace {
 
+using matching_test::Terminals;
 using matching_test::Z;
 
 // OMEGA at 2.4 GHz as the frame stores it.
@@ -71,9 +72,6 @@ void expect_conjugate(const Circuit& circuit, const Values& values, Z source, in
     EXPECT_LE(allowance, 0.01 * std::abs(wanted)) << "printed values too coarse";
 }
 
-struct Terminals {
-    float Ri, Xi, Ro, Xo;
-};
 const std::vector<Terminals> TERMINALS = {
     {50, 0, 10, 0}, {10, 0, 50, 0}, {50, 0, 10, 5}, {50, 10, 10, -5}, {75, 0, 50, 0}, {50, 0, 5, 2},
 };

@@ -17,11 +17,9 @@
 
 namespace {
 
+using matching_test::Terminals;
 using matching_test::Z;
 
-struct Terminals {
-    float Ri, Xi, Ro, Xo;
-};
 
 // The reactances of one solution in circuit order; nullopt for an open
 // shunt element.

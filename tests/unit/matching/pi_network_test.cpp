@@ -13,24 +13,24 @@ using matching_test::expect_element;
 using matching_test::Expected;
 using matching_test::OPEN;
 
-struct Triple {
+struct PiReactances {
     Expected Xa;
     double Xb;
     Expected Xc;
 };
 
-struct Case {
+struct PiCase {
     const char* name;
     float Ri, Xi, Ro, Xo;
     bool exchanged;
-    std::vector<Triple> solutions;
+    std::vector<PiReactances> solutions;
     const char* fault = nullptr;
 };
 
-class PiCases : public testing::TestWithParam<Case> {};
+class PiCases : public testing::TestWithParam<PiCase> {};
 
 TEST_P(PiCases, SolutionsSourceToLoad) {
-    const Case& c = GetParam();
+    const PiCase& c = GetParam();
     matching::PiNetwork r = pi_network(c.Ri, c.Xi, c.Ro, c.Xo);
     EXPECT_EQ(r.exchanged, c.exchanged);
     ASSERT_EQ(r.solutions.size(), c.solutions.size());
@@ -47,24 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
     PiNetwork, PiCases,
     testing::Values(
         // Q = sqrt(3), no exchange.
-        Case{"down", 50, 0, 10, 5, false, {{-28.87, 21.65, -25}, {28.87, -21.65, -25}}},
+        PiCase{"down", 50, 0, 10, 5, false, {{-28.87, 21.65, -25}, {28.87, -21.65, -25}}},
         // The mirror: Xc, not Xa, changes between the solutions.
-        Case{"up", 10, 5, 50, 0, true, {{-25, 21.65, -28.87}, {-25, -21.65, 28.87}}},
-        Case{"reactive", 50, 10, 10, -5, false, {{-26.29, 22.22, 25}, {32.96, -22.22, 25}}},
+        PiCase{"up", 10, 5, 50, 0, true, {{-25, 21.65, -28.87}, {-25, -21.65, 28.87}}},
+        PiCase{"reactive", 50, 10, 10, -5, false, {{-26.29, 22.22, 25}, {32.96, -22.22, 25}}},
         // A purely resistive smaller side needs no shunt element there.
-        Case{"resistive", 50, 0, 10, 0, false, {{-25, 20, OPEN}, {25, -20, OPEN}}},
-        Case{"resistive_up", 10, 0, 50, 0, true, {{OPEN, 20, -25}, {OPEN, -20, 25}}},
+        PiCase{"resistive", 50, 0, 10, 0, false, {{-25, 20, OPEN}, {25, -20, OPEN}}},
+        PiCase{"resistive_up", 10, 0, 50, 0, true, {{OPEN, 20, -25}, {OPEN, -20, 25}}},
         // Q x Ri + Xi = 0 in the second solution: no shunt at the source.
-        Case{"source_shunt_open", 50, 50, 25, 25, false, {{-50, 50, -50}, {OPEN, -50, -50}}},
+        PiCase{"source_shunt_open", 50, 50, 25, 25, false, {{-50, 50, -50}, {OPEN, -50, -50}}},
         // Equal resistances: the series element alone, or no network.
-        Case{"equal", 50, 0, 50, 0, false, {}},
-        Case{"equal_reactive", 50, -20, 50, 5, false, {{OPEN, 15, OPEN}}},
+        PiCase{"equal", 50, 0, 50, 0, false, {}},
+        PiCase{"equal_reactive", 50, -20, 50, 5, false, {{OPEN, 15, OPEN}}},
         // A short circuit at the source and at the load.
-        Case{"source_short", 0, 0, 50, 0, false, {}, "Division by zero"},
-        Case{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},
+        PiCase{"source_short", 0, 0, 50, 0, false, {}, "Division by zero"},
+        PiCase{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},
         // Negative resistances reach the root as typed.
-        Case{"negative", -50, 0, 10, 0, false, {}, "Illegal function call"}),
-    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+        PiCase{"negative", -50, 0, 10, 0, false, {}, "Illegal function call"}),
+    [](const testing::TestParamInfo<PiCase>& p) { return std::string(p.param.name); });
 
 TEST(PiNetwork, DBelowZeroOnlyThroughRoundingCountsAsZero) {
     // 1 + j9 and 82 + j0 have the same parallel resistance, 82 ohms; A and B

@@ -16,7 +16,7 @@ using matching::Match;
 using matching_test::expect_element;
 using matching_test::OPEN;
 
-struct Case {
+struct SeriesCase {
     const char* name;
     float Ri, Xi, Ro, Xo;
     Match match;
@@ -24,9 +24,9 @@ struct Case {
     const char* fault = nullptr;
 };
 
-class SeriesMatchCases : public testing::TestWithParam<Case> {};
+class SeriesMatchCases : public testing::TestWithParam<SeriesCase> {};
 
-void expect_series(const matching::SeriesMatch& m, const Case& c) {
+void expect_series(const matching::SeriesMatch& m, const SeriesCase& c) {
     EXPECT_EQ(m.match, c.match);
     if (c.match == Match::series_only) {
         EXPECT_NEAR(m.X, c.X, 1e-6 * std::abs(c.X));
@@ -34,7 +34,7 @@ void expect_series(const matching::SeriesMatch& m, const Case& c) {
 }
 
 TEST_P(SeriesMatchCases, EverySolverAnswersTheSame) {
-    const Case& c = GetParam();
+    const SeriesCase& c = GetParam();
     const bool special = c.match != Match::network;
     {
         SCOPED_TRACE("L-section");
@@ -79,19 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
     SeriesMatch, SeriesMatchCases,
     testing::Values(
         // Nothing to match: 50 ohms on both sides, or reactances that cancel.
-        Case{"matched", 50, 0, 50, 0, Match::none, 0},
-        Case{"cancelled", 50, 10, 50, -10, Match::none, 0},
+        SeriesCase{"matched", 50, 0, 50, 0, Match::none, 0},
+        SeriesCase{"cancelled", 50, 10, 50, -10, Match::none, 0},
         // 50 to 50 + j10: the series element -j10 alone (a capacitor).
-        Case{"load_reactance", 50, 0, 50, 10, Match::series_only, -10},
-        Case{"source_reactance", 50, 25, 50, 0, Match::series_only, -25},
-        Case{"both", 50, -20, 50, 5, Match::series_only, 15},
-        Case{"negative", -50, 10, -50, 5, Match::series_only, -15},
+        SeriesCase{"load_reactance", 50, 0, 50, 10, Match::series_only, -10},
+        SeriesCase{"source_reactance", 50, 25, 50, 0, Match::series_only, -25},
+        SeriesCase{"both", 50, -20, 50, 5, Match::series_only, 15},
+        SeriesCase{"negative", -50, 10, -50, 5, Match::series_only, -15},
         // Different resistances, however close: the networks of their own.
-        Case{"close", 50, 0, 50.0001f, 10, Match::network, 0},
+        SeriesCase{"close", 50, 0, 50.0001f, 10, Match::network, 0},
         // No resistance at all: the solvers' own formulas report it.
-        Case{"shorts", 0, 10, 0, 0, Match::network, 0, "Division by zero"},
+        SeriesCase{"shorts", 0, 10, 0, 0, Match::network, 0, "Division by zero"},
         // A series reactance beyond single precision stops before anything.
-        Case{"overflow", 50, 3e38f, 50, 3e38f, Match::network, 0, "Overflow"}),
-    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+        SeriesCase{"overflow", 50, 3e38f, 50, 3e38f, Match::network, 0, "Overflow"}),
+    [](const testing::TestParamInfo<SeriesCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

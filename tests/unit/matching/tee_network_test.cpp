@@ -14,24 +14,24 @@ using matching_test::expect_element;
 using matching_test::Expected;
 using matching_test::OPEN;
 
-struct Triple {
+struct TeeReactances {
     double XA;
     Expected XB;
     double XC;
 };
 
-struct Case {
+struct TeeCase {
     const char* name;
     float Ri, Xi, Ro, Xo;
     bool exchanged;
-    std::vector<Triple> solutions;
+    std::vector<TeeReactances> solutions;
     const char* fault = nullptr;
 };
 
-class TeeCases : public testing::TestWithParam<Case> {};
+class TeeCases : public testing::TestWithParam<TeeCase> {};
 
 TEST_P(TeeCases, SolutionsSourceToLoad) {
-    const Case& c = GetParam();
+    const TeeCase& c = GetParam();
     matching::TeeNetwork r = tee_network(c.Ri, c.Xi, c.Ro, c.Xo);
     EXPECT_EQ(r.exchanged, c.exchanged);
     ASSERT_EQ(r.solutions.size(), c.solutions.size());
@@ -47,17 +47,17 @@ TEST_P(TeeCases, SolutionsSourceToLoad) {
 INSTANTIATE_TEST_SUITE_P(
     TeeNetwork, TeeCases,
     testing::Values(
-        Case{"down", 50, 0, 10, 0, false, {{0, 25, -20}, {0, -25, 20}}},
-        Case{"up", 10, 0, 50, 0, true, {{-20, 25, 0}, {20, -25, 0}}},
-        Case{"reactive", 50, 10, 10, -5, false, {{-10, 25, -15}, {-10, -25, 25}}},
+        TeeCase{"down", 50, 0, 10, 0, false, {{0, 25, -20}, {0, -25, 20}}},
+        TeeCase{"up", 10, 0, 50, 0, true, {{-20, 25, 0}, {20, -25, 0}}},
+        TeeCase{"reactive", 50, 10, 10, -5, false, {{-10, 25, -15}, {-10, -25, 25}}},
         // Equal resistances: no shunt element, one series element cancels
         // both reactances; none at all when they cancel already.
-        Case{"equal", 50, 10, 50, -5, false, {{-5, OPEN, 0}}},
-        Case{"equal_cancelled", 50, 10, 50, -10, false, {}},
-        Case{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},
-        Case{"both_short", 0, 0, 0, 0, false, {}, "Division by zero"},
-        Case{"negative", -10, 0, 50, 0, true, {}, "Illegal function call"}),
-    [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+        TeeCase{"equal", 50, 10, 50, -5, false, {{-5, OPEN, 0}}},
+        TeeCase{"equal_cancelled", 50, 10, 50, -10, false, {}},
+        TeeCase{"load_short", 50, 0, 0, 0, false, {}, "Division by zero"},
+        TeeCase{"both_short", 0, 0, 0, 0, false, {}, "Division by zero"},
+        TeeCase{"negative", -10, 0, 50, 0, true, {}, "Illegal function call"}),
+    [](const testing::TestParamInfo<TeeCase>& p) { return std::string(p.param.name); });
 
 TEST(TeeNetwork, NegativeOfZeroPrintsAsZero) {
     matching::TeeNetwork r = tee_network(50, 0, 10, 0);

@@ -30,7 +30,7 @@ std::string bytes_of(const std::string& name) {
 }
 
 // S11, S21, S12, S22 (the Touchstone order): magnitude and angle.
-struct Expected {
+struct ExpectedFile {
     double mag[4], ang[4];
 };
 
@@ -41,7 +41,7 @@ struct FileCase {
     float first, last;  // frequency range
     float freq;         // the frequency read
     Lookup lookup;
-    Expected s;
+    ExpectedFile s;
 };
 
 // Magnitudes to 6 significant digits, angles to 1E-4 degree: the data are

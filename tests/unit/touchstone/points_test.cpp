@@ -12,12 +12,12 @@ namespace touchstone {
 namespace {
 
 // A point as numbers: the frequency, then S11 S21 S12 S22 as (a, b).
-struct Expected {
+struct ExpectedPoint {
     double freq;
     double a[4], b[4];
 };
 
-void expect_points(const std::string& text, const std::vector<Expected>& expected) {
+void expect_points(const std::string& text, const std::vector<ExpectedPoint>& expected) {
     const Reading read = touchstone::read(text);
     ASSERT_TRUE(read.ok) << message(read.error) << "\n" << text;
     const Points& points = read.data.points;
@@ -36,8 +36,8 @@ void expect_points(const std::string& text, const std::vector<Expected>& expecte
 const std::string V2 = "[Version] 2.0\n# GHz S MA R 50\n[Number of Ports] 2\n[Number of Frequencies] 3\n";
 
 TEST(TouchstonePoints, EachAsTheFileWroteIt) {
-    const Expected one = {1, {.1, 3, 5, 7}, {-.2, 4, 6, 8.5}};
-    const Expected two = {2, {1, 3, 5, 7}, {2, 4, 6, 8}};
+    const ExpectedPoint one = {1, {.1, 3, 5, 7}, {-.2, 4, 6, 8.5}};
+    const ExpectedPoint two = {2, {1, 3, 5, 7}, {2, 4, 6, 8}};
     // A byte-order mark, lines ended by CR alone, signs and exponents, a
     // Ctrl-Z straight after the last number.
     expect_points("\xEF\xBB\xBF# GHZ S RI R 50\r1 .1 -.2 +3e0 4 5 6 7 8.5\r2 1 2 3 4 5 6 7 8\x1a" "9 9", {one, two});
@@ -49,9 +49,9 @@ TEST(TouchstonePoints, EachAsTheFileWroteIt) {
 }
 
 TEST(TouchstonePoints, InTheOrderTheKeywordsGive) {
-    const Expected p1 = {1, {.11, .21, .12, .22}, {1, 2, 3, 4}};
-    const Expected p2 = {2, {.11, .21, .12, .22}, {1, 2, 3, 4}};
-    const Expected p3 = {3, {.11, .21, .12, .22}, {1, 2, 3, 4}};
+    const ExpectedPoint p1 = {1, {.11, .21, .12, .22}, {1, 2, 3, 4}};
+    const ExpectedPoint p2 = {2, {.11, .21, .12, .22}, {1, 2, 3, 4}};
+    const ExpectedPoint p3 = {3, {.11, .21, .12, .22}, {1, 2, 3, 4}};
     // The order changed between rows: each row read in its own.
     expect_points(V2 + "[Two-Port Data Order] 21_12\n[Network Data]\n1 .11 1 .21 2 .12 3 .22 4\n"
                        "[Two-Port Data Order] 12_21\n2 .11 1 .12 3 .21 2 .22 4\n3 .11 1 .12 3 .21 2 .22 4\n",

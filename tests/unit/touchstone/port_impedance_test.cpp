@@ -6,6 +6,7 @@
 #include <complex>
 #include <string>
 
+#include "read_ok.h"
 #include "touchstone/touchstone.h"
 #include "touchstone/values.h"
 
@@ -15,12 +16,6 @@ namespace {
 using C = std::complex<double>;
 
 const std::string SAYS = "! Exported from a field solver\n!Data is not renormalized\n";
-
-Data read_ok(const std::string& text) {
-    Reading read = touchstone::read(text);
-    EXPECT_TRUE(read.ok) << message(read.error) << "\n" << text;
-    return std::move(read.data);
-}
 
 TEST(PortImpedances, MatchedLoadsSeenFrom50Ohms) {
     // Two unconnected ports, each ending in the load that matches its port

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "touchstone/lookup.h"
+#include "read_ok.h"
 #include "touchstone/touchstone.h"
 
 namespace touchstone {
@@ -15,12 +16,6 @@ const std::string WORKED = "! followed by any comment\r\n"
                            "# GHZ S MA R 50\r\n"
                            "1.0 .80 -60 5.0 120 .05 40 .60 -30\r\n"
                            "2.0 .70 -100 3.5 95 .07 30 .50 -45\r\n";
-
-Data read_ok(const std::string& text) {
-    Reading read = touchstone::read(text);
-    EXPECT_TRUE(read.ok) << message(read.error);
-    return std::move(read.data);
-}
 
 struct At {
     Lookup lookup;

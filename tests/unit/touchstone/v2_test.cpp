@@ -7,17 +7,12 @@
 
 #include "touchstone/interpolation.h"
 #include "touchstone/lookup.h"
+#include "read_ok.h"
 #include "touchstone/touchstone.h"
 #include "touchstone/values.h"
 
 namespace touchstone {
 namespace {
-
-Data read_ok(const std::string& text) {
-    Reading read = touchstone::read(text);
-    EXPECT_TRUE(read.ok) << message(read.error) << "\n" << text;
-    return std::move(read.data);
-}
 
 SinglePoint first_point(const Data& data) { return single_point(data.encoding, data.points[0]); }
 

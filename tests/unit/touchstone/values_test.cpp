@@ -12,6 +12,7 @@
 #include <string>
 
 #include "touchstone/lookup.h"
+#include "read_ok.h"
 #include "touchstone/touchstone.h"
 #include "touchstone/values.h"
 
@@ -19,12 +20,6 @@ namespace touchstone {
 namespace {
 
 using C = std::complex<double>;
-
-Data read_ok(const std::string& text) {
-    Reading read = touchstone::read(text);
-    EXPECT_TRUE(read.ok) << message(read.error) << "\n" << text;
-    return std::move(read.data);
-}
 
 void expect_s(const SMatrix& s, C s11, C s21, C s12, C s22, double tolerance = 1e-15) {
     const C want[4] = {s11, s21, s12, s22};

@@ -28,12 +28,12 @@ double other_port(const Mat2& s, Complex gamma, bool at_output) {
   return std::abs(test::gamma_of(at_output ? test::output_impedance(z, zt) : test::input_impedance(z, zt), 50.0));
 }
 
-struct Device {
+struct CircleDevice {
   const char* name;
   Mat2 s;
 };
 
-std::vector<Device> devices() {
+std::vector<CircleDevice> circle_devices() {
   return {{"BFU520 900 MHz", test::bfu520_900()},
           {"BFU520 2000 MHz", test::bfu520_2000()},
           {"odd", test::odd_device()},
@@ -42,7 +42,7 @@ std::vector<Device> devices() {
 }
 
 TEST(Circles, StabilityCirclesBoundTheStableTerminations) {
-  for (const Device& d : devices()) {
+  for (const CircleDevice& d : circle_devices()) {
     for (bool at_source : {true, false}) {
       const StabilityCircle c = at_source ? input_stability_circle(d.s) : output_stability_circle(d.s);
       for (Complex g : points_on(c.circle)) EXPECT_NEAR(other_port(d.s, g, at_source), 1.0, 1e-9) << d.name;
@@ -58,7 +58,7 @@ TEST(Circles, StabilityCirclesBoundTheStableTerminations) {
 }
 
 TEST(Circles, GainCirclesHoldTheirGain) {
-  for (const Device& d : devices()) {
+  for (const CircleDevice& d : circle_devices()) {
     const Mat2 z = s_to_z(d.s);
     for (double fraction : {0.2, 0.5, 0.9}) {
       const double g = fraction * max_gain(d.s);

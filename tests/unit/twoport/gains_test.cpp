@@ -14,10 +14,10 @@ namespace {
 
 const Complex TERMINATIONS[] = {{0.0, 0.0}, {0.3, -0.2}, {-0.6, 0.1}, {0.05, 0.7}, {-0.2, -0.45}};
 
-std::vector<Mat2> devices() { return {test::bfu520_900(), test::bfu520_2000(), test::odd_device()}; }
+std::vector<Mat2> gain_devices() { return {test::bfu520_900(), test::bfu520_2000(), test::odd_device()}; }
 
 TEST(Gains, ReflectionsAtThePortsAgreeWithTheCircuit) {
-  for (const Mat2& s : devices()) {
+  for (const Mat2& s : gain_devices()) {
     const Mat2 z = s_to_z(s);
     for (Complex g : TERMINATIONS) {
       const Complex zt = test::impedance_of(g, 50.0);
@@ -28,7 +28,7 @@ TEST(Gains, ReflectionsAtThePortsAgreeWithTheCircuit) {
 }
 
 TEST(Gains, TransducerAvailableAndOperatingGainsAgreeWithTheCircuit) {
-  for (const Mat2& s : devices()) {
+  for (const Mat2& s : gain_devices()) {
     const Mat2 z = s_to_z(s);
     for (Complex gs : TERMINATIONS) {
       for (Complex gl : TERMINATIONS) {

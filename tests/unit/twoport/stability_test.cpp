@@ -54,13 +54,13 @@ double k_from_y(const Mat2& s) {
   return (2.0 * y.m11.real() * y.m22.real() - (y.m12 * y.m21).real()) / std::abs(y.m12 * y.m21);
 }
 
-struct Device {
+struct StabilityDevice {
   const char* name;
   Mat2 s;
   bool stable;
 };
 
-std::vector<Device> devices() {
+std::vector<StabilityDevice> stability_devices() {
   return {{"BFU520 900 MHz", test::bfu520_900(), false},
           {"BFU520 2000 MHz", test::bfu520_2000(), true},
           {"odd", test::odd_device(), false},
@@ -70,14 +70,14 @@ std::vector<Device> devices() {
 }
 
 TEST(Stability, RollettKAgreesWithTheAdmittanceForm) {
-  for (const Device& d : devices()) {
+  for (const StabilityDevice& d : stability_devices()) {
     EXPECT_NEAR(rollett_k(d.s), k_from_y(d.s), 1e-12 * std::abs(k_from_y(d.s))) << d.name;
     EXPECT_EQ(delta(d.s), d.s.m11 * d.s.m22 - d.s.m12 * d.s.m21);
   }
 }
 
 TEST(Stability, MuIsTheDistanceToTheNearestUnstableTermination) {
-  for (const Device& d : devices()) {
+  for (const StabilityDevice& d : stability_devices()) {
     const Mat2 z = s_to_z(d.s);
     EXPECT_NEAR(mu(d.s), nearest_unstable(z, true), 1e-9) << d.name;
     EXPECT_NEAR(mu_prime(d.s), nearest_unstable(z, false), 1e-9) << d.name;
