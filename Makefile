@@ -7,12 +7,17 @@
 #               warnings as errors
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
+# Ninja where the machine has it: it keeps every core busy across targets,
+# where make waits for each library before its users. A build folder keeps
+# the generator it was made with.
+NINJA := $(shell command -v ninja 2>/dev/null)
+generator = $(if $(NINJA),$(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja))
 RUN_DIR = build/run
 
 .PHONY: all run test tools check check-sanitize bench fuzz clean
 
 all:
-	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CMAKE) -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	$(CMAKE) --build build -j $(JOBS)
 
 # Copies only what is not there yet, so a device file saved over an example
@@ -40,7 +45,7 @@ tools:
 # program's or library's files compiled as one) takes much of the rest off;
 # the few files whose file-local names meet another's are built alone.
 check:
-	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
+	$(CMAKE) -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
 		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 	$(CMAKE) --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS)
@@ -49,14 +54,14 @@ check:
 # faster than at -O0. GCC's maybe-uninitialized warning misfires on the
 # standard library under the sanitizers at -O1, so it is off here alone.
 check-sanitize:
-	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
+	$(CMAKE) -S . -B build-sanitize $(call generator,build-sanitize) -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
 		"-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
 	$(CMAKE) --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
 bench:
-	$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHALCYON_BENCH=ON
+	$(CMAKE) -S . -B build-bench $(call generator,build-bench) -DCMAKE_BUILD_TYPE=Release -DHALCYON_BENCH=ON
 	$(CMAKE) --build build-bench -j $(JOBS) --target sweep_bench touchstone_bench band_bench tolerance_bench
 	./build-bench/bin/sweep_bench
 	./build-bench/bin/touchstone_bench
