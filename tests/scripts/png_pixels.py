@@ -21,27 +21,40 @@ def read_png(path):
     channels = 4 if colour == 6 else 3
     raw = zlib.decompress(idat)
     stride = width * channels
-    rows, prev = [], bytearray(stride)
+    rows, prev = [], bytes(stride)
     for y in range(height):
         kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
+        line = unfiltered(kind, raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)], prev, channels)
+        rows.append(line)
         prev = line
     return width, height, channels, rows
+
+
+def unfiltered(kind, data, prev, channels):
+    """One row with its filter undone (PNG's None, Sub, Up, Average, Paeth),
+    each kind in a loop of its own: the decoding is most of a check's time."""
+    if kind == 0:
+        return bytes(data)
+    if kind == 2:
+        return bytes((x + b) & 255 for x, b in zip(data, prev))
+    line = bytearray(data)
+    n = len(line)
+    if kind == 1:
+        for i in range(channels, n):
+            line[i] = (line[i] + line[i - channels]) & 255
+    elif kind == 3:
+        for i in range(n):
+            a = line[i - channels] if i >= channels else 0
+            line[i] = (line[i] + ((a + prev[i]) >> 1)) & 255
+    elif kind == 4:
+        for i in range(channels):
+            line[i] = (line[i] + prev[i]) & 255  # a = c = 0: Paeth gives b
+        for i in range(channels, n):
+            a, b, c = line[i - channels], prev[i], prev[i - channels]
+            pa, pb, pc = b - c, a - c, a + b - c - c
+            pa, pb, pc = (pa if pa >= 0 else -pa), (pb if pb >= 0 else -pb), (pc if pc >= 0 else -pc)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    return bytes(line)
 
 
 def pixel(png, x, y):

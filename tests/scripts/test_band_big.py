@@ -27,10 +27,11 @@ def check(condition, what):
 
 
 def sanitized():
-    try:
-        return b"asan" in subprocess.run(["ldd", KESTREL], capture_output=True).stdout
-    except OSError:
-        return False
+    """A program built with AddressSanitizer lists its flags when asked to
+    (its runtime may be linked in, so the program's libraries do not tell)."""
+    env = dict(os.environ, ASAN_OPTIONS="help=1")
+    done = subprocess.run([KESTREL, "--version"], capture_output=True, env=env, stdin=subprocess.DEVNULL, timeout=60)
+    return b"AddressSanitizer" in done.stderr
 
 
 def write_file(path, points):
