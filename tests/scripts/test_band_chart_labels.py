@@ -24,11 +24,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from band_reference import read_touchstone  # noqa: E402
 from font_metrics import Font, font_file  # noqa: E402
 from png_pixels import pixel, read_png  # noqa: E402
+from svg_texts import NS, box_gap, texts_of  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
 SHARED = os.path.join(SOURCE, "tests/fixtures/touchstone")
-NS = "{http://www.w3.org/2000/svg}"
 RSVG = shutil.which("rsvg-convert")
 failures = []
 
@@ -43,44 +43,6 @@ def chart(path, hz, *extra):
                          stdin=subprocess.DEVNULL)
     check(run.returncode == 0, f"{path} at {hz}: status {run.returncode} {run.stderr!r}")
     return run.stdout
-
-
-class Text:
-    """A text element, its style as inherited, and its box."""
-
-    def __init__(self, element, style, fonts):
-        self.element = element
-        self.text = "".join(element.itertext())
-        size = float(style.get("font-size", 16))
-        font = fonts[style.get("font-weight") == "bold"]
-        x, y = float(element.get("x")), float(element.get("y"))
-        self.box = font.box(self.text, x, y, size, style.get("text-anchor", "start"))
-        self.cls = element.get("class")
-
-
-def texts(root, fonts):
-    out = []
-
-    def walk(e, style):
-        style = dict(style)
-        for name in ("font-size", "font-weight", "text-anchor"):
-            if e.get(name) is not None:
-                style[name] = e.get(name)
-        if e.tag == NS + "text":
-            out.append(Text(e, style, fonts))
-        for child in e:
-            walk(child, style)
-
-    walk(root, {})
-    return out
-
-
-def box_gap(a, b):
-    dx = max(a[0] - b[2], b[0] - a[2])
-    dy = max(a[1] - b[3], b[1] - a[3])
-    if dx > 0 or dy > 0:
-        return math.hypot(max(dx, 0), max(dy, 0))
-    return max(dx, dy)
 
 
 def nearest(box, x, y):
@@ -208,7 +170,7 @@ def check_labels(root, all_texts, label):
 
 def check_chart(svg, label, fonts):
     root = ET.fromstring(svg)
-    all_texts = texts(root, fonts)
+    all_texts = texts_of(root, fonts)
     check_texts_apart(all_texts, label)
     check_labels(root, all_texts, label)
     check_leaders(root, all_texts, label)

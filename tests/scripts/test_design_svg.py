@@ -38,12 +38,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design_nodal as nodal  # noqa: E402
 from band_reference import available_gain, figures, noise_figure  # noqa: E402
 from font_metrics import Font, font_file  # noqa: E402
+from svg_texts import NS, box_gap, texts_of  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
 EXAMPLES = os.path.join(SOURCE, "examples")
 FIXTURES = os.path.join(SOURCE, "tests", "fixtures", "touchstone")
-NS = "{http://www.w3.org/2000/svg}"
 RSVG = shutil.which("rsvg-convert")
 REGULAR, BOLD = font_file("DejaVu Sans"), font_file("DejaVu Sans", bold=True)
 FONTS = {False: Font(REGULAR), True: Font(BOLD)} if REGULAR and BOLD else None
@@ -345,39 +345,8 @@ def check_report_source(name, root, report):
 
 # ---- readable: texts apart, inside the page, clear of the schematic's lines ----
 
-class Text:
-    def __init__(self, element, style, fonts):
-        self.text = "".join(element.itertext())
-        bold = style.get("font-weight") == "bold" or any(t.get("font-weight") == "bold" for t in element)
-        size = float(style.get("font-size", 13))
-        self.box = fonts[bold].box(self.text, float(element.get("x")), float(element.get("y")), size,
-                                   style.get("text-anchor", "start"))
-        self.halo = element.get("paint-order") == "stroke"
-        self.group = style.get("group")
-
-
-def texts_of(root, fonts):
-    out = []
-
-    def walk(e, style):
-        style = dict(style)
-        for name in ("font-size", "font-weight", "text-anchor"):
-            if e.get(name) is not None:
-                style[name] = e.get(name)
-        if e.get("class") in ("schematic", "response", "plane", "plane-legend"):
-            style["group"] = e.get("class")
-        if e.tag == NS + "text" and e.get("transform") is None:
-            out.append(Text(e, style, fonts))
-        for child in e:
-            walk(child, style)
-
-    walk(root, {})
-    return out
-
-
-def box_gap(a, b):
-    dx, dy = max(a[0] - b[2], b[0] - a[2]), max(a[1] - b[3], b[1] - a[3])
-    return math.hypot(max(dx, 0), max(dy, 0)) if dx > 0 or dy > 0 else max(dx, dy)
+# The groups a text is checked within.
+GROUPS = ("schematic", "response", "plane", "plane-legend")
 
 
 def segments_of(e):
@@ -409,7 +378,7 @@ def crosses(box, seg):
 
 def check_readable(name, root, fonts):
     width, height = float(root.get("width")), float(root.get("height"))
-    texts = texts_of(root, fonts)
+    texts = texts_of(root, fonts, GROUPS)
     for i, a in enumerate(texts):
         check(a.box[0] >= 0 and a.box[2] <= width and a.box[1] >= 0 and a.box[3] <= height,
               f"{name}: '{a.text}' outside the picture {a.box}")
