@@ -10,12 +10,12 @@
 namespace kestrel::band {
 namespace {
 
-struct Option {
+struct DesignOption {
     const char* name;
     Takes takes;
 };
 
-constexpr Option OPTIONS[] = {
+constexpr DesignOption DESIGN_OPTIONS[] = {
     {"--design", Takes::value},
     {"--at", Takes::value},
     {"--from", Takes::value},
@@ -188,7 +188,7 @@ DesignParsed parse_design_command_line(const std::vector<std::string>& args) {
     DesignRequest r;
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const TakenOption<Option> taken = take_option(OPTIONS, args, i);
+        const TakenOption<DesignOption> taken = take_option(DESIGN_OPTIONS, args, i);
         if (!taken.option) return {std::nullopt, taken.error};
         const std::string& name = taken.word.name;
         if (name == "--help" || name == "--version") {

@@ -36,14 +36,14 @@ design::BandInput design_band(const BandSource& source, const std::string& file,
     for (std::size_t i = range.first; i < range.last; ++i) {
         const BandPoint& p = source.points[i];
         if (!at_added && at_hz < p.freq_hz) {
-            add(band, *point_at(source.points, at_hz), noise_at(source.noise, at_hz));
+            add(band, *point_at(source.points, at_hz), kestrel::band::noise_at(source.noise, at_hz));
             at_added = band.at_interpolated = true;
         }
         at_added = at_added || at_hz == p.freq_hz;
         add(band, p, noise.at(p.freq_hz));
     }
     if (!at_added) {
-        add(band, *point_at(source.points, at_hz), noise_at(source.noise, at_hz));
+        add(band, *point_at(source.points, at_hz), kestrel::band::noise_at(source.noise, at_hz));
         band.at_interpolated = true;
     }
     return band;

@@ -6,7 +6,7 @@
 namespace console {
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool space_or_tab(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
@@ -20,14 +20,14 @@ ParsedLine parse_typed_line(std::string_view line, std::span<const Kind> kinds) 
             if (end == std::string_view::npos) end = line.size();
             std::string packed;
             for (std::size_t i = pos; i < end; ++i)
-                if (!blank(line[i])) packed += line[i];
+                if (!space_or_tab(line[i])) packed += line[i];
             detail::NumberField field = detail::read_number_text(packed);
             if (field.outcome == detail::NumberField::bad) return ParsedLine{};
             overflow |= field.outcome == detail::NumberField::overflow;
             parsed.values.emplace_back(field.value);
             pos = end;
         } else {
-            while (pos < line.size() && blank(line[pos])) ++pos;
+            while (pos < line.size() && space_or_tab(line[pos])) ++pos;
             std::string text;
             if (pos < line.size() && line[pos] == '"') {
                 std::size_t close = line.find('"', pos + 1);
@@ -35,13 +35,13 @@ ParsedLine parse_typed_line(std::string_view line, std::span<const Kind> kinds) 
                 text = line.substr(pos + 1, close - pos - 1);
                 pos = close < line.size() ? close + 1 : close;
                 // Only blanks may follow the closing quote.
-                while (pos < line.size() && blank(line[pos])) ++pos;
+                while (pos < line.size() && space_or_tab(line[pos])) ++pos;
                 if (pos < line.size() && line[pos] != ',') return ParsedLine{};
             } else {
                 std::size_t end = line.find(',', pos);
                 if (end == std::string_view::npos) end = line.size();
                 std::size_t last = end;
-                while (last > pos && blank(line[last - 1])) --last;
+                while (last > pos && space_or_tab(line[last - 1])) --last;
                 text = line.substr(pos, last - pos);
                 pos = end;
             }

@@ -7,7 +7,7 @@
 namespace kestrel {
 
 using numeric::quotient;
-using V = TransducerGains::Value;
+using GainValue = TransducerGains::Value;
 
 namespace {
 
@@ -36,25 +36,25 @@ TransducerGains transducer_gains(const TwoPortData& dev, const Reflection& GAMMA
     TransducerGains r;
     numeric::FaultScope scope;
     r.GT = transducer_gain(dev, GAMMAS, GAMMAL);
-    if (scope.stops(r.stop, V::GT)) return r;
+    if (scope.stops(r.stop, GainValue::GT)) return r;
     r.GTDB = power_db(r.GT);
-    if (scope.stops(r.stop, V::GTDB)) return r;
+    if (scope.stops(r.stop, GainValue::GTDB)) return r;
     r.GTU = unilateral_transducer_gain(dev, GAMMAS, GAMMAL);
-    if (scope.stops(r.stop, V::GTU)) return r;
+    if (scope.stops(r.stop, GainValue::GTU)) return r;
     r.GTUDB = power_db(r.GTU);
-    if (scope.stops(r.stop, V::GTUDB)) return r;
+    if (scope.stops(r.stop, GainValue::GTUDB)) return r;
     r.GUMAX = single(quotient(square(dev.S(2, 1).mag), mismatch(dev)));
-    if (scope.stops(r.stop, V::GUMAX)) return r;
+    if (scope.stops(r.stop, GainValue::GUMAX)) return r;
     r.GUMAXDB = power_db(r.GUMAX);
-    if (scope.stops(r.stop, V::GUMAXDB)) return r;
+    if (scope.stops(r.stop, GainValue::GUMAXDB)) return r;
     const float m11 = dev.S(1, 1).mag, m12 = dev.S(1, 2).mag, m21 = dev.S(2, 1).mag, m22 = dev.S(2, 2).mag;
     r.U = single(((quotient(m11, mismatch(dev)) * m12) * m21) * m22);
-    if (scope.stops(r.stop, V::U)) return r;
+    if (scope.stops(r.stop, GainValue::U)) return r;
     // GT / GTU lies between 1 / (1 + U)^2 and 1 / (1 - U)^2.
     r.UL = single(quotient(1, square(1 + Wide(r.U))));
-    if (scope.stops(r.stop, V::UL)) return r;
+    if (scope.stops(r.stop, GainValue::UL)) return r;
     r.UH = single(quotient(1, square(1 - Wide(r.U))));
-    scope.stops(r.stop, V::UH);
+    scope.stops(r.stop, GainValue::UH);
     return r;
 }
 

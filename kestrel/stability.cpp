@@ -7,7 +7,7 @@ namespace kestrel {
 
 using numeric::quotient;
 using numeric::root;
-using V = Stability::Value;
+using StabilityValue = Stability::Value;
 
 namespace {
 
@@ -105,13 +105,13 @@ void circles(const TwoPortData& dev, Stability& r, const numeric::FaultScope& sc
     c.S11_MAG = dev.S(1, 1).mag;
     c.S22_MAG = dev.S(2, 2).mag;
     c.LOAD_VALUE = single(std::fabs(quotient(transfer(dev) - mag(dev.C2), load_denominator(dev))));
-    if (scope.stops(r.stop, V::LOAD_CONDITION)) return;
+    if (scope.stops(r.stop, StabilityValue::LOAD_CONDITION)) return;
     c.SOURCE_VALUE = single(std::fabs(quotient(transfer(dev) - mag(dev.C1), source_denominator(dev))));
-    if (scope.stops(r.stop, V::SOURCE_CONDITION)) return;
+    if (scope.stops(r.stop, StabilityValue::SOURCE_CONDITION)) return;
     stability_circle(dev, load_denominator(dev), 2, 1, c.CL_MAG, c.CL_ANG, c.RL);
-    if (scope.stops(r.stop, V::LOAD_CIRCLE)) return;
+    if (scope.stops(r.stop, StabilityValue::LOAD_CIRCLE)) return;
     stability_circle(dev, source_denominator(dev), 1, 2, c.CS_MAG, c.CS_ANG, c.RS);
-    scope.stops(r.stop, V::SOURCE_CIRCLE);
+    scope.stops(r.stop, StabilityValue::SOURCE_CIRCLE);
 }
 
 }  // namespace
@@ -120,14 +120,14 @@ Stability stability(const TwoPortData& dev) {
     Stability r;
     numeric::FaultScope scope;
     r.K = stability_factor(dev);
-    if (scope.stops(r.stop, V::K)) return r;
+    if (scope.stops(r.stop, StabilityValue::K)) return r;
     if (r.K.stable) {
         r.match.source = source_match(dev);
-        if (scope.stops(r.stop, V::SOURCE_MATCH)) return r;
+        if (scope.stops(r.stop, StabilityValue::SOURCE_MATCH)) return r;
         r.match.load = load_match(dev);
-        if (scope.stops(r.stop, V::LOAD_MATCH)) return r;
+        if (scope.stops(r.stop, StabilityValue::LOAD_MATCH)) return r;
         r.gain = match_gain(dev, r.match);
-        if (scope.stops(r.stop, V::MATCH_GAIN)) return r;
+        if (scope.stops(r.stop, StabilityValue::MATCH_GAIN)) return r;
     }
     circles(dev, r, scope);
     return r;

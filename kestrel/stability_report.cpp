@@ -17,7 +17,7 @@ using console::SCREEN;
 using console::PRINTER;
 using console::Sep;
 using console::Target;
-using V = Stability::Value;
+using StabilityValue = Stability::Value;
 
 namespace {
 
@@ -112,13 +112,13 @@ bool match_lines(const Stability& r) {
         return true;
     }
     new_line(SCREEN);
-    if (!r.stop.reached(V::SOURCE_MATCH)) return false;
+    if (!r.stop.reached(StabilityValue::SOURCE_MATCH)) return false;
     print_source(SCREEN, r.match.source);
     new_line(SCREEN);
-    if (!r.stop.reached(V::LOAD_MATCH)) return false;
+    if (!r.stop.reached(StabilityValue::LOAD_MATCH)) return false;
     print_load(SCREEN, r.match.load);
     new_line(SCREEN);
-    if (!r.stop.reached(V::MATCH_GAIN)) return false;
+    if (!r.stop.reached(StabilityValue::MATCH_GAIN)) return false;
     print_gain(SCREEN, r.gain);
     if (wants_hardcopy()) {
         new_line(PRINTER);
@@ -140,15 +140,15 @@ bool circle_lines(const Stability& r) {
     const StabilityCircles& c = r.circles;
     new_line(SCREEN);
     print_first_conditions(SCREEN, c);
-    if (!r.stop.reached(V::LOAD_CONDITION)) return false;
+    if (!r.stop.reached(StabilityValue::LOAD_CONDITION)) return false;
     print_load_condition(SCREEN, c);
-    if (!r.stop.reached(V::SOURCE_CONDITION)) return false;
+    if (!r.stop.reached(StabilityValue::SOURCE_CONDITION)) return false;
     print_source_condition(SCREEN, c);
     new_line(SCREEN);
-    if (!r.stop.reached(V::LOAD_CIRCLE)) return false;
+    if (!r.stop.reached(StabilityValue::LOAD_CIRCLE)) return false;
     print_load_circle(SCREEN, c);
     new_line(SCREEN);
-    if (!r.stop.reached(V::SOURCE_CIRCLE)) return false;
+    if (!r.stop.reached(StabilityValue::SOURCE_CIRCLE)) return false;
     print_source_circle(SCREEN, c);
     if (wants_hardcopy()) {
         new_line(PRINTER);
@@ -165,7 +165,7 @@ bool circle_lines(const Stability& r) {
 void SCReport(State& s) {
     new_line(SCREEN);
     const Stability r = stability(s.device.two_port);
-    if (!r.stop.reached(V::K)) return put_fault(r.stop.fault);
+    if (!r.stop.reached(StabilityValue::K)) return put_fault(r.stop.fault);
     put_text(SCREEN, "AMPLIFIER WILL BE STABLE WITH CONJUGATE MATCHED SOURCE AND LOAD IF K>1: K =");
     put_stability_factor(SCREEN, r.K);
     if (!match_lines(r) || !circle_lines(r)) put_fault(r.stop.fault);

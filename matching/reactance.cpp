@@ -4,7 +4,7 @@
 
 namespace matching {
 
-float reactance(long double Wide) { return numeric::single(Wide) + 0.0f; }
+float reactance(long double X) { return numeric::single(X) + 0.0f; }
 
 Element shunt(long double numerator, long double divisor) {
     Element e;
