@@ -6,6 +6,7 @@
 
 #include "design/outputs.h"
 #include "design/part_text.h"
+#include "draw/fitted_text.h"
 
 namespace design {
 namespace {
@@ -58,7 +59,7 @@ void rename_node(std::vector<std::string>& lines, const std::string& from, const
 }  // namespace
 
 std::string device_name(const std::string& file) {
-    std::string name = file.substr(file.find_last_of('/') + 1);
+    std::string name = draw::file_name(file);
     if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';

@@ -6,6 +6,7 @@
 #include "design/part_text.h"
 #include "design/report_sections.h"
 #include "design/report_text.h"
+#include "draw/fitted_text.h"
 
 namespace design::report {
 namespace {
@@ -53,10 +54,6 @@ std::string pair_label(const Design& d, const SolutionPair& p) {
     return line;
 }
 
-// The transistor's line names the file without its folders: the report's
-// FILE line has the whole path, and the table keeps its columns.
-std::string file_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 }  // namespace
 
 std::string edges(const BandInput& band, const Span& span) {
@@ -79,7 +76,9 @@ std::string parts_section(const Design& d, const BandInput& band) {
     text += "\n";
     const Schematic& s = d.schematic;
     for (std::size_t i = 0; i <= s.elements.size(); ++i) {
-        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + printable(file_name(band.file)) + "\n";
+        // The file without its folders: the FILE line has the whole path,
+        // and the table keeps its columns.
+        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + printable(draw::file_name(band.file)) + "\n";
         if (i == s.elements.size()) break;
         const Element& e = s.elements[i];
         for (int k = 0; k < e.count; ++k) {

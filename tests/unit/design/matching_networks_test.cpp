@@ -21,9 +21,8 @@ using design::NetworkChoice;
 using design::testing::W;
 
 Complex impedance(const Element& e) {
-    const design::Part& p = e.parts[0];
     EXPECT_EQ(e.count, 1);
-    return p.kind == Kind::L ? Complex(0, W * p.value) : Complex(0, -1 / (W * p.value));
+    return design::testing::lossless_impedance(e.parts[0]);
 }
 
 // The impedance at the far end of the elements, walked in the given order

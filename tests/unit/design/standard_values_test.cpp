@@ -22,7 +22,9 @@ using design::Schematic;
 using design::Series;
 
 using design::testing::F;
+using design::testing::lossless_impedance;
 using design::testing::W;
+
 const Complex S11 = std::polar(0.6, -120 * std::numbers::pi / 180), S21 = 4.0;
 
 // A unilateral transistor with a matched output: GT depends on the input
@@ -35,16 +37,12 @@ design::BandInput unilateral_transistor() {
     return band;
 }
 
-Complex impedance(const design::Part& p) {
-    return p.kind == Kind::L ? Complex(0, W * p.value) : Complex(0, -1 / (W * p.value));
-}
-
 // GT from the input network's mismatch: (1 - |Γ|^2) |S21|^2 / (1 - |S11|^2),
 // Γ of the impedance at the 50-ohm port.
 double expected_gt(const Schematic& s) {
     Complex z = 50.0 * (1.0 + S11) / (1.0 - S11);
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
-        const Complex x = impedance(it->parts[0]);
+        const Complex x = lossless_impedance(it->parts[0]);
         z = it->connection == Connection::series ? z + x : 1.0 / (1.0 / z + 1.0 / x);
     }
     const Complex gamma = (z - 50.0) / (z + 50.0);
