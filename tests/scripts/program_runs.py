@@ -1,10 +1,100 @@
-"""Running a built program on typed input in a fresh working folder, and
-telling a clean end from a crash, a hang or a sanitizer report."""
+"""What every script check shares: running a built program (on typed input
+in a fresh working folder, or with arguments), telling a clean end from a
+crash, a hang or a sanitizer report, and keeping the script's verdict:
+check() notes a failure, skip() a part that could not run here, finish()
+prints them and gives the exit status (SKIP when a part was skipped and
+nothing failed, CTest's SKIP_RETURN_CODE for the script tests)."""
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+from typing import NamedTuple
+
+SKIP = 77
+failures = []  # what failed, in the order found
+skipped = []   # the parts that could not run here, and why
+
+
+def check(condition, what, run=None):
+    """Notes `what` as a failure unless `condition`; with `run`, the end of
+    its screen goes with it. Returns `condition`."""
+    if not condition:
+        if run is not None:
+            what += f"\n    screen ends: {tail(run.screen)!r}"
+        failures.append(what)
+    return condition
+
+
+def skip(part):
+    """A part of the check that could not run here (a tool, a font, root)."""
+    skipped.append(part)
+    print("SKIPPED:", part)
+
+
+def finish(summary, shown=60):
+    """The script's end: the first `shown` failures and their count, else
+    `summary`. The exit status: 1 on a failure, else SKIP when a part was
+    skipped, else 0."""
+    for what in failures[:shown]:
+        print("FAIL:", what)
+    if failures:
+        print(f"{len(failures)} failures")
+        return 1
+    print(summary)
+    if skipped:
+        print(f"SKIPPED {len(skipped)} part(s): " + "; ".join(skipped))
+        return SKIP
+    return 0
+
+
+class Finished(NamedTuple):
+    """A command's exit status (None when it was killed at the timeout), its
+    standard output and standard error (bytes, or text when decoded)."""
+    status: object
+    out: object
+    err: object
+
+
+def run_command(program, args=(), cwd=None, typed=b"", timeout=60, encoding=None, preexec=None):
+    """`program` with `args` in `cwd`, `typed` (bytes) on standard input and
+    then its end; with typed=None, standard input is a pipe kept open, so
+    that a program that reads it waits to the timeout. One that outlasts
+    `timeout` seconds is killed and noted as a failure. With `encoding`,
+    the outputs are decoded (a byte that is not in it replaced)."""
+    held = os.pipe() if typed is None else None
+    try:
+        done = subprocess.run([program, *args], input=None if held else typed, stdin=held[0] if held else None,
+                              capture_output=True, cwd=cwd, timeout=timeout, preexec_fn=preexec)
+        status, out, err = done.returncode, done.stdout, done.stderr
+    except subprocess.TimeoutExpired as expired:
+        check(False, f"{[program, *args]}: did not end within {timeout} s"
+                     + (" (reading standard input?)" if held else ""))
+        status, out, err = None, expired.stdout or b"", expired.stderr or b""
+    finally:
+        for end in held or ():
+            os.close(end)
+    if encoding:
+        out, err = out.decode(encoding, errors="replace"), err.decode(encoding, errors="replace")
+    return Finished(status, out, err)
+
+
+def runner(program, **defaults):
+    """run_command for one program with the script's own defaults (any
+    keyword of run_command; `program=` at a call runs another)."""
+    def run(args=(), **keywords):
+        chosen = {**defaults, **keywords}
+        return run_command(chosen.pop("program", program), args, **chosen)
+    return run
+
+
+def peak_memory_run(program, args, out_path):
+    """Status and peak memory (kB) of one run, its standard output in a file."""
+    with open(out_path, "wb") as out:
+        p = subprocess.Popen([program, *args], stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE)
+        _, status, usage = os.wait4(p.pid, 0)
+        p.stderr.close()
+    return os.waitstatus_to_exitcode(status), usage.ru_maxrss
 
 SANITIZER_MARKS = (b"Sanitizer", b"runtime error:", b"LeakSanitizer")
 

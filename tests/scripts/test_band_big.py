@@ -16,14 +16,11 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import check, finish, peak_memory_run  # noqa: E402
+
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 NS = "{http://www.w3.org/2000/svg}"
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def sanitized():
@@ -46,25 +43,16 @@ def write_file(path, points):
             f.write("".join(f"{1000000 + k * 1000 + i} {row}" for i, row in enumerate(block)))
 
 
-def run(args, out_path):
-    """Status and peak memory (kB) of one run, its output in a file."""
-    with open(out_path, "wb") as out:
-        p = subprocess.Popen([KESTREL, *args], stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE)
-        _, status, usage = os.wait4(p.pid, 0)
-        p.stderr.close()
-    return os.waitstatus_to_exitcode(status), usage.ru_maxrss
-
-
 asan = sanitized()
 POINTS = 100000 if asan else 1000000
 with tempfile.TemporaryDirectory() as tmp:
     data, svg, csv = (os.path.join(tmp, n) for n in ("big.s2p", "big.svg", "big.csv"))
     write_file(data, POINTS)
-    status, read_kb = run(["--band", data, "--from", "1000000", "--to", "1000000"], os.path.join(tmp, "one.txt"))
+    status, read_kb = peak_memory_run(KESTREL, ["--band", data, "--from", "1000000", "--to", "1000000"], os.path.join(tmp, "one.txt"))
     check(status == 0, f"--band of one point: status {status}")
-    status, plot_kb = run(["--plot", data], svg)
+    status, plot_kb = peak_memory_run(KESTREL, ["--plot", data], svg)
     check(status == 0, f"--plot: status {status}")
-    status, csv_kb = run(["--band", data, "--csv"], csv)
+    status, csv_kb = peak_memory_run(KESTREL, ["--band", data, "--csv"], csv)
     # (A child's peak counts this process's memory at its start: the runs
     # come before anything here grows.)
     size = os.path.getsize(svg)
@@ -89,8 +77,5 @@ with tempfile.TemporaryDirectory() as tmp:
             check(kb < read_kb * 1.1 + 40000, f"{name}: peak {kb} kB, reading the file {read_kb} kB")
         check(csv_kb < file_kb * 2 + 20000, f"--csv: peak {csv_kb} kB, the file {file_kb:.0f} kB")
 
-if failures:
-    print("\n".join(failures))
-    print(f"{len(failures)} failures")
-    sys.exit(1)
-print(f"{POINTS} points: plot {size} bytes; peak memory reading {read_kb} kB, plot {plot_kb} kB, CSV {csv_kb} kB")
+sys.exit(finish(f"{POINTS} points: plot {size} bytes; peak memory reading {read_kb} kB, plot {plot_kb} kB, "
+                f"CSV {csv_kb} kB"))

@@ -24,18 +24,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from band_reference import read_touchstone  # noqa: E402
 from font_metrics import Font, font_file  # noqa: E402
 from png_pixels import pixel, read_png  # noqa: E402
+from program_runs import check, failures, finish, skip  # noqa: E402
 from svg_texts import NS, box_gap, texts_of  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
 SHARED = os.path.join(SOURCE, "tests/fixtures/touchstone")
 RSVG = shutil.which("rsvg-convert")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def chart(path, hz, *extra):
@@ -242,8 +237,8 @@ def cases():
 def main():
     regular, bold = font_file("DejaVu Sans"), font_file("DejaVu Sans", bold=True)
     if not regular or not bold:
-        print("SKIPPED: DejaVu Sans is not installed (Debian fonts-dejavu-core): no font to measure the texts with")
-        return 0
+        skip("DejaVu Sans is not installed (Debian fonts-dejavu-core): no font to measure the texts with")
+        return finish("no chart checked")
     fonts = {False: Font(regular), True: Font(bold)}
     count, rendered = 0, []
     shared = lambda name: os.path.join(SHARED, name)  # noqa: E731
@@ -264,16 +259,9 @@ def main():
         if RSVG and label in ("ATF-36163 at 12 GHz", "BFU520 at 915 MHz, marked", "BFG310 at 150 MHz, marked"):
             check_rendering(root, all_texts, label)
             rendered.append(label)
-    if failures:
-        print("\n".join(failures[:60]))
-        print(f"{len(failures)} failures")
-        return 1
     if not RSVG:
-        print(f"{count} charts' texts apart; SKIPPED: the render check of the text model (rsvg-convert is not "
-              "installed; Debian librsvg2-bin)")
-    else:
-        print(f"{count} charts' texts apart; the text model confirmed by rendering {rendered}")
-    return 0
+        skip("the render check of the text model (rsvg-convert is not installed; Debian librsvg2-bin)")
+    return finish(f"{count} charts' texts apart; the text model confirmed by rendering {rendered or 'no chart'}")
 
 
 if __name__ == "__main__":

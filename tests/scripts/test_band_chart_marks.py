@@ -21,18 +21,13 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from band_reference import EYE, interpolate, inv, mul, noise_at, plus, read_touchstone, scaled  # noqa: E402
+from program_runs import check, finish  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
 SHARED = os.path.join(SOURCE, "tests/fixtures/touchstone")
 NS = "{http://www.w3.org/2000/svg}"
 Z0 = 50.0
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def near(a, b, rel=1e-9):
@@ -201,8 +196,4 @@ for name, hz, at, src, zs, load, zl, between in CASES:
     check_points(root, lines, label)
     check_frequency_line(lines, between, label)
 
-if failures:
-    print("\n".join(failures[:40]))
-    print(f"{len(failures)} failures")
-    sys.exit(1)
-print(f"{len(CASES)} charts with marked terminations agree with the circuit to 1e-9")
+sys.exit(finish(f"{len(CASES)} charts with marked terminations agree with the circuit to 1e-9", shown=40))

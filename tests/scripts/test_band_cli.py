@@ -16,31 +16,20 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import check, failures, finish, runner, skip  # noqa: E402
+
 BIN = os.path.abspath(sys.argv[1])
 SOURCE = os.path.abspath(sys.argv[2])
 KESTREL = os.path.join(BIN, "kestrel")
 BFU = os.path.join(SOURCE, "tests/fixtures/touchstone/BFU520_05V0_010mA_NF_SP.s2p")
 BAND = os.path.join(SOURCE, "tests/fixtures/band")
-failures = []
 # The version the project's CMakeLists.txt gives every program.
 VERSION = re.search(r"project\(halcyon VERSION (\S+)", open(os.path.join(SOURCE, "CMakeLists.txt")).read()).group(1)
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def run(args, cwd=None, program=KESTREL):
-    # Standard input is a pipe kept open: reading it would hang to the timeout.
-    p = subprocess.Popen([program, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=cwd)
-    try:
-        out, err = p.communicate(timeout=20)
-    except subprocess.TimeoutExpired:
-        p.kill()
-        out, err = p.communicate()
-        failures.append(f"{args}: hung (reading standard input?)")
-    return p.returncode, out.decode(errors="replace"), err.decode(errors="replace")
+# Standard input is a pipe kept open: reading it would hang to the timeout.
+run = runner(KESTREL, typed=None, timeout=20, encoding="utf-8")
 
 
 USAGE = [
@@ -211,10 +200,7 @@ if groff:
         p = subprocess.run([groff, "-wall", "-man", "-Tutf8", "-z", os.path.join(SOURCE, "man", page)], capture_output=True)
         check(p.returncode == 0 and p.stderr == b"", f"man/{page}: {p.stderr.decode()!r}")
 else:
-    print("SKIPPED: the manual page checks (groff is not installed)")
+    skip("the manual page checks (groff is not installed)")
 
-if failures:
-    print("\n".join(failures))
-    print(f"{len(failures)} failures")
-    sys.exit(1)
-print(f"command line: {len(USAGE)} usage errors, {len(FILE_ERRORS)} file errors, four programs' --help and --version")
+sys.exit(finish(f"command line: {len(USAGE)} usage errors, {len(FILE_ERRORS)} file errors, "
+                "four programs' --help and --version"))

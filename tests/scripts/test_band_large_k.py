@@ -11,9 +11,11 @@ argv[1]: the folder of built programs; argv[2]: the source folder.
 import csv
 import io
 import os
-import subprocess
 import sys
 from decimal import Decimal, getcontext
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import check, failures, finish, run_command  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 FIXTURE = os.path.join(os.path.abspath(sys.argv[2]), "tests/fixtures/band/large_k.s2p")
@@ -51,14 +53,11 @@ def k_and_mag(s11, s21, s12, s22):
     return k, (norm(s21) / norm(s12)).sqrt() * (k - (k * k - 1).sqrt())
 
 
-run = subprocess.run([KESTREL, "--band", FIXTURE, "--csv"], capture_output=True, timeout=60, stdin=subprocess.DEVNULL)
-rows = list(csv.DictReader(io.StringIO(run.stdout.decode())))
-failures = []
-if run.returncode != 0:
-    failures.append(f"status {run.returncode}: {run.stderr!r}")
+run = run_command(KESTREL, ["--band", FIXTURE, "--csv"])
+rows = list(csv.DictReader(io.StringIO(run.out.decode())))
+check(run.status == 0, f"status {run.status}: {run.err!r}")
 wanted = points(FIXTURE)
-if len(rows) != len(wanted):
-    failures.append(f"{len(rows)} rows for {len(wanted)} points")
+check(len(rows) == len(wanted), f"{len(rows)} rows for {len(wanted)} points")
 highest_k = Decimal(0)
 for row, (hz, *s) in zip(rows, wanted):
     k, mag = k_and_mag(*s)
@@ -73,10 +72,5 @@ for row, (hz, *s) in zip(rows, wanted):
         if abs(got - mag) > Decimal("1e-12") * mag:
             failures.append(f"{at}: MAG {float(got):.17g}, exactly {float(mag):.17g}, "
                             f"relative error {float(abs(got - mag) / mag):.3g}")
-if highest_k < Decimal("1e12"):
-    failures.append(f"the fixture reaches only K = {float(highest_k):.4g}")
-
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print(f"MAG agrees with the exact value to 1e-12 up to K = {float(highest_k):.3g}")
+check(highest_k >= Decimal("1e12"), f"the fixture reaches only K = {float(highest_k):.4g}")
+sys.exit(finish(f"MAG agrees with the exact value to 1e-12 up to K = {float(highest_k):.3g}"))

@@ -15,22 +15,15 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import check, finish, runner  # noqa: E402
+
 BIN = os.path.abspath(sys.argv[1])
 SOURCE = os.path.abspath(sys.argv[2])
 KESTREL = os.path.join(BIN, "kestrel")
 BFU = os.path.join(SOURCE, "tests/fixtures/touchstone/BFU520_05V0_010mA_NF_SP.s2p")
 USAGE_HINT = "Try 'kestrel --help' for more information.\n"
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def run(args, cwd):
-    p = subprocess.run([KESTREL, *args], stdin=subprocess.DEVNULL, capture_output=True, cwd=cwd, timeout=20)
-    return p.returncode, p.stdout.decode(errors="replace"), p.stderr.decode(errors="replace")
+run = runner(KESTREL, timeout=20, encoding="utf-8")
 
 
 def big_file(path, points):
@@ -97,7 +90,7 @@ def output_is_input():
             for mode in (["--band", source], ["--band", source, "--csv"], ["--plot", source],
                          ["--chart", source, "--at", "1GHz"]):
                 args = [*mode, "-o", output]
-                status, out, err = run(args, work)
+                status, out, err = run(args, cwd=work)
                 check(status == 2, f"{args}: status {status} {err!r}")
                 lines = err.splitlines(keepends=True)
                 check(len(lines) == 2 and lines[0].startswith("kestrel: ") and "input" in lines[0]
@@ -108,7 +101,7 @@ def output_is_input():
                 check(sorted(os.listdir(work)) == ["dir", "hard.s2p", "link.s2p"], f"{args}: left {os.listdir(work)}")
                 check(os.listdir(os.path.join(work, "dir")) == ["in.s2p"], f"{args}: left {os.listdir(work)}/dir")
         # Another file of the same folder is written as before.
-        status, out, err = run(["--band", "dir/in.s2p", "-o", "dir/out.txt"], work)
+        status, out, err = run(["--band", "dir/in.s2p", "-o", "dir/out.txt"], cwd=work)
         check(status == 0 and err == "" and os.path.isfile(os.path.join(work, "dir", "out.txt")),
               f"another file: {status} {err!r}")
 
@@ -120,10 +113,8 @@ def not_a_regular_file():
         for output in (fifo, "/dev/null"):
             for mode in (["--band", BFU], ["--chart", BFU, "--at", "1GHz"]):
                 args = [*mode, "-o", output]
-                try:
-                    status, out, err = run(args, work)
-                except subprocess.TimeoutExpired:
-                    failures.append(f"{args}: blocked")
+                status, out, err = run(args, cwd=work)
+                if status is None:  # blocked: the run noted it
                     continue
                 check(status == 1 and err == f"kestrel: {output}: not a regular file\n" and out == "",
                       f"{args}: {status} {err!r}")
@@ -134,11 +125,7 @@ def main():
     signal_during_write()
     output_is_input()
     not_a_regular_file()
-    if failures:
-        print("\n".join(failures))
-        print(f"{len(failures)} failures")
-        sys.exit(1)
-    print("ok")
+    sys.exit(finish("ok"))
 
 
 if __name__ == "__main__":

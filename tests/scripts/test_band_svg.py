@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from band_reference import (available_gain, figures, gamma_in, gamma_out, interpolate, noise_at,  # noqa: E402
                             noise_figure, power_gain, read_touchstone, stability_circles)
 from png_pixels import pixel, read_png  # noqa: E402
+from program_runs import check, failures, finish, skip  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
@@ -30,12 +31,6 @@ SHARED = os.path.join(SOURCE, "tests/fixtures/touchstone")
 BAND = os.path.join(SOURCE, "tests/fixtures/band")
 NS = "{http://www.w3.org/2000/svg}"
 RSVG = shutil.which("rsvg-convert")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def near(a, b, rel=1e-9):
@@ -213,11 +208,6 @@ run = subprocess.run([KESTREL, "--plot", os.path.join(SHARED, "Amp.s2p")], captu
 check(run.returncode == 0 and "logarithmic" in run.stdout.decode(), "a band of more than two decades on a logarithmic axis")
 check(not re.search(rb"(?i)\b(inf|nan)\b", run.stdout), "inf or nan in a plot")
 
-if failures:
-    print("\n".join(failures[:40]))
-    print(f"{len(failures)} failures")
-    sys.exit(1)
 if not RSVG:
-    print("SKIPPED: the render checks of the shaded side (rsvg-convert is not installed; Debian librsvg2-bin)")
-else:
-    print(f"charts and plots agree with the formulas; shading sampled: {rendered}")
+    skip("the render checks of the shaded side (rsvg-convert is not installed; Debian librsvg2-bin)")
+sys.exit(finish(f"charts and plots agree with the formulas; shading sampled: {rendered}", shown=40))

@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from band_reference import figures, noise_at, read_touchstone  # noqa: E402
+from program_runs import check, failures, finish  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
@@ -30,12 +31,6 @@ BAD = {"short_point.s2p", "not_a_number.s2p", "v2_wrong_count.ts"}
 HEADER = ("freq_hz,s11_mag,s11_deg,s21_mag,s21_deg,s12_mag,s12_deg,s22_mag,s22_deg,delta_mag,k,"
           "mu_load,mu_source,stable,mag_db,msg_db,gumax_db,u,nfmin_db,gopt_mag,gopt_deg,rn_ohm")
 NOT_FINITE = re.compile(r"(?i)\b(inf|nan)")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def close(got, want, what, angle=False):
@@ -141,8 +136,4 @@ run = subprocess.run([KESTREL, "--band", path, "--csv", "--from", "0.5GHz", "--t
 freqs = [float(r[0]) for r in list(csv.reader(io.StringIO(run.stdout.decode())))[1:]]
 check(freqs and min(freqs) >= 5e8 and max(freqs) <= 1e9 and 5e8 in freqs and 1e9 in freqs, f"--from/--to: {freqs}")
 
-if failures:
-    print("\n".join(failures[:40]))
-    print(f"{len(failures)} failures")
-    sys.exit(1)
-print(f"band values: {len(FILES) - len(BAD)} files agree with the formulas")
+sys.exit(finish(f"band values: {len(FILES) - len(BAD)} files agree with the formulas", shown=40))

@@ -14,15 +14,11 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import check, finish  # noqa: E402
+
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
 
 
 def rows_of(path):
@@ -83,7 +79,4 @@ def check_file(path):
 files = sorted(glob.glob(os.path.join(SOURCE, "tests/fixtures/touchstone/*.s2p")))
 counted = sum(check_file(path) for path in files)
 check(counted > 10000, f"only {counted} fields compared")
-if failures:
-    print(f"{len(failures)} failures")
-    sys.exit(1)
-print(f"values as written: {counted} fields of {len(files)} files")
+sys.exit(finish(f"values as written: {counted} fields of {len(files)} files"))

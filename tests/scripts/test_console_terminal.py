@@ -11,6 +11,9 @@ import tempfile
 import termios
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import finish, skip  # noqa: E402
+
 
 class Screen:
     """What the terminal has shown; each wait looks past the previous match."""
@@ -86,7 +89,7 @@ def terminal_session(probe, editing):
         try:
             pid, fd = pty.fork()
         except OSError as e:
-            print(f"no pseudo-terminal here ({e}): terminal part skipped")
+            skip(f"the terminal session (no pseudo-terminal here: {e})")
             return
         if pid == 0:
             os.chdir(work)
@@ -134,7 +137,7 @@ def start_in_terminal(argv, work):
     try:
         pid, fd = pty.fork()
     except OSError as e:
-        print(f"no pseudo-terminal here ({e}): terminal part skipped")
+        skip(f"{os.path.basename(argv[-1])} on a terminal (no pseudo-terminal here: {e})")
         return None
     if pid == 0:
         os.chdir(work)
@@ -312,8 +315,8 @@ def main():
     for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
         for where in ("report", "prompt"):
             signal_leaves_terminal_as_found(probe, editing, number, where)
-    print("ok")
+    return finish("ok")
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -18,21 +18,20 @@ import csv
 import io
 import math
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design_nodal as nodal  # noqa: E402
+from program_runs import check, failures, finish, runner  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
-SHARED = os.path.join(SOURCE, "..", "shared", "touchstone")
 BFU520 = os.path.join(SOURCE, "examples", "BFU520_05V0_010mA_NF_SP.s2p")
 BFP450 = os.path.join(SOURCE, "examples", "BFP450_3V040M.s2p")
 ATF36163 = os.path.join(SOURCE, "tests", "fixtures", "touchstone", "f361632c.s2p")
 HEADER = "freq_hz,s11_db,s21_db,s12_db,s22_db,nf_db,mu,mu_source,k,stable"
-failures = []
+run = runner(KESTREL)
 
 # (file, F in Hz, options, floors at F: NF at most, GT at least)
 CASES = [
@@ -50,25 +49,16 @@ CASES = [
 ]
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def run(args):
-    return subprocess.run([KESTREL] + args, capture_output=True, timeout=60, stdin=subprocess.DEVNULL)
-
-
 def design(path, hz, options, folder):
     netlist, s2p = os.path.join(folder, "amp.cir"), os.path.join(folder, "amp.s2p")
     done = run(["--design", path, "--at", f"{hz}Hz", "--csv", "--netlist", netlist, "--s2p", s2p] + options)
-    if done.returncode != 0:
+    if done.status != 0:
         return None
     with open(netlist) as f:
         netlist_text = f.read()
     with open(s2p) as f:
         s2p_text = f.read()
-    return done.stdout.decode(), netlist_text, s2p_text, s2p
+    return done.out.decode(), netlist_text, s2p_text, s2p
 
 
 def db(x):
@@ -201,8 +191,8 @@ def check_case(path, hz, options, nf_floor, gt_floor, folder):
     if nf_floor is not None:
         check(nf is not None and nf <= nf_floor, f"{name}: NF {nf} above {nf_floor}")
     back = run(["--band", s2p_path, "--csv"])
-    check(back.returncode == 0 and back.stdout.decode().count("\n") == len(circuits) + 1,
-          f"{name}: the .s2p does not read back through --band: {back.stderr!r}")
+    check(back.status == 0 and back.out.decode().count("\n") == len(circuits) + 1,
+          f"{name}: the .s2p does not read back through --band: {back.err!r}")
     if "--q-inductor" in options and "--q-capacitor" in options:
         predicted, lossless = input_network_prediction(netlist_text, hz, points_noise)
         check(abs(10 * math.log10(predicted) - nf) <= 2e-3,
@@ -228,9 +218,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="halcyon-design-") as folder:
         for case in CASES:
             check_case(*case, folder)
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return finish(f"{len(CASES)} designs agree with the nodal analysis")
 
 
 if __name__ == "__main__":

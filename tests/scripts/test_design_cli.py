@@ -9,33 +9,19 @@ the dialogue. The options never read standard input.
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import check, finish, runner  # noqa: E402
 
 BIN = os.path.abspath(sys.argv[1])
 SOURCE = os.path.abspath(sys.argv[2])
 KESTREL = os.path.join(BIN, "kestrel")
 BFU = os.path.join(SOURCE, "examples/BFU520_05V0_010mA_NF_SP.s2p")
 NO_NOISE = os.path.join(SOURCE, "tests/fixtures/touchstone/fet.s2p")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def run(args, cwd=None, typed=None):
-    # Standard input is a pipe kept open: reading it would hang to the timeout.
-    p = subprocess.Popen([KESTREL, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=cwd)
-    try:
-        out, err = p.communicate(input=typed, timeout=30)
-    except subprocess.TimeoutExpired:
-        p.kill()
-        out, err = p.communicate()
-        failures.append(f"{args}: hung")
-    return p.returncode, out.decode(errors="replace"), err.decode(errors="replace")
+# Standard input is a pipe kept open: reading it would hang to the timeout.
+run = runner(KESTREL, typed=None, timeout=30, encoding="utf-8")
 
 
 D = ["--design", BFU, "--at", "915MHz"]
@@ -152,10 +138,7 @@ def main():
     check_hz_file()
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
         check_netlist_and_tou(folder)
-    for f in failures:
-        print("FAIL:", f)
-    print(f"design command line: {len(USAGE)} usage errors, {len(FAILS)} failures")
-    return 1 if failures else 0
+    return finish(f"design command line: {len(USAGE)} usage errors, {len(FAILS)} failures")
 
 
 if __name__ == "__main__":

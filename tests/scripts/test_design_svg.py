@@ -38,6 +38,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design_nodal as nodal  # noqa: E402
 from band_reference import available_gain, figures, noise_figure  # noqa: E402
 from font_metrics import Font, font_file  # noqa: E402
+from program_runs import check, failures, finish, runner, skip  # noqa: E402
 from svg_texts import NS, box_gap, texts_of  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
@@ -48,7 +49,7 @@ RSVG = shutil.which("rsvg-convert")
 REGULAR, BOLD = font_file("DejaVu Sans"), font_file("DejaVu Sans", bold=True)
 FONTS = {False: Font(REGULAR), True: Font(BOLD)} if REGULAR and BOLD else None
 CSV_SERIES = ("s11_db", "s21_db", "s22_db", "nf_db", "mu", "mu_source")
-failures = []
+run = runner(KESTREL, timeout=120)
 
 # (file, F in Hz, options)
 CASES = [
@@ -62,16 +63,6 @@ CASES = [
     # A series branch of R and L in parallel at the output.
     (os.path.join(FIXTURES, "f361632c.s2p"), 4e9, ["--for", "gain"]),
 ]
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def run(args):
-    return subprocess.run([KESTREL] + args, capture_output=True, timeout=120, stdin=subprocess.DEVNULL)
 
 
 def same(a, b, rel=1e-12):
@@ -404,7 +395,7 @@ def check_case(path, hz, options, folder):
     name = f"{os.path.basename(path)} {hz / 1e6:g} MHz {' '.join(options) or 'default'}"
     svg, netlist = os.path.join(folder, "amp.svg"), os.path.join(folder, "amp.cir")
     done = run(["--design", path, "--at", f"{hz}Hz", "--csv", "--netlist", netlist, "--svg", svg] + options)
-    if not check(done.returncode == 0, f"{name}: status {done.returncode} {done.stderr!r}"):
+    if not check(done.status == 0, f"{name}: status {done.status} {done.err!r}"):
         return
     with open(svg, "rb") as f:
         data = f.read()
@@ -417,9 +408,9 @@ def check_case(path, hz, options, folder):
         failures.append(f"{name}: not well-formed XML: {e}")
         return
     parts = check_parts(name, root, netlist_text)
-    traces = check_traces(name, root, done.stdout.decode())
+    traces = check_traces(name, root, done.out.decode())
     check_plane(name, root, netlist_text, path, hz)
-    report = run(["--design", path, "--at", f"{hz}Hz"] + options).stdout.decode()
+    report = run(["--design", path, "--at", f"{hz}Hz"] + options).out.decode()
     check_report_source(name, root, report)
     if FONTS:
         check_readable(name, root, FONTS)
@@ -436,15 +427,15 @@ def check_refusals(folder):
         data = f.read()
     done = run(["--design", copy, "--at", "915MHz", "--svg", copy])
     with open(copy, "rb") as f:
-        check(done.returncode == 2 and f.read() == data, f"--svg onto the input: {done.returncode} {done.stderr!r}")
+        check(done.status == 2 and f.read() == data, f"--svg onto the input: {done.status} {done.err!r}")
     out = os.path.join(folder, "same.svg")
     done = run(["--design", bfu, "--at", "915MHz", "--svg", out, "--netlist", out])
-    check(done.returncode == 2 and not os.path.exists(out), f"--svg and --netlist to one file: {done.returncode}")
+    check(done.status == 2 and not os.path.exists(out), f"--svg and --netlist to one file: {done.status}")
     done = run(["--design", bfu, "--at", "915MHz", "--svg", os.path.join(folder, "no/such/folder.svg")])
-    check(done.returncode == 1 and done.stdout == b"" and b"folder.svg" in done.stderr,
-          f"an --svg that cannot be written: {done.returncode} {done.stderr!r}")
+    check(done.status == 1 and done.out == b"" and b"folder.svg" in done.err,
+          f"an --svg that cannot be written: {done.status} {done.err!r}")
     done = run(["--design", bfu, "--at", "915MHz", "--margin", "9", "--svg", out])
-    check(done.returncode == 1 and not os.path.exists(out), f"no design, yet a picture: {done.returncode}")
+    check(done.status == 1 and not os.path.exists(out), f"no design, yet a picture: {done.status}")
     check(not [n for n in os.listdir(folder) if n.startswith(".")], "a temporary file left")
 
 
@@ -458,7 +449,7 @@ def check_long_path(folder):
     shutil.copy(os.path.join(EXAMPLES, "BFU520_05V0_010mA_NF_SP.s2p"), path)
     svg = os.path.join(folder, "long.svg")
     done = run(["--design", path, "--at", "915MHz", "--svg", svg])
-    if not check(done.returncode == 0, f"a long path: status {done.returncode} {done.stderr!r}"):
+    if not check(done.status == 0, f"a long path: status {done.status} {done.err!r}"):
         return
     root = ET.parse(svg).getroot()
     texts = ["".join(t.itertext()) for t in root.iter(NS + "text")]
@@ -472,7 +463,7 @@ def check_long_path(folder):
     for mode, extra in (("--chart", ["--at", "915MHz"]), ("--plot", [])):
         out = os.path.join(folder, "long-band.svg")
         done = run([mode, path] + extra + ["-o", out])
-        if not check(done.returncode == 0, f"a long path, {mode}: status {done.returncode} {done.stderr!r}"):
+        if not check(done.status == 0, f"a long path, {mode}: status {done.status} {done.err!r}"):
             continue
         band_root = ET.parse(out).getroot()
         check(any("\u2026/BFU520_x" in "".join(t.itertext()) for t in band_root.iter(NS + "text")),
@@ -489,9 +480,11 @@ def main():
             check_case(*case, folder)
         check_refusals(folder)
         check_long_path(folder)
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    if not FONTS:
+        skip("the readability of the texts (DejaVu Sans is not installed; Debian fonts-dejavu-core)")
+    if not RSVG:
+        skip("the render of the pictures (rsvg-convert is not installed; Debian librsvg2-bin)")
+    return finish(f"{len(CASES)} designs' pictures agree with their netlists and CSV")
 
 
 if __name__ == "__main__":

@@ -21,22 +21,19 @@ import io
 import math
 import os
 import statistics
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design_nodal as nodal  # noqa: E402
+from program_runs import check, failures, finish, run_command  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 SOURCE = os.path.abspath(sys.argv[2])
-BFU520 = os.path.normpath(os.path.join(SOURCE, "..", "shared", "touchstone", "BFU520_05V0_010mA_NF_SP.s2p"))
-if not os.path.exists(BFU520):
-    BFU520 = os.path.join(SOURCE, "examples", "BFU520_05V0_010mA_NF_SP.s2p")
+BFU520 = os.path.join(SOURCE, "tests", "fixtures", "touchstone", "BFU520_05V0_010mA_NF_SP.s2p")
 F = 915e6
 SAMPLES = 100
 FIGURES = "sample,gt_db,nf_db,s11_db,s22_db,mu_min,mu_source_min,stable"
-failures = []
 
 # (options, the floor of the stable count the case is there to show)
 CASES = [
@@ -45,15 +42,11 @@ CASES = [
 ]
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
 def kestrel(args):
-    done = subprocess.run([KESTREL] + args, capture_output=True, timeout=60, stdin=subprocess.DEVNULL)
-    check(done.returncode == 0 and not done.stderr, f"{args}: exit {done.returncode} {done.stderr!r}")
-    return done.stdout.decode()
+    """The standard output of a run that must succeed in silence."""
+    done = run_command(KESTREL, args, encoding="utf-8")
+    check(done.status == 0 and not done.err, f"{args}: exit {done.status} {done.err!r}")
+    return done.out
 
 
 def db(x):
@@ -87,7 +80,7 @@ def report_spread(report, label):
 def check_report(name, report, figures, stable):
     lines = report.splitlines()
     check(all(len(l) <= 80 for l in lines if not l.startswith("FILE: ")), f"{name}: a report line over 80 columns")
-    check(f"UNDER TOLERANCE: EACH PART WITHIN 5 % OF ITS VALUE (E24), UNIFORMLY" in lines and
+    check("UNDER TOLERANCE: EACH PART WITHIN 5 % OF ITS VALUE (E24), UNIFORMLY" in lines and
           f"  {SAMPLES} SAMPLES FROM SEED 1" in lines, f"{name}: the tolerance heading")
     rows = [("GT AT 915 MHZ, DB", 0, 1, 2), ("NF AT 915 MHZ, DB", 1, 1, 3),
             ("INPUT RETURN LOSS AT 915 MHZ, DB", 2, -1, 2), ("OUTPUT RETURN LOSS AT 915 MHZ, DB", 3, -1, 2),
@@ -160,9 +153,7 @@ def main():
             text = check_case(options, floor, folder, points_noise, band)
             first = first or text
         check_seeds(first)
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return finish(f"{len(CASES)} tolerance analyses agree with the nodal analysis, sample by sample")
 
 
 if __name__ == "__main__":

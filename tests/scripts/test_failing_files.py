@@ -28,23 +28,13 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_runs import ends_with_report, final_report, run_program, tail, trouble  # noqa: E402
+from program_runs import check, ends_with_report, final_report, finish, run_program, skip, tail, trouble  # noqa: E402
 from sessions import OLD_DEVICE_S, POL_DEVICE, SOURCE_AND_LOAD, TWO_POINTS_S2P, TWO_POINTS_TS  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 NUMBER = re.compile(rb"[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\Z")
 NOT_FINITE = re.compile(rb"(?i)\b(inf|nan)\b")
 EARLIER_PRINTOUT = b"\r\n AN EARLIER PRINTOUT\r\n"
-
-failures = []
-
-
-def check(condition, what, run=None):
-    if not condition:
-        if run is not None:
-            what += f"\n    screen ends: {tail(run.screen)!r}"
-        failures.append(what)
-        print("FAILED:", what)
 
 
 def typed(lines):
@@ -80,7 +70,7 @@ def printer_cannot_be_written():
              "a link to /dev/full": lambda lpt1: os.symlink("/dev/full", lpt1)}
     for what, make in cases.items():
         if what.endswith("/dev/full") and not os.path.exists("/dev/full"):
-            print("skipped: no /dev/full here")
+            skip("LPT1 as a link to /dev/full (no /dev/full here)")
             continue
         with tempfile.TemporaryDirectory(prefix="kestrel-lpt1-") as folder:
             make(os.path.join(folder, "LPT1"))
@@ -94,13 +84,13 @@ def read_only_file_system():
     with tempfile.TemporaryDirectory(prefix="kestrel-ro-") as folder:
         with SmallDisk(folder) as disk:
             if not disk.mounted:
-                print("skipped: cannot mount a small file system here")
+                skip("SAVE and a hardcopy onto a read-only file system (cannot mount a small file system here)")
                 return
             for name, content in (("OLD.S", OLD_DEVICE_S), ("LPT1", EARLIER_PRINTOUT)):
                 with open(os.path.join(folder, name), "wb") as f:
                     f.write(content)
             if not disk.read_only():
-                print("skipped: cannot make the small file system read-only")
+                skip("SAVE and a hardcopy onto a read-only file system (cannot make the small file system read-only)")
                 return
             run = run_program(KESTREL, SAVE_RUN, folder=folder, keep=("OLD.S",))
             check(trouble(run) is None and run.status == 0
@@ -175,7 +165,6 @@ printer_cannot_be_written()
 if os.geteuid() == 0 and shutil.which("mount"):
     read_only_file_system()
 else:
-    print("skipped: a small file system needs root")
+    skip("SAVE and a hardcopy onto a read-only file system (a small file system needs root)")
 count = cut_files()
-print(f"{count} cut files read; {len(failures)} failed")
-sys.exit(1 if failures else 0)
+sys.exit(finish(f"{count} cut files read"))

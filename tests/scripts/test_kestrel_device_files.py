@@ -11,6 +11,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_runs import check, finish, runner, skip  # noqa: E402
+
 BIN = os.path.abspath(sys.argv[1])
 KESTREL = os.path.join(BIN, "kestrel")
 
@@ -22,19 +25,7 @@ OLD_FILE = (b" .5            0             .5            0 \r\n"
             b"\"DEMO1\",2,\"GHZ\",10,20,1.5\r\n"
             b"\"SAMPLE\"\r\n\x1a")
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
-
-
-def run(folder, typed, preexec=None):
-    done = subprocess.run([KESTREL], input=typed.encode(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          cwd=folder, timeout=30, preexec_fn=preexec)
-    return done.returncode, done.stdout.decode("latin-1"), done.stderr.decode("latin-1")
+run = runner(KESTREL, timeout=30, encoding="latin-1")
 
 
 def after_banner(screen):
@@ -80,7 +71,7 @@ def files_and_quit():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(OLD_FILE)
         open(os.path.join(folder, "NOTES.TXT"), "w").close()
-        status, screen, errors = run(folder, LISTING_RUN)
+        status, screen, errors = run(cwd=folder, typed=LISTING_RUN.encode())
         check(status == 0 and not errors, f"FILES run ended with status {status}: {errors}")
         shown = after_banner(screen)
         free = re.findall(r"^ \d+ Bytes free$", shown, re.M)
@@ -98,7 +89,7 @@ def save_fails(folder, message, preexec=None):
     """A SAVE that cannot be written says why on a line of its own and goes
     back to the menu: the session goes on, the description in force and the
     old file stay as they were, and no temporary file is left."""
-    status, screen, errors = run(folder, SAVE_RUN, preexec)
+    status, screen, errors = run(cwd=folder, typed=SAVE_RUN.encode(), preexec=preexec)
     check(status == 0 and not errors, f"{message}: status {status}, expected 0: {errors}")
     check(f"\n{message}: DEMO1.S\n\n WANT TO :\n" in screen,
           f"{message}: the failure's line, then the menu, in\n{screen[-1500:]}")
@@ -130,7 +121,7 @@ def save_into_read_only_folder():
         if os.geteuid() == 0:
             # Permissions do not hold root back; an immutable folder does.
             if subprocess.run(["chattr", "+i", folder], capture_output=True).returncode != 0:
-                print("skipped: no immutable folders here")
+                skip("SAVE into a read-only folder (no immutable folders here)")
                 return
             try:
                 save_fails(folder, "Permission denied")
@@ -146,12 +137,12 @@ def save_into_read_only_folder():
 
 def save_onto_full_file_system():
     if os.geteuid() != 0 or not shutil.which("mount"):
-        print("skipped: a small file system needs root")
+        skip("SAVE onto a full file system (a small file system needs root)")
         return
     with tempfile.TemporaryDirectory(prefix="kestrel-full-") as folder:
         if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", folder],
                           capture_output=True).returncode != 0:
-            print("skipped: cannot mount a small file system")
+            skip("SAVE onto a full file system (cannot mount a small file system)")
             return
         try:
             with open(os.path.join(folder, "DEMO1.S"), "wb") as f:
@@ -172,6 +163,4 @@ files_and_quit()
 save_beyond_file_size_limit()
 save_into_read_only_folder()
 save_onto_full_file_system()
-if failures:
-    sys.exit(1)
-print("ok")
+sys.exit(finish("ok"))

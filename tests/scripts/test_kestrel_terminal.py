@@ -12,6 +12,7 @@ import shutil
 import sys
 import tempfile
 
+from program_runs import finish
 from test_console_terminal import Screen, has_line_editing, start_in_terminal, wait_end
 
 BIN = os.path.abspath(sys.argv[1])
@@ -97,14 +98,13 @@ def main():
     editing = has_line_editing(BIN)
     if not editing:
         session(False, None, None, tab_typed_steps)
-        print("no line editor in this build: Tab typed as it is")
-        return
+        return finish("no line editor in this build: Tab typed as it is")
     # One name begins so: completed whole.
     session(True, b"BFP4", b"50_3V040M.s2p", touchstone_steps)
     # The device file at FILE's question.
     session(True, b"SAMP", b"LE1.S", device_file_steps)
-    print("ok")
+    return finish("ok")
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -22,19 +22,12 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_runs import run_program, trouble  # noqa: E402
+from program_runs import check, finish, run_program, trouble  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
 FOLDER = os.path.join(os.path.abspath(sys.argv[2]), "tests/fixtures/port_impedance")
 APPLIED = "S PARAMETERS RENORMALISED FROM THE FILE'S PORT IMPEDANCES TO 50 OHMS"
 NOT_APPLIED = "PORT IMPEDANCE COMMENTS NOT APPLIED: DATA TAKEN AS REFERRED TO 50 OHMS"
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
 
 
 def csv_values(path):
@@ -162,7 +155,4 @@ def definitions():
 published()
 screens()
 definitions()
-if failures:
-    print(f"{len(failures)} failures")
-    sys.exit(1)
-print("port impedances: all checks passed")
+sys.exit(finish("port impedances: all checks passed"))

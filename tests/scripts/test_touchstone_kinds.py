@@ -17,18 +17,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_runs import run_program, trouble  # noqa: E402
+from program_runs import check, finish, run_program, trouble  # noqa: E402
 
 KESTREL = os.path.join(os.path.abspath(sys.argv[1]), "kestrel")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
-
-
 # 2 x 2 matrices as ((a, b), (c, d)).
 def mul(p, q):
     return tuple(tuple(sum(p[i][k] * q[k][j] for k in range(2)) for j in range(2)) for i in range(2))
@@ -200,8 +191,7 @@ def main():
     check(b"NOISE DATA" not in tou("BOTH", both, freq="1.5").screen, "TYPE.S2P before TYPE.TS")
     agrees("a name typed with .s2p", tou("both.s2p", both))
 
-    print(f"{len(failures)} failed" if failures else "all Touchstone kinds agree")
-    return 1 if failures else 0
+    return finish("all Touchstone kinds agree")
 
 
 if __name__ == "__main__":
