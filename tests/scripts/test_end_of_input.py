@@ -31,7 +31,8 @@ def transcript_sessions(source):
         for case in sorted(os.listdir(folder)):
             case_dir = os.path.join(folder, case)
             input_path = os.path.join(case_dir, "input")
-            if not os.path.isfile(input_path):
+            # A command-line case (args) is no dialogue to cut.
+            if not os.path.isfile(input_path) or os.path.exists(os.path.join(case_dir, "args")):
                 continue
             # A case that ends in a run-time error of its own stops before its
             # input runs out; its cuts past that point are not end-of-input cases.
