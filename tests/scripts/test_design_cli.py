@@ -73,6 +73,10 @@ def check_usage():
     check("NFmin at F, 0.947 dB" in err, f"--max-nf below NFmin does not name it: {err!r}")
     _, _, err = run(D + ["--network", "pi", "--q", "0.1"])
     check("lowest Q" in err, f"--q below the lowest does not name it: {err!r}")
+    # A Q far above the lowest: refused for what it is, not as below the lowest.
+    for network, q in (("pi", "1e20"), ("tee", "1e19")):
+        status, _, err = run(D + ["--network", network, "--q", q])
+        check(status == 2 and "is too high" in err and "lowest" not in err, f"--network {network} --q {q}: {status} {err!r}")
 
 
 def check_failures(folder):
