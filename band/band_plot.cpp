@@ -52,8 +52,8 @@ std::string band_plot_svg(const BandSource& source, const std::string& file, Poi
     std::vector<const SeriesKind*> kinds;
     for (const SeriesKind& kind : SERIES)
         if (kind.quantity != Quantity::nfmin_db || !source.noise.empty()) kinds.push_back(&kind);
-    std::vector<TraceBuilder> traces(kinds.size());
-    SpanBuilder spans;
+    std::vector<draw::TraceBuilder> traces(kinds.size());
+    draw::SpanBuilder spans;
     NoiseCursor noise(source.noise);
     for (std::size_t i = range.first; i < range.last; ++i) {
         const BandPoint point = points[i];

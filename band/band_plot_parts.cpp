@@ -55,7 +55,7 @@ draw::Axis panel_axis(const PlotData& d, PanelKind kind, double top, double bott
     for (const Series& s : d.series)
         if (s.style.panel == kind)
             for (const auto& run : s.runs)
-                for (const TracePoint& p : run) lo = std::min(lo, p.value), hi = std::max(hi, p.value);
+                for (const draw::TracePoint& p : run) lo = std::min(lo, p.value), hi = std::max(hi, p.value);
     if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
     // A little room, so that no line runs along the frame.
     const double margin = 0.04 * (hi - lo);
@@ -70,7 +70,7 @@ std::vector<Panel> panels_of(const PlotData& d, const Layout& l) {
 
 std::string unstable_spans(const PlotData& d, const Panel& p) {
     std::string out;
-    for (const UnstableSpan& u : d.unstable) {
+    for (const draw::UnstableSpan& u : d.unstable) {
         double x0 = d.x.pixel(u.from_f), x1 = d.x.pixel(u.to_f);
         if (x1 - x0 < 3) x0 -= 1.5, x1 += 1.5;  // one point still shows
         draw::Element span("rect");
@@ -85,7 +85,7 @@ std::string polylines(const PlotData& d, const Series& s, const Panel& p) {
     std::string out;
     for (const auto& run : s.runs) {
         draw::PointList points;
-        for (const TracePoint& t : run) points.add(d.x.pixel(t.f), p.y.pixel(t.value));
+        for (const draw::TracePoint& t : run) points.add(d.x.pixel(t.f), p.y.pixel(t.value));
         if (run.size() == 1) points.add(d.x.pixel(run[0].f), p.y.pixel(run[0].value));  // a lone point: a dot by its round cap
         draw::Element line("polyline");
         line.attr("data-series", s.style.name).attr("points", points.str()).attr("fill", "none").attr("stroke", s.style.colour);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "band/plot_columns.h"
+#include "draw/plot_columns.h"
 #include "draw/frequency_text.h"
 #include "draw/plot_axis.h"
 
@@ -23,7 +23,7 @@ struct SeriesStyle {
 
 struct Series {
     SeriesStyle style;
-    Trace runs;
+    draw::Trace runs;
 };
 
 // The plot's frame: the frequency axis of the points (in the unit that
@@ -35,7 +35,7 @@ struct PlotData {
     draw::DisplayUnit unit;
     draw::Axis x;
     std::vector<Series> series;
-    std::vector<UnstableSpan> unstable;
+    std::vector<draw::UnstableSpan> unstable;
 };
 
 // The axis from the first to the last frequency (in `unit`), logarithmic

@@ -86,7 +86,7 @@ std::optional<std::array<touchstone::Polar, 4>> BandPoints::written(std::size_t 
 }
 
 SourceRead parse_band_source(std::string_view text, const std::string& name) {
-    return from_reader(touchstone::read(text), name);
+    return from_reader(touchstone::read(text, name), name);
 }
 
 SourceRead read_band_source(const std::string& path) {
@@ -96,7 +96,7 @@ SourceRead read_band_source(const std::string& path) {
     console::FileIdentity file;
     if (std::optional<std::string> problem = console::read_file_bytes(path, text, &file))
         return {std::nullopt, SourceError{path, 0, *problem}, {}};
-    SourceRead read = from_reader(touchstone::read_in_place(std::move(text)), path);
+    SourceRead read = from_reader(touchstone::read_in_place(std::move(text), path), path);
     read.file = file;
     return read;
 }

@@ -27,7 +27,12 @@ std::string main_output(const DesignRequest& r, const design::Design& d, const d
 int write_outputs(const DesignRequest& r, const design::Design& d, const design::BandInput& band) {
     std::vector<std::pair<std::string, std::string>> files;
     if (!r.netlist.empty()) files.push_back({r.netlist, design::design_netlist(d, band)});
-    if (!r.s2p.empty()) files.push_back({r.s2p, design::design_touchstone(d, band)});
+    design::TouchstoneText s2p;
+    if (!r.s2p.empty()) {
+        s2p = design::design_touchstone(d, band);
+        if (!s2p.refusal.empty()) return file_error(r.s2p + ": " + s2p.refusal);
+        files.push_back({r.s2p, s2p.text});
+    }
     if (!r.svg.empty()) files.push_back({r.svg, design_picture_svg(d, band)});
     files.push_back({r.output, main_output(r, d, band)});
     for (const auto& [path, text] : files) {
@@ -36,6 +41,7 @@ int write_outputs(const DesignRequest& r, const design::Design& d, const design:
         out.write(text);
         if (!out.finish()) return file_error(out.error());
     }
+    for (const std::string& note : s2p.notes) file_note(r.s2p, note);
     return 0;
 }
 

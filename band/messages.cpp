@@ -17,6 +17,10 @@ int file_error(const std::string& message) {
     return 1;
 }
 
+void file_note(const std::string& file, const std::string& message) {
+    std::cerr << "kestrel: " << console::visible_text(file) << ": note: " << message << "\n";
+}
+
 std::string in_unit(const BandSource& s, double hz) { return draw::frequency_digits(hz / s.unit_hz) + " " + s.unit; }
 
 std::optional<std::string> outside(const std::string& file, const BandSource& s, double hz) {

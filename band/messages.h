@@ -11,6 +11,8 @@ namespace kestrel::band {
 
 int usage_error(const std::string& message);
 int file_error(const std::string& message);
+// A note about a file read or written: "kestrel: FILE: note: MESSAGE".
+void file_note(const std::string& file, const std::string& message);
 
 // A frequency in the file's unit: "915 MHz".
 std::string in_unit(const BandSource& source, double hz);

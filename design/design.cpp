@@ -117,10 +117,17 @@ std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint
     d.outputs = output_networks(d.options.network, d.zl, omega);
     if (d.inputs.error.empty() && d.outputs.error.empty()) return std::nullopt;
     if (d.options.network.q && (d.inputs.solutions.empty() || d.outputs.solutions.empty())) {
+        const double q = *d.options.network.q;
         const double lowest = std::max(minimum_q(d.options.network.network, 50, std::conj(d.zs)),
                                        minimum_q(d.options.network.network, std::conj(d.zl), 50));
-        return failure("'--q' " + numeric::shortest_text(*d.options.network.q) +
-                           " is not above the lowest Q of both networks, " + db_text(lowest),
+        if (!(q > lowest))
+            return failure("'--q' " + numeric::shortest_text(q) + " is not above the lowest Q of both networks, " +
+                               db_text(lowest),
+                           true);
+        // Above the lowest Q the solvers fail only where the network's virtual
+        // resistance, R / (Q^2 + 1) or R (Q^2 + 1), leaves their single precision.
+        return failure("'--q' " + numeric::shortest_text(q) +
+                           " is too high: the matching solvers work out no network with that Q",
                        true);
     }
     return failure("no matching network: " + (d.inputs.error.empty() ? d.outputs.error : d.inputs.error));

@@ -2,6 +2,7 @@
 // The texts of a finished design: the report for people (80 columns), the
 // rows as CSV, a SPICE netlist, and a Touchstone file of the amplifier.
 #include <string>
+#include <vector>
 
 #include "design/band_input.h"
 #include "design/design.h"
@@ -28,8 +29,17 @@ std::string design_netlist(const Design& design, const BandInput& band);
 // without folders and extension, as a SPICE name.
 std::string device_name(const std::string& file);
 
-// Version 1, "# HZ S MA R 50", with a noise block when the file has noise rows.
-std::string design_touchstone(const Design& design, const BandInput& band);
+// Version 1, "# HZ S MA R 50", with a noise block when the file has noise
+// rows. A noise row whose numbers would not read back is left out, and so
+// is a noise block that would begin at the last frequency; each is said in
+// a comment of the file and in `notes`. S-parameters that would not read
+// back leave no file: `refusal` says why.
+struct TouchstoneText {
+    std::string text;
+    std::vector<std::string> notes;
+    std::string refusal;
+};
+TouchstoneText design_touchstone(const Design& design, const BandInput& band);
 
 // The options as a command line would give them: "--for noise --series E24 ...".
 std::string options_text(const DesignOptions& options);

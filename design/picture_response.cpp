@@ -2,6 +2,10 @@
 // noise figure on its own axis, mu and mu' below with the line mu = 1; the
 // design frequency marked, the 1 dB gain bandwidth shaded (and where the
 // amplifier is not stable). Each trace carries its values for scripts.
+// A band of more points than the panels have pixel columns is drawn as
+// the band's plot draws it: each trace keeps its lowest and highest value
+// in each column, and the unstable spans merge across a stable stretch
+// narrower than a pixel, so the picture's size does not grow with the band.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +17,7 @@
 #include "draw/frequency_text.h"
 #include "draw/palette.h"
 #include "draw/plot_axis.h"
+#include "draw/plot_columns.h"
 #include "draw/plot_frame.h"
 #include "draw/svg.h"
 #include "draw/text_extent.h"
@@ -94,27 +99,41 @@ std::string numbers(const std::vector<double>& values) {
     return out;
 }
 
-// One polyline per run of finite values.
+// One polyline per run of finite values (the points its pixel columns keep,
+// in hertz).
 std::string trace_lines(const Design& d, const draw::Axis& x, double unit_hz, const Panel& p, const Trace& t) {
+    draw::TraceBuilder columns;
+    for (const PointResponse& r : d.response) columns.add(r.freq_hz, x.pixel(r.freq_hz / unit_hz), t.value(r));
     std::string out;
-    std::vector<double> f, v;
-    auto flush = [&] {
-        if (f.empty()) return;
+    for (const std::vector<draw::TracePoint>& run : columns.finish()) {
+        std::vector<double> f, v;
         draw::PointList points;
-        for (std::size_t i = 0; i < f.size(); ++i) points.add(x.pixel(f[i] / unit_hz), p.y.pixel(v[i]));
-        if (f.size() == 1) points.add(x.pixel(f[0] / unit_hz), p.y.pixel(v[0]));
+        for (const draw::TracePoint& k : run) {
+            f.push_back(k.f), v.push_back(k.value);
+            points.add(x.pixel(k.f / unit_hz), p.y.pixel(k.value));
+        }
+        if (run.size() == 1) points.add(x.pixel(run[0].f / unit_hz), p.y.pixel(run[0].value));
         draw::Element line("polyline");
         line.attr("data-series", t.name).attr("data-freq-hz", numbers(f)).attr("data-values", numbers(v));
         line.attr("points", points.str()).attr("fill", "none").attr("stroke", t.colour).attr("stroke-width", "1.8");
         line.attr("stroke-linecap", "round").attr("stroke-linejoin", "round").attr_if("stroke-dasharray", t.dashes);
         out += line.attr("clip-path", "url(#" + std::string(p.id) + ")").line();
-        f.clear(), v.clear();
-    };
-    for (const PointResponse& r : d.response) {
-        if (const auto value = t.value(r)) f.push_back(r.freq_hz), v.push_back(*value);
-        else flush();
     }
-    flush();
+    return out;
+}
+
+// The spans as drawn: one where the stable stretch between two is
+// narrower than a pixel.
+std::vector<Span> drawn_spans(const std::vector<Span>& spans, const draw::Axis& x, double unit_hz) {
+    std::vector<Span> out;
+    for (const Span& s : spans) {
+        if (!out.empty() && x.pixel(s.from_hz / unit_hz) - x.pixel(out.back().to_hz / unit_hz) < 1) {
+            out.back().to_hz = s.to_hz;
+            out.back().to_band_edge = s.to_band_edge;
+        } else {
+            out.push_back(s);
+        }
+    }
     return out;
 }
 
@@ -137,7 +156,7 @@ std::string panel_group(const Design& d, const draw::Axis& x, const draw::Displa
     const bool mu = std::string(p.id) == "response-mu";
     // Where the amplifier may oscillate is shown where mu is, over the bandwidth.
     if (mu)
-        for (const Span& s : d.summary.unstable) out += span_rect(x, unit.hz, p.box, s, "unstable", draw::palette::UNSTABLE, "0.75");
+        for (const Span& s : drawn_spans(d.summary.unstable, x, unit.hz)) out += span_rect(x, unit.hz, p.box, s, "unstable", draw::palette::UNSTABLE, "0.75");
     out += draw::panel_frame(p.box, x, p.y, p.title);
     if (mu) {
         const double y1 = p.y.pixel(1);

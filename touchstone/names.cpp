@@ -1,5 +1,6 @@
 // The names Touchstone files go by.
 #include <cctype>
+#include <charconv>
 
 #include "touchstone/touchstone.h"
 
@@ -16,6 +17,16 @@ bool touchstone_name(std::string_view name) {
     for (std::size_t k = 1; k + 1 < type.size(); ++k)
         if (!std::isdigit(static_cast<unsigned char>(type[k]))) return false;
     return true;
+}
+
+std::optional<long> named_ports(std::string_view name) {
+    if (!touchstone_name(name)) return std::nullopt;
+    const std::string_view type = name.substr(name.rfind('.') + 1);
+    if (type.size() < 3) return std::nullopt;  // ".ts"
+    long ports = 0;
+    const auto [end, ec] = std::from_chars(type.data() + 1, type.data() + type.size() - 1, ports);
+    if (ec != std::errc() || end != type.data() + type.size() - 1 || ports < 1) return std::nullopt;
+    return ports;
 }
 
 }  // namespace touchstone

@@ -53,10 +53,12 @@ using Failure = std::optional<Error>;
 
 class Reader {
 public:
-    Reader(std::string& bytes, Data& data);
+    // `named_ports`: the port count the file's name gives, if any.
+    Reader(std::string& bytes, Data& data, std::optional<long> named_ports = std::nullopt);
     Failure run();
 
 private:
+    Failure read_lines();
     Failure read_line(const text::Line& line);
     Failure read_content(std::string_view content);
     Failure read_comment(std::string_view comment);
@@ -96,6 +98,9 @@ private:
     Section section_ = Section::before_data;
     bool options_seen_ = false, content_seen_ = false;
     int line_ = 0, first_content_line_ = 0;
+    std::optional<long> named_ports_;
+    int first_data_line_ = 0;     // of a version 1 file
+    bool ports_told_ = false;     // its rows' layout showed another port count
     double numbers_[9] = {};
     int count_ = 0, row_line_ = 0;
     std::size_t row_start_ = 0;  // where the row's first number is in the text

@@ -17,13 +17,25 @@ constexpr char CTRL_Z = 26;
 
 }  // namespace
 
-Reader::Reader(std::string& bytes, Data& data) : bytes_(bytes), data_(data) {
+Reader::Reader(std::string& bytes, Data& data, std::optional<long> named_ports)
+    : bytes_(bytes), data_(data), named_ports_(named_ports) {
     std::size_t end = bytes.find(CTRL_Z);  // the end of a DOS text file
     text_ = std::string_view(bytes.data(), end == std::string::npos ? bytes.size() : end);
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark is not text
 }
 
+// A version 1 file named for another port count than two whose data do
+// not read as a two-port's has the port count of its name: that is said,
+// rather than what went wrong in reading it as a two-port.
 Failure Reader::run() {
+    Failure failure = read_lines();
+    if (failure && data_.version == 1 && named_ports_ && *named_ports_ != 2 && !ports_told_ &&
+        first_data_line_ > 0 && failure->line >= first_data_line_)
+        return fail(port_count_problem(*named_ports_), first_data_line_);
+    return failure;
+}
+
+Failure Reader::read_lines() {
     while (pos_ < text_.size() && section_ != Section::ended) {
         const text::Line line = next_line(text_, pos_);
         ++line_;
@@ -61,8 +73,11 @@ Failure Reader::read_content(std::string_view content) {
     if (keywords_.references_wanted > 0) return reference_values(content);
     if (data_.version == 1 && section_ == Section::before_data) {
         section_ = Section::network;
-        if (auto problem = other_port_count(text_, static_cast<std::size_t>(content.data() - text_.data())))
+        first_data_line_ = line_;
+        if (auto problem = other_port_count(text_, static_cast<std::size_t>(content.data() - text_.data()))) {
+            ports_told_ = true;
             return fail(*problem, line_);
+        }
     }
     return read_numbers(content);
 }
@@ -172,10 +187,10 @@ int Reader::expected_row_size() const {
 
 }  // namespace parse
 
-Reading read_in_place(std::string&& bytes) {
+Reading read_in_place(std::string&& bytes, std::string_view name) {
     std::string text = std::move(bytes);
     Reading read;
-    parse::Reader reader(text, read.data);
+    parse::Reader reader(text, read.data, named_ports(name));
     if (auto failure = reader.run()) {
         read.data = Data{};
         read.error = *failure;
@@ -185,7 +200,7 @@ Reading read_in_place(std::string&& bytes) {
     return read;
 }
 
-Reading read(std::string_view text) { return read_in_place(std::string(text)); }
+Reading read(std::string_view text, std::string_view name) { return read_in_place(std::string(text), name); }
 
 Reading read_file(std::string_view name) {
     std::string bytes;
@@ -194,7 +209,7 @@ Reading read_file(std::string_view name) {
         read.error = Error{*failure, 0};
         return read;
     }
-    return read_in_place(std::move(bytes));
+    return read_in_place(std::move(bytes), name);
 }
 
 std::string message(const Error& error) {

@@ -19,6 +19,7 @@
 // The TOU screens take the same points in single precision at the lookup
 // (lookup.h), with the arithmetic their figures were always worked out in.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,10 +90,13 @@ struct Reading {
     Error error;  // when not ok
 };
 
-// Lines may end in CR LF, LF or CR; a Ctrl-Z byte ends the text.
-Reading read(std::string_view text);
+// Lines may end in CR LF, LF or CR; a Ctrl-Z byte ends the text. `name`,
+// the file's name where there is one, tells a version 1 file's port count
+// by its type (".s4p"): data of such a file that do not read as a
+// two-port's are refused as that many ports' data.
+Reading read(std::string_view text, std::string_view name = {});
 // The same on bytes the reader may overwrite: the points are stored in them.
-Reading read_in_place(std::string&& bytes);
+Reading read_in_place(std::string&& bytes, std::string_view name = {});
 // A file by name or path; a file that cannot be read is an error at line 0
 // whose problem is the file's failure ("File not found", ...).
 Reading read_file(std::string_view name);
@@ -103,5 +107,7 @@ std::string message(const Error& error);
 // Whether a file name has a Touchstone file's type: ".ts", or ".s" and a
 // port count and "p" (".s2p", ".S4P"), in any letter case.
 bool touchstone_name(std::string_view name);
+// The port count of a ".s<n>p" name, if it is one.
+std::optional<long> named_ports(std::string_view name);
 
 }  // namespace touchstone

@@ -59,6 +59,10 @@ def check_usage():
     check("NFmin at F, 0.947 dB" in err, f"--max-nf below NFmin does not name it: {err!r}")
     _, _, err = run(D + ["--network", "pi", "--q", "0.1"])
     check("lowest Q" in err, f"--q below the lowest does not name it: {err!r}")
+    # A Q far above the lowest: refused for what it is, not as below the lowest.
+    for network, q in (("pi", "1e20"), ("tee", "1e19")):
+        status, _, err = run(D + ["--network", network, "--q", q])
+        check(status == 2 and "is too high" in err and "lowest" not in err, f"--network {network} --q {q}: {status} {err!r}")
 
 
 def check_failures(folder):
@@ -130,6 +134,63 @@ def check_netlist_and_tou(folder):
           f"TOU does not read the amplifier back: {screen[-400:]!r}")
 
 
+def touchstone_rows(text):
+    """The S rows and the noise rows of a version 1 file, as readers tell
+    them apart: the noise block begins at a frequency not above the last."""
+    rows = [l.split("!")[0].split() for l in text.splitlines() if not l.startswith(("!", "#"))]
+    rows = [[float(x) for x in r] for r in rows if r]
+    s_rows = []
+    while rows and (not s_rows or rows[0][0] > s_rows[-1][0]):
+        s_rows.append(rows.pop(0))
+    return s_rows, rows
+
+
+def with_s21(magnitude, mhz="440"):
+    """BFU520's file with S21 of the given magnitude at one frequency."""
+    with open(BFU) as f:
+        lines = f.read().split("\n")
+    for k, l in enumerate(lines):
+        words = l.split()
+        if len(words) == 9 and words[0] == mhz:
+            words[3] = magnitude
+            lines[k] = " ".join(words)
+    return "\n".join(lines)
+
+
+def check_s2p_reads_back(folder):
+    """Every .s2p a design writes reads back with --band, holds finite
+    numbers, and starts its noise block below its last S frequency; what
+    it leaves out it says, in the file and on standard error."""
+    out = os.path.join(folder, "amp.s2p")
+    tiny, zero = os.path.join(folder, "tiny.s2p"), os.path.join(folder, "zero.s2p")
+    for path, magnitude in ((tiny, "1e-20"), (zero, "0")):
+        with open(path, "w") as f:
+            f.write(with_s21(magnitude))
+    designs = [  # (arguments, noise rows, what stderr says)
+        (D, 38, ""),
+        (D + ["--from", "915MHz", "--to", "915MHz"], 0, "no noise block"),
+        (["--design", tiny, "--at", "915MHz"], 37, "no noise row at 440 MHZ"),
+    ]
+    for args, noise_rows, says in designs:
+        status, _, err = run(args + ["--s2p", out])
+        with open(out) as f:
+            text = f.read()
+        s_rows, noise = touchstone_rows(text)
+        band_status, _, band_err = run(["--band", out])
+        check(status == 0 and band_status == 0, f"{args}: the s2p does not read back: {err!r} {band_err!r}")
+        check("nan" not in text and "inf" not in text, f"{args}: the s2p holds a non-finite number")
+        check(len(noise) == noise_rows and (not noise or noise[0][0] < s_rows[-1][0]), f"{args}: {len(noise)} noise rows")
+        check((says in err and err.startswith("kestrel: " + out + ": note: ")) if says else err == "", f"{args}: {err!r}")
+        check(not says or any(l.startswith("!") and says in l for l in text.splitlines()), f"{args}: the file does not say {says!r}")
+    # S-parameters that are not numbers: no file at all, and nothing else written.
+    report = os.path.join(folder, "report.txt")
+    os.remove(out)
+    status, stdout, err = run(["--design", zero, "--at", "915MHz", "--stabilise", "none", "--s2p", out, "-o", report])
+    check(status == 1 and stdout == "" and err.startswith("kestrel: " + out + ": ") and "440 MHZ" in err,
+          f"S-parameters not numbers: {status} {err!r}")
+    check(not os.path.exists(out) and not os.path.exists(report), "S-parameters not numbers: a file written")
+
+
 def main():
     check_usage()
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
@@ -138,6 +199,8 @@ def main():
     check_hz_file()
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
         check_netlist_and_tou(folder)
+    with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
+        check_s2p_reads_back(folder)
     return finish(f"design command line: {len(USAGE)} usage errors, {len(FAILS)} failures")
 
 

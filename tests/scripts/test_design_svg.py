@@ -18,7 +18,9 @@ network presents with its GA and NF; the chosen ΓS is the report's. No
 text overlaps another (boxes from the font's own metrics), leaves the
 page or crosses a line of the schematic. rsvg-convert renders the picture
 where it is installed. An --svg onto the input, onto another output or
-into no folder is refused, and a failed design writes no picture.
+into no folder is refused, and a failed design writes no picture. A band
+of far more points than the panels have pixel columns makes a small
+picture, each trace its CSV's column thinned with every peak kept.
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
@@ -474,12 +476,64 @@ def check_long_path(folder):
                 check(0 <= t.box[0] and t.box[2] <= width, f"a long path, {mode}: '{t.text}' outside the picture {t.box}")
 
 
+def dense_band(points):
+    """BFU520's file at `points` frequencies, its S-parameters interpolated
+    linearly between its own rows, with its own noise rows; from 1750 to
+    1950 MHz, where it is stable, every other point has eight times its
+    S12 and is not."""
+    with open(os.path.join(EXAMPLES, "BFU520_05V0_010mA_NF_SP.s2p")) as f:
+        rows = [l.split() for l in f if l.strip() and not l.startswith(("!", "#"))]
+    s = [[float(x) for x in r] for r in rows if len(r) == 9]
+    lines, k = ["# MHz S MA R 50"], 0
+    for n in range(points):
+        mhz = s[0][0] + (s[-1][0] - s[0][0]) * n / (points - 1)
+        while k + 2 < len(s) and s[k + 1][0] < mhz:
+            k += 1
+        t = (mhz - s[k][0]) / (s[k + 1][0] - s[k][0])
+        row = [a + t * (b - a) for a, b in zip(s[k], s[k + 1])]
+        if n % 2 and 1750 < mhz < 1950:
+            row[5] *= 8
+        lines.append(" ".join(f"{x:.7g}" for x in row))
+    return "\n".join(lines + [" ".join(r) for r in rows if len(r) == 5]) + "\n"
+
+
+def check_dense_band(folder):
+    path, svg = os.path.join(folder, "dense.s2p"), os.path.join(folder, "dense.svg")
+    with open(path, "w") as f:
+        f.write(dense_band(100000))
+    done = run(["--design", path, "--at", "915MHz", "--stabilise", "none", "--csv", "--svg", svg])
+    if not check(done.returncode == 0, f"dense band: status {done.returncode} {done.stderr!r}"):
+        return
+    size = os.path.getsize(svg)
+    check(size < 2_000_000, f"dense band: a picture of {size} bytes")
+    try:
+        root = ET.parse(svg).getroot()
+    except ET.ParseError as e:
+        failures.append(f"dense band: not well-formed XML: {e}")
+        return
+    rows = list(csv.DictReader(io.StringIO(done.stdout.decode())))
+    spans = [r for r in root.iter(NS + "rect") if r.get("class") == "unstable"]
+    check(len(spans) < 20, f"dense band: {len(spans)} unstable spans drawn")
+    for line in root.iter(NS + "polyline"):
+        key = line.get("data-series")
+        if key is None:
+            continue
+        column = {float(r["freq_hz"]): float(r[key]) for r in rows if r[key]}
+        f = [float(v) for v in line.get("data-freq-hz").split()]
+        v = [float(v) for v in line.get("data-values").split()]
+        check(len(f) < 2000 and all(column.get(hz) == value for hz, value in zip(f, v)),
+              f"dense band {key}: {len(f)} points, not the CSV's")
+        check(min(v) == min(column.values()) and max(v) == max(column.values()), f"dense band {key}: a peak lost")
+    print(f"dense band: {len(rows)} points, a picture of {size} bytes, {len(spans)} unstable spans")
+
+
 def main():
     with tempfile.TemporaryDirectory(prefix="halcyon-design-svg-") as folder:
         for case in CASES:
             check_case(*case, folder)
         check_refusals(folder)
         check_long_path(folder)
+        check_dense_band(folder)
     if not FONTS:
         skip("the readability of the texts (DejaVu Sans is not installed; Debian fonts-dejavu-core)")
     if not RSVG:

@@ -225,5 +225,42 @@ TEST(TouchstoneNames, TheTypesTouchstoneFilesGoBy) {
         EXPECT_FALSE(touchstone_name(name)) << name;
 }
 
+// A version 1 file's type tells its port count: data that do not read as
+// a two-port's are refused as that many ports' data, from the first data
+// line; a two-port's rows read under any name, and a layout that shows its
+// own port count, or a version 2 file, go by what the file says.
+TEST(TouchstoneNames, AVersionOneTypeTellsThePortCount) {
+    const std::string pairs16 = " .1 0 .7 -90 .7 180 .01 0 .7 -90 .1 0 .01 0 .7 180 .7 180 .01 0 .1 0 .7 -90 .01 0 .7 180 .7 -90 .1 0";
+    const std::string one_line = "! four ports, a point a line\n# GHz S MA R 50\n1" + pairs16 + "\n2" + pairs16 + "\n";
+    const std::string two_port = "# GHz S MA R 50\n1 .5 0 1 0 1 0 1 0\n";
+    const std::string layout_4 = "# GHz\n1 1 0 2 0 3 0 4 0\n 1 0 2 0 3 0 4 0\n 1 0 2 0 3 0 4 0\n 1 0 2 0 3 0 4 0\n";
+    struct Case {
+        std::string text, name, says;  // says: empty where the file reads
+    };
+    const Case cases[] = {
+        {one_line, "one.s4p", "4-PORT DATA: KESTREL ANALYSES TWO-PORTS (Touchstone file, line 3)"},
+        {one_line, "dir/ONE.S4P", "4-PORT DATA: KESTREL ANALYSES TWO-PORTS (Touchstone file, line 3)"},
+        {one_line, "one.ts", "Data point not of 9 numbers (Touchstone file, line 3)"},
+        {one_line, "", "Data point not of 9 numbers (Touchstone file, line 3)"},
+        {"# GHz\n1 1 0 2 0 3 0 4 0 5 0 6 0 7 0 8 0 9 0\n", "three.s3p", "3-PORT DATA: KESTREL ANALYSES TWO-PORTS (Touchstone file, line 2)"},
+        {layout_4, "four.s3p", "4-PORT DATA: KESTREL ANALYSES TWO-PORTS (Touchstone file, line 2)"},
+        {"# GHz S MA R 50 X\n1 .5 0\n", "one.s4p", "Bad option line (Touchstone file, line 1)"},
+        {two_port, "misnamed.s4p", ""},
+        {two_port, "x.s2p", ""},
+        {"[Version] 2.0\n# GHz\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n[Network Data]\n1 .5 0 1 0 1 0 1 0\n[End]\n",
+         "v2.s4p", ""},
+    };
+    for (const Case& c : cases) {
+        const Reading read = touchstone::read(c.text, c.name);
+        EXPECT_EQ(read.ok, c.says.empty()) << c.name << "\n" << c.text;
+        EXPECT_EQ(read.ok ? "" : message(read.error), c.says) << c.name << "\n" << c.text;
+    }
+    EXPECT_EQ(named_ports("a.s4p"), 4);
+    EXPECT_EQ(named_ports("A.S12P"), 12);
+    EXPECT_EQ(named_ports("a.ts"), std::nullopt);
+    EXPECT_EQ(named_ports("a.s0p"), std::nullopt);
+    EXPECT_EQ(named_ports("a.s99999999999999999999999p"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace touchstone

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-namespace kestrel::band {
+namespace draw {
 
-// A point of a series: its frequency in the plot's unit and its value.
+// A point of a series: its frequency (in the caller's unit) and its value.
 struct TracePoint {
     double f = 0, value = 0;
 };
@@ -56,4 +56,4 @@ private:
     double last_x_ = 0;
 };
 
-}  // namespace kestrel::band
+}  // namespace draw

@@ -2,7 +2,7 @@
 // dense one reduced to each column's lowest and highest value in their
 // order (every peak kept), gaps a pixel would not show bridged, unstable
 // spans merged across stable stretches narrower than a pixel.
-#include "band/plot_columns.h"
+#include "draw/plot_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using kestrel::band::SpanBuilder;
-using kestrel::band::TraceBuilder;
+using draw::SpanBuilder;
+using draw::TraceBuilder;
 
 TEST(PlotColumns, SparsePointsKeptWithTheirGaps) {
     TraceBuilder t;

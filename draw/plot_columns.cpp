@@ -1,8 +1,8 @@
-#include "band/plot_columns.h"
+#include "draw/plot_columns.h"
 
 #include <cmath>
 
-namespace kestrel::band {
+namespace draw {
 
 // The column's group to the run: one or two points as they are, more as
 // their lowest (the first of equals) and highest (the last of equals).
@@ -72,4 +72,4 @@ std::vector<UnstableSpan> SpanBuilder::finish() {
     return std::move(spans_);
 }
 
-}  // namespace kestrel::band
+}  // namespace draw
