@@ -502,7 +502,7 @@ def check_dense_band(folder):
     with open(path, "w") as f:
         f.write(dense_band(100000))
     done = run(["--design", path, "--at", "915MHz", "--stabilise", "none", "--csv", "--svg", svg])
-    if not check(done.returncode == 0, f"dense band: status {done.returncode} {done.stderr!r}"):
+    if not check(done.status == 0, f"dense band: status {done.status} {done.err!r}"):
         return
     size = os.path.getsize(svg)
     check(size < 2_000_000, f"dense band: a picture of {size} bytes")
@@ -511,7 +511,7 @@ def check_dense_band(folder):
     except ET.ParseError as e:
         failures.append(f"dense band: not well-formed XML: {e}")
         return
-    rows = list(csv.DictReader(io.StringIO(done.stdout.decode())))
+    rows = list(csv.DictReader(io.StringIO(done.out.decode())))
     spans = [r for r in root.iter(NS + "rect") if r.get("class") == "unstable"]
     check(len(spans) < 20, f"dense band: {len(spans)} unstable spans drawn")
     for line in root.iter(NS + "polyline"):
