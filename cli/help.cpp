@@ -1,7 +1,7 @@
-#include "band/band_main.h"
+#include "cli/run.h"
 #include "numeric/version.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 const char* const KESTREL_VERSION = "kestrel (HALCYON) " HALCYON_VERSION "\n";
 
@@ -80,4 +80,4 @@ const char* const KESTREL_HELP =
     "Exit status: 0 done; 1 a file that cannot be read or written, a frequency\n"
     "outside the file's range, or no design that is stable; 2 a usage error.\n";
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -1,12 +1,12 @@
-#include "band/command_line.h"
+#include "cli/command_line.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 
-#include "band/option_words.h"
+#include "cli/option_words.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 namespace {
 
 std::string lower(std::string text) {
@@ -241,4 +241,4 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
     return {r, ""};
 }
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -1,17 +1,17 @@
-#include "band/design_main.h"
+#include "cli/design_run.h"
 
 #include <iostream>
 
-#include "band/band_main.h"
-#include "band/band_output.h"
-#include "band/design_command_line.h"
+#include "cli/run.h"
+#include "cli/output.h"
+#include "cli/design_command_line.h"
 #include "band/design_picture.h"
 #include "band/design_source.h"
-#include "band/messages.h"
+#include "cli/messages.h"
 #include "console/file_bytes.h"
 #include "design/outputs.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 namespace {
 
 // The report or the CSV; with --tolerance, the report with the run's
@@ -28,10 +28,10 @@ int write_outputs(const DesignRequest& r, const design::Design& d, const design:
     std::vector<std::pair<std::string, std::string>> files;
     if (!r.netlist.empty()) files.push_back({r.netlist, design::design_netlist(d, band)});
     if (!r.s2p.empty()) files.push_back({r.s2p, design::design_touchstone(d, band)});
-    if (!r.svg.empty()) files.push_back({r.svg, design_picture_svg(d, band)});
+    if (!r.svg.empty()) files.push_back({r.svg, band::design_picture_svg(d, band)});
     files.push_back({r.output, main_output(r, d, band)});
     for (const auto& [path, text] : files) {
-        BandOutput out(path);
+        Output out(path);
         if (!out.open()) return file_error(out.error());
         out.write(text);
         if (!out.finish()) return file_error(out.error());
@@ -47,16 +47,16 @@ int run_design(const std::vector<std::string>& args) {
     DesignRequest r = *parsed.request;
     if (r.help) return std::cout << KESTREL_HELP << std::flush ? 0 : 1;
     if (r.version) return std::cout << KESTREL_VERSION << std::flush ? 0 : 1;
-    const SourceRead read = read_band_source(r.file);
+    const band::SourceRead read = band::read_band_source(r.file);
     if (!read.source) {
-        const SourceError& e = read.error;
+        const band::SourceError& e = read.error;
         return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
     }
     // Replacing the input with an output would lose the data.
     for (const std::string* out : {&r.output, &r.netlist, &r.s2p, &r.svg})
         if (!out->empty() && console::file_identity(*out) == read.file)
             return usage_error("the output file '" + *out + "' is the input file '" + r.file + "'");
-    const BandSource& s = *read.source;
+    const band::BandSource& s = *read.source;
     const double at = r.at.hz(s.unit_hz);
     const double from = r.from ? r.from->hz(s.unit_hz) : s.points.front().freq_hz;
     const double to = r.to ? r.to->hz(s.unit_hz) : s.points.back().freq_hz;
@@ -65,10 +65,10 @@ int run_design(const std::vector<std::string>& args) {
     if (from > to) return usage_error("'--from' is above '--to'");
     if (at < from || at > to) return usage_error("'--at' lies outside '--from' to '--to'");
     r.options.at_hz = at;
-    const design::BandInput band = design_band(s, r.file, points_between(s, from, to), at);
+    const design::BandInput band = band::design_band(s, r.file, band::points_between(s, from, to), at);
     const design::DesignOutcome outcome = design::design_amplifier(band, r.options);
     if (!outcome.design) return outcome.usage ? usage_error(outcome.error) : file_error(r.file + ": " + outcome.error);
     return write_outputs(r, *outcome.design, band);
 }
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

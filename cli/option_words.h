@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 enum class Takes {
     nothing,
@@ -54,4 +54,4 @@ TakenOption<Option> take_option(const Option (&options)[N], const std::vector<st
     return taken;
 }
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -1,6 +1,6 @@
-#include "band/option_words.h"
+#include "cli/option_words.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 OptionWord split_option(const std::string& arg) {
     OptionWord w{arg, "", false};
@@ -24,4 +24,4 @@ std::string take_value(Takes takes, const std::vector<std::string>& args, std::s
     return "";
 }
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -1,11 +1,11 @@
 // The options of kestrel --design: what each sets, and every usage error.
-#include "band/design_command_line.h"
+#include "cli/design_command_line.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using kestrel::band::parse_design_command_line;
+using kestrel::cli::parse_design_command_line;
 
 TEST(DesignCommandLine, Defaults) {
     const auto p = parse_design_command_line({"--design", "a.s2p", "--at", "915MHz"});
@@ -145,9 +145,9 @@ TEST(DesignCommandLine, Tolerance) {
 }
 
 TEST(DesignCommandLine, AsksForDesign) {
-    EXPECT_TRUE(kestrel::band::asks_for_design({"--at", "1", "--design", "a"}));
-    EXPECT_TRUE(kestrel::band::asks_for_design({"--design=a"}));
-    EXPECT_FALSE(kestrel::band::asks_for_design({"--band", "a", "--csv"}));
+    EXPECT_TRUE(kestrel::cli::asks_for_design({"--at", "1", "--design", "a"}));
+    EXPECT_TRUE(kestrel::cli::asks_for_design({"--design=a"}));
+    EXPECT_FALSE(kestrel::cli::asks_for_design({"--band", "a", "--csv"}));
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 
 #include "band/band_source.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 int usage_error(const std::string& message);
 int file_error(const std::string& message);
 
 // A frequency in the file's unit: "915 MHz".
-std::string in_unit(const BandSource& source, double hz);
+std::string in_unit(const band::BandSource& source, double hz);
 // The message for a frequency outside the file's points, or none inside.
-std::optional<std::string> outside(const std::string& file, const BandSource& source, double hz);
+std::optional<std::string> outside(const std::string& file, const band::BandSource& source, double hz);
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 // The arguments after the program name; the exit status: 0 designed, 1 a
 // file that cannot be read or written, a frequency outside the file or no
 // design that is stable, 2 a usage error.
 int run_design(const std::vector<std::string>& args);
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

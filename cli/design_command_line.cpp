@@ -1,13 +1,13 @@
-#include "band/design_command_line.h"
+#include "cli/design_command_line.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "band/option_words.h"
+#include "cli/option_words.h"
 #include "design/part_sampler.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 namespace {
 
 struct DesignOption {
@@ -210,4 +210,4 @@ DesignParsed parse_design_command_line(const std::vector<std::string>& args) {
     return {r, ""};
 }
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

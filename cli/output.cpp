@@ -1,19 +1,19 @@
-#include "band/band_output.h"
+#include "cli/output.h"
 
 #include <unistd.h>
 
 #include <cstring>
 
-namespace kestrel::band {
+namespace kestrel::cli {
 namespace {
 
 constexpr std::size_t FLUSH_AT = 1 << 16;
 
 }  // namespace
 
-BandOutput::BandOutput(std::string path) : path_(std::move(path)) {}
+Output::Output(std::string path) : path_(std::move(path)) {}
 
-bool BandOutput::fail(int error_number) {
+bool Output::fail(int error_number) {
     if (!failed_) {
         const std::string reason =
             error_number == console::AtomicFile::NOT_REGULAR ? "not a regular file" : std::strerror(error_number);
@@ -23,7 +23,7 @@ bool BandOutput::fail(int error_number) {
     return false;
 }
 
-bool BandOutput::open() {
+bool Output::open() {
     if (path_.empty()) return true;
     // Only a regular file or a new name: a FIFO or a device would block or
     // swallow the output, and there is no old file to keep.
@@ -31,7 +31,7 @@ bool BandOutput::open() {
     return true;
 }
 
-void BandOutput::write(std::string_view text) {
+void Output::write(std::string_view text) {
     if (failed_) return;
     if (!path_.empty()) {
         if (int error = file_.write(text)) fail(error);
@@ -45,23 +45,23 @@ void BandOutput::write(std::string_view text) {
     if (flush()) put(text);
 }
 
-bool BandOutput::flush() {
+bool Output::flush() {
     const bool ok = put(buffer_);
     buffer_.clear();
     return ok;
 }
 
-bool BandOutput::put(std::string_view bytes) {
+bool Output::put(std::string_view bytes) {
     if (failed_) return false;
     if (int error = console::write_all(STDOUT_FILENO, bytes)) return fail(error);
     return true;
 }
 
-bool BandOutput::finish() {
+bool Output::finish() {
     if (failed_) return false;
     if (path_.empty()) return flush();
     if (int error = file_.commit()) return fail(error);
     return true;
 }
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 enum class Mode { interactive, band, chart, plot, help, version };
 
@@ -47,4 +47,4 @@ std::optional<std::complex<double>> parse_impedance(const std::string& text);
 // optional unit in any letter case.
 std::optional<FrequencyArg> parse_frequency(const std::string& text);
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "band/command_line.h"
+#include "cli/command_line.h"
 #include "design/design.h"
 #include "design/tolerance.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 struct DesignRequest {
     std::string file;
@@ -34,4 +34,4 @@ struct DesignParsed {
 bool asks_for_design(const std::vector<std::string>& args);
 DesignParsed parse_design_command_line(const std::vector<std::string>& args);
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -9,12 +9,12 @@
 
 #include "console/atomic_file.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
-class BandOutput {
+class Output {
 public:
     // An empty path is standard output.
-    explicit BandOutput(std::string path);
+    explicit Output(std::string path);
 
     // False (with error()) when the file is not a regular file or a new
     // name, or the temporary file cannot be made.
@@ -34,4 +34,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 // The arguments after the program name (at least one); the exit status:
 // 0 done, 1 a file that cannot be read or written or a frequency outside
@@ -15,4 +15,4 @@ int run_command_line(const std::vector<std::string>& args);
 extern const char* const KESTREL_HELP;
 extern const char* const KESTREL_VERSION;
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

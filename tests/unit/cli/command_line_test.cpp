@@ -1,15 +1,15 @@
 // kestrel's options: frequencies with their units, and the requests and
 // usage errors of the command line.
-#include "band/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using kestrel::band::Mode;
-using kestrel::band::parse_command_line;
-using kestrel::band::parse_frequency;
-using kestrel::band::parse_impedance;
+using kestrel::cli::Mode;
+using kestrel::cli::parse_command_line;
+using kestrel::cli::parse_frequency;
+using kestrel::cli::parse_impedance;
 
 TEST(BandCommandLine, FrequenciesWithAndWithoutUnits) {
     struct Case {
