@@ -1,17 +1,15 @@
-#include "cli/run.h"
+#include "cli/band_run.h"
 
 #include <cstdio>
 #include <iostream>
 
 #include "band/band_notes.h"
-#include "cli/output.h"
 #include "band/band_plot.h"
 #include "band/band_report.h"
-#include "cli/command_line.h"
-#include "cli/design_command_line.h"
-#include "cli/design_run.h"
-#include "cli/messages.h"
 #include "band/smith_chart.h"
+#include "cli/design_outputs.h"
+#include "cli/messages.h"
+#include "cli/output.h"
 #include "console/file_bytes.h"
 #include "console/visible_text.h"
 #include "draw/frequency_text.h"
@@ -31,7 +29,7 @@ std::optional<std::string> outside(const Request& r, const band::BandSource& s, 
 }
 
 int write_out(const Request& r, const std::string& text) {
-    Output out(r.output);
+    Output out(r.file_of(MAIN_OUTPUT));
     if (!out.open()) return file_error(out.error());
     out.write(text);
     if (!out.finish()) return file_error(out.error());
@@ -39,7 +37,7 @@ int write_out(const Request& r, const std::string& text) {
 }
 
 int write_band(const Request& r, const band::BandSource& s, band::PointRange range) {
-    Output out(r.output);
+    Output out(r.file_of(MAIN_OUTPUT));
     if (!out.open()) return file_error(out.error());
     const band::TextSink sink = [&out](std::string_view text) { out.write(text); };
     if (r.csv) band::write_band_csv(s, range, sink);
@@ -75,21 +73,13 @@ int run_chart(const Request& r, const band::BandSource& s) {
 
 }  // namespace
 
-int run_command_line(const std::vector<std::string>& args) {
-    if (asks_for_design(args)) return run_design(args);
-    const Parsed parsed = parse_command_line(args);
-    if (!parsed.request) return usage_error(parsed.usage_error);
-    const Request& r = *parsed.request;
-    if (r.mode == Mode::help) return std::cout << KESTREL_HELP << std::flush ? 0 : 1;
-    if (r.mode == Mode::version) return std::cout << KESTREL_VERSION << std::flush ? 0 : 1;
+int run_band(const Request& r) {
     const band::SourceRead read = band::read_band_source(r.file);
-    if (!read.source) {
-        const band::SourceError& e = read.error;
-        return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
-    }
+    if (!read.source) return source_error(read.error);
     // Replacing the input with its own report would lose the data.
-    if (!r.output.empty() && console::file_identity(r.output) == read.file)
-        return usage_error("the output file '" + r.output + "' is the input file '" + r.file + "'");
+    const std::string output = r.file_of(MAIN_OUTPUT);
+    if (!output.empty() && console::file_identity(output) == read.file)
+        return usage_error("the output file '" + output + "' is the input file '" + r.file + "'");
     return r.mode == Mode::chart ? run_chart(r, *read.source) : run_band_or_plot(r, *read.source);
 }
 

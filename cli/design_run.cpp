@@ -1,39 +1,49 @@
 #include "cli/design_run.h"
 
-#include <iostream>
+#include <memory>
 
-#include "cli/run.h"
-#include "cli/output.h"
-#include "cli/design_command_line.h"
-#include "band/design_picture.h"
 #include "band/design_source.h"
+#include "cli/design_outputs.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "console/file_bytes.h"
-#include "design/outputs.h"
 
 namespace kestrel::cli {
 namespace {
 
-// The report or the CSV; with --tolerance, the report with the run's
-// section, or the run's CSV instead of the rows.
-std::string main_output(const DesignRequest& r, const design::Design& d, const design::BandInput& band) {
-    if (!r.tolerance) return r.csv ? design::design_csv(d) : design::design_report(d, band);
-    const design::ToleranceRun run = design::tolerance_run(d.schematic, design::prepare_band(band), d.at, *r.tolerance);
-    return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
+struct NamedOutput {
+    const DesignOutput* output;
+    std::string path;  // empty: standard output
+};
+
+// The outputs asked for, in the table's order; the main one always (to
+// standard output without -o).
+std::vector<NamedOutput> outputs_asked(const Request& r) {
+    std::vector<NamedOutput> named;
+    for (const DesignOutput& o : design_outputs()) {
+        const std::string path = r.file_of(o.option);
+        if (!path.empty() || o.option == std::string(MAIN_OUTPUT)) named.push_back({&o, path});
+    }
+    return named;
+}
+
+// Two outputs to one file would leave only the last.
+std::string two_to_one_file(const std::vector<NamedOutput>& named) {
+    for (std::size_t i = 0; i < named.size(); ++i)
+        for (std::size_t j = i + 1; j < named.size(); ++j)
+            if (!named[i].path.empty() && named[i].path == named[j].path)
+                return "two outputs to the same file '" + named[i].path + "'";
+    return "";
 }
 
 // Each output whole or not at all; the report (or the CSV) last, so that a
 // failed file leaves standard output untouched.
-int write_outputs(const DesignRequest& r, const design::Design& d, const design::BandInput& band) {
-    std::vector<std::pair<std::string, std::string>> files;
-    if (!r.netlist.empty()) files.push_back({r.netlist, design::design_netlist(d, band)});
-    if (!r.s2p.empty()) files.push_back({r.s2p, design::design_touchstone(d, band)});
-    if (!r.svg.empty()) files.push_back({r.svg, band::design_picture_svg(d, band)});
-    files.push_back({r.output, main_output(r, d, band)});
-    for (const auto& [path, text] : files) {
-        Output out(path);
+int write_outputs(const Request& r, const std::vector<NamedOutput>& named, const design::Design& d,
+                  const design::BandInput& band) {
+    for (const NamedOutput& n : named) {
+        Output out(n.path);
         if (!out.open()) return file_error(out.error());
-        out.write(text);
+        out.write(n.output->write(r, d, band));
         if (!out.finish()) return file_error(out.error());
     }
     return 0;
@@ -41,34 +51,30 @@ int write_outputs(const DesignRequest& r, const design::Design& d, const design:
 
 }  // namespace
 
-int run_design(const std::vector<std::string>& args) {
-    const DesignParsed parsed = parse_design_command_line(args);
-    if (!parsed.request) return usage_error(parsed.usage_error);
-    DesignRequest r = *parsed.request;
-    if (r.help) return std::cout << KESTREL_HELP << std::flush ? 0 : 1;
-    if (r.version) return std::cout << KESTREL_VERSION << std::flush ? 0 : 1;
-    const band::SourceRead read = band::read_band_source(r.file);
-    if (!read.source) {
-        const band::SourceError& e = read.error;
-        return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
-    }
+int run_design(const Request& request) {
+    const std::vector<NamedOutput> named = outputs_asked(request);
+    if (auto error = two_to_one_file(named); !error.empty()) return usage_error(error);
+    const band::SourceRead read = band::read_band_source(request.file);
+    if (!read.source) return source_error(read.error);
     // Replacing the input with an output would lose the data.
-    for (const std::string* out : {&r.output, &r.netlist, &r.s2p, &r.svg})
-        if (!out->empty() && console::file_identity(*out) == read.file)
-            return usage_error("the output file '" + *out + "' is the input file '" + r.file + "'");
+    for (const NamedOutput& n : named)
+        if (!n.path.empty() && console::file_identity(n.path) == read.file)
+            return usage_error("the output file '" + n.path + "' is the input file '" + request.file + "'");
     const band::BandSource& s = *read.source;
-    const double at = r.at.hz(s.unit_hz);
-    const double from = r.from ? r.from->hz(s.unit_hz) : s.points.front().freq_hz;
-    const double to = r.to ? r.to->hz(s.unit_hz) : s.points.back().freq_hz;
+    const double at = request.at->hz(s.unit_hz);
+    const double from = request.from ? request.from->hz(s.unit_hz) : s.points.front().freq_hz;
+    const double to = request.to ? request.to->hz(s.unit_hz) : s.points.back().freq_hz;
     for (double f : {at, from, to})
-        if (auto error = outside(r.file, s, f)) return file_error(*error);
+        if (auto error = outside(request.file, s, f)) return file_error(*error);
     if (from > to) return usage_error("'--from' is above '--to'");
     if (at < from || at > to) return usage_error("'--at' lies outside '--from' to '--to'");
-    r.options.at_hz = at;
-    const design::BandInput band = band::design_band(s, r.file, band::points_between(s, from, to), at);
-    const design::DesignOutcome outcome = design::design_amplifier(band, r.options);
-    if (!outcome.design) return outcome.usage ? usage_error(outcome.error) : file_error(r.file + ": " + outcome.error);
-    return write_outputs(r, *outcome.design, band);
+    design::DesignOptions options = request.design;
+    options.at_hz = at;
+    const design::BandInput band = band::design_band(s, request.file, band::points_between(s, from, to), at);
+    const design::DesignOutcome outcome = design::design_amplifier(band, options);
+    if (!outcome.design)
+        return outcome.usage ? usage_error(outcome.error) : file_error(request.file + ": " + outcome.error);
+    return write_outputs(request, named, *outcome.design, band);
 }
 
 }  // namespace kestrel::cli

@@ -17,6 +17,10 @@ int file_error(const std::string& message) {
     return 1;
 }
 
+int source_error(const band::SourceError& e) {
+    return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
+}
+
 std::string in_unit(const band::BandSource& s, double hz) { return draw::frequency_digits(hz / s.unit_hz) + " " + s.unit; }
 
 std::optional<std::string> outside(const std::string& file, const band::BandSource& s, double hz) {

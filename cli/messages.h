@@ -11,6 +11,8 @@ namespace kestrel::cli {
 
 int usage_error(const std::string& message);
 int file_error(const std::string& message);
+// A file that cannot be read: "FILE:LINE: MESSAGE" (exit 1).
+int source_error(const band::SourceError& error);
 
 // A frequency in the file's unit: "915 MHz".
 std::string in_unit(const band::BandSource& source, double hz);
