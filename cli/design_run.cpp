@@ -6,6 +6,7 @@
 #include "cli/design_outputs.h"
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "console/atomic_file.h"
 #include "console/file_bytes.h"
 
 namespace kestrel::cli {
@@ -27,26 +28,42 @@ std::vector<NamedOutput> outputs_asked(const Request& r) {
     return named;
 }
 
-// Two outputs to one file would leave only the last.
+bool same_file(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const auto one = console::target_identity(a), other = console::target_identity(b);
+    return one && other && *one == *other;
+}
+
+// Two outputs to one file, under any spelling of its name (./x, a path
+// from /, a link), would leave only the last.
 std::string two_to_one_file(const std::vector<NamedOutput>& named) {
     for (std::size_t i = 0; i < named.size(); ++i)
-        for (std::size_t j = i + 1; j < named.size(); ++j)
-            if (!named[i].path.empty() && named[i].path == named[j].path)
-                return "two outputs to the same file '" + named[i].path + "'";
+        for (std::size_t j = i + 1; j < named.size(); ++j) {
+            const std::string &a = named[i].path, &b = named[j].path;
+            if (a.empty() || b.empty() || !same_file(a, b)) continue;
+            if (a == b) return "two outputs to the same file '" + a + "'";
+            return "two outputs to the same file: '" + std::string(named[i].output->option) + " " + a + "' and '" +
+                   named[j].output->option + " " + b + "'";
+        }
     return "";
 }
 
-// Each output whole or not at all; the report (or the CSV) last, so that a
-// failed file leaves standard output untouched.
+// All the outputs or none: each is written to its temporary file, and only
+// when every one is complete are they renamed; the report (or the CSV) on
+// standard output comes last, so that a failed file leaves it untouched.
 int write_outputs(const Request& r, const std::vector<NamedOutput>& named, const design::Design& d,
                   const design::BandInput& band) {
+    std::vector<std::unique_ptr<Output>> outputs;
+    std::vector<Output*> all;
     for (const NamedOutput& n : named) {
-        Output out(n.path);
+        outputs.push_back(std::make_unique<Output>(n.path));
+        Output& out = *outputs.back();
         if (!out.open()) return file_error(out.error());
         out.write(n.output->write(r, d, band));
-        if (!out.finish()) return file_error(out.error());
+        all.push_back(&out);
     }
-    return 0;
+    std::string error;
+    return Output::finish_together(all, error) ? 0 : file_error(error);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 namespace kestrel::cli {
 namespace {
@@ -61,6 +62,24 @@ bool Output::finish() {
     if (failed_) return false;
     if (path_.empty()) return flush();
     if (int error = file_.commit()) return fail(error);
+    return true;
+}
+
+bool Output::finish_together(std::span<Output* const> outputs, std::string& error) {
+    std::vector<Output*> files, standard;
+    std::vector<console::AtomicFile*> atomic;
+    for (Output* o : outputs) {
+        if (o->failed_) return error = o->error_, false;
+        (o->path_.empty() ? standard : files).push_back(o);
+        if (!o->path_.empty()) atomic.push_back(&o->file_);
+    }
+    if (const auto failure = console::commit_together(atomic)) {
+        Output& o = *files[failure->index];
+        o.fail(failure->error);
+        return error = o.error_, false;
+    }
+    for (Output* o : standard)
+        if (!o->finish()) return error = o->error_, false;
     return true;
 }
 
