@@ -13,7 +13,7 @@
 namespace kestrel::band {
 namespace {
 
-constexpr int FREQ_WIDTH = 12, WIDTH = 9;
+constexpr int FREQ_WIDTH = 12, COLUMN_WIDTH = 9;
 constexpr std::size_t PIECE = 1 << 16;  // bytes of text handed on at a time
 
 std::string upper(std::string text) {
@@ -94,14 +94,14 @@ void add(const BandValues& v, Summary& sum) {
 std::string row(const Frequencies& f, const BandValues& v) {
     std::string line;
     column(line, f(v.point.freq_hz), FREQ_WIDTH);
-    column(line, shown(v.s21_db, 2), WIDTH);
-    column(line, shown(v.k, 3), WIDTH);
-    column(line, shown(v.mu_load, 3), WIDTH);
-    column(line, shown(v.delta_mag, 3), WIDTH);
-    column(line, v.stable ? shown(v.mag_db, 2) : shown(v.msg_db, 2), WIDTH);
+    column(line, shown(v.s21_db, 2), COLUMN_WIDTH);
+    column(line, shown(v.k, 3), COLUMN_WIDTH);
+    column(line, shown(v.mu_load, 3), COLUMN_WIDTH);
+    column(line, shown(v.delta_mag, 3), COLUMN_WIDTH);
+    column(line, v.stable ? shown(v.mag_db, 2) : shown(v.msg_db, 2), COLUMN_WIDTH);
     line += starred(v) ? '*' : ' ';
-    column(line, shown(v.gumax_db, 2), WIDTH);
-    column(line, v.noise ? shown(v.noise->nfmin_db, 2) : "-", WIDTH);
+    column(line, shown(v.gumax_db, 2), COLUMN_WIDTH);
+    column(line, v.noise ? shown(v.noise->nfmin_db, 2) : "-", COLUMN_WIDTH);
     return line + "\n";
 }
 
@@ -116,9 +116,9 @@ std::string heading(const BandSource& s, const std::string& file, PointRange ran
     text += "\n";
     std::string labels;
     column(labels, "FREQ " + upper(s.unit), FREQ_WIDTH);
-    for (const char* label : {"S21 DB", "K", "MU", "|DELTA|", "MAG DB"}) column(labels, label, WIDTH);
+    for (const char* label : {"S21 DB", "K", "MU", "|DELTA|", "MAG DB"}) column(labels, label, COLUMN_WIDTH);
     labels += ' ';
-    for (const char* label : {"GUMAX DB", "NFMIN DB"}) column(labels, label, WIDTH);
+    for (const char* label : {"GUMAX DB", "NFMIN DB"}) column(labels, label, COLUMN_WIDTH);
     return text + labels + "\n";
 }
 

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "band/band_output.h"
 #include "band/band_report.h"
 #include "band/band_source.h"
+#include "cli/output.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ int main() {
     auto csv_to = [&](const std::string& path) {
         return [&input, path] {
             const SourceRead r = read_band_source(input);
-            BandOutput out(path);
+            kestrel::cli::Output out(path);
             if (!r.source || !out.open()) return;
             write_band_csv(*r.source, PointRange{0, r.source->points.size()}, [&out](std::string_view text) { out.write(text); });
             out.finish();

@@ -124,13 +124,21 @@ int AtomicFile::write_out() {
     return 0;
 }
 
-int AtomicFile::commit() {
+int AtomicFile::prepare() {
     if (fd_ < 0) return EBADF;
     if (int error = write_out()) return error;
     if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return failed(errno);
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) return failed(errno);
+    prepared_ = true;
+    return 0;
+}
+
+int AtomicFile::commit() {
+    if (!prepared_)
+        if (int error = prepare()) return error;
+    prepared_ = false;
     if (temp_.empty()) return 0;  // written in place
     if (::rename(temp_.c_str(), path_.c_str()) != 0) return failed(errno);
     detail::forget_temporary(ticket_);
@@ -143,11 +151,35 @@ int AtomicFile::commit() {
 void AtomicFile::discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    prepared_ = false;
     if (!temp_.empty()) ::unlink(temp_.c_str());
     detail::forget_temporary(ticket_);
     ticket_ = -1;
     temp_.clear();
     pending_.clear();
+}
+
+std::optional<CommitFailure> commit_together(std::span<AtomicFile* const> files) {
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (int error = files[i]->prepare()) {
+            for (AtomicFile* f : files) f->discard();
+            return CommitFailure{i, error};
+        }
+    // A signal now would leave some files new and some old: it waits for the renames.
+    const detail::EndingSignalsHeld held;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (int error = files[i]->commit()) {
+            for (AtomicFile* f : files.subspan(i + 1)) f->discard();
+            return CommitFailure{i, error};
+        }
+    return std::nullopt;
+}
+
+std::optional<TargetIdentity> target_identity(const std::string& path) {
+    const std::string target = replaced_path(path);
+    if (auto file = file_identity(target)) return TargetIdentity{*file, ""};
+    if (auto folder = file_identity(directory_of(target))) return TargetIdentity{*folder, base_of(target)};
+    return std::nullopt;
 }
 
 }  // namespace console

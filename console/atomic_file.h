@@ -1,10 +1,17 @@
 #pragma once
 // A file written whole or not at all: the bytes go to a temporary file in
 // the target's own folder, which is synced and renamed over the target only
-// once complete. A failure, or SIGINT, SIGTERM or SIGHUP before the rename,
-// leaves no temporary file behind and the old file as it was.
+// once complete. A failure, or a signal that ends the program (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGXFSZ) before the rename, leaves no
+// temporary file behind and the old file as it was. Files committed
+// together are all complete before the first is renamed.
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "console/file_bytes.h"
 
 namespace console {
 
@@ -30,7 +37,11 @@ public:
     int open(const std::string& path, Others others);
     // Buffered; 0, or the errno value of a write that failed.
     int write(std::string_view bytes);
-    // Writes the rest, syncs, closes and renames over the target; 0 or the
+    // Writes the rest, syncs and closes: the file is complete under its
+    // temporary name (still removed by a signal) until the commit; 0 or the
+    // errno value. A failure discards the temporary file.
+    int prepare();
+    // Prepares (where not done yet) and renames over the target; 0 or the
     // errno value. A failure discards the temporary file.
     int commit();
     // Removes the temporary file (the old file stays as it was). Never fails.
@@ -45,7 +56,30 @@ private:
     std::string pending_;
     int ticket_ = -1;   // the temporary file's entry for the signal cleanup
     int fd_ = -1;
+    bool prepared_ = false;  // complete, closed, not yet renamed
 };
+
+// Commits the files together: every one is prepared before the first is
+// renamed, and the renames run with the ending signals held back, so that
+// a failure or a signal leaves the old files (a failed one discards them
+// all). Only a rename that fails, after the files are complete, parts them:
+// the files before it are renamed, the ones after it discarded.
+// The file that failed and its errno value, or none.
+struct CommitFailure {
+    std::size_t index = 0;
+    int error = 0;
+};
+std::optional<CommitFailure> commit_together(std::span<AtomicFile* const> files);
+
+// The file a commit to `path` replaces, whatever the spelling of the path
+// (a link at its end followed): the file's identity where it exists, else
+// its folder's and its name. None where neither exists.
+struct TargetIdentity {
+    FileIdentity file;  // the file, or its folder when `name` is not empty
+    std::string name;
+    friend bool operator==(const TargetIdentity&, const TargetIdentity&) = default;
+};
+std::optional<TargetIdentity> target_identity(const std::string& path);
 
 // Writes all of `bytes` to `fd`, again after an interrupted call; 0, or
 // the errno value (ENOSPC when nothing more is taken).

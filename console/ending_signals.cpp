@@ -8,8 +8,6 @@
 namespace console::detail {
 namespace {
 
-constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-
 extern "C" void on_ending_signal(int number) {
     remove_temporaries();
     restore_terminal_modes();

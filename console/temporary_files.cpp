@@ -23,25 +23,16 @@ struct Entry {
 constexpr int ENTRIES = 16;
 Entry entries[ENTRIES];
 
-// Holds SIGINT, SIGTERM and SIGHUP back for its lifetime; one that comes
-// meanwhile is delivered at its end.
-class EndingSignalsHeld {
-public:
-    EndingSignalsHeld() {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, number);
-        ::pthread_sigmask(SIG_BLOCK, &ending, &old_);
-    }
-    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
-private:
-    sigset_t old_;
-};
-
 }  // namespace
+
+EndingSignalsHeld::EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int number : ENDING_SIGNALS) sigaddset(&ending, number);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &old_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
 
 int create_temporary(std::string& pattern, int& ticket) {
     catch_ending_signals();

@@ -46,6 +46,7 @@ std::vector<DevicePoint> worst_first(const std::vector<DevicePoint>& band);
 
 // The margin a stability figure must keep: at least 1 + margin, or above 1
 // alone when the margin is 0.
+inline constexpr double DEFAULT_MARGIN = 0.05;
 bool meets_margin(double mu, double margin);
 // True when min(mu, mu') meets the margin at every frequency (stops at the
 // first that does not).

@@ -23,7 +23,7 @@ struct DesignOptions {
     NetworkChoice network;
     Series series = Series::E24;
     std::optional<double> q_inductor, q_capacitor;  // none: ideal parts
-    double margin = 0.05;
+    double margin = DEFAULT_MARGIN;
     bool stabilise = true;  // false: --stabilise none
 };
 

@@ -90,15 +90,19 @@ std::vector<std::pair<Steps, std::string>> through(Side a, Side b, float rv, boo
     return out;
 }
 
-std::vector<std::pair<Steps, std::string>> minimum_q_steps(Network network, Side a, Side b) {
-    std::vector<std::pair<Steps, std::string>> out;
-    if (network == Network::tee) {
-        const matching::TeeNetwork t = matching::tee_network(a.r, a.x, b.r, b.x);
-        if (t.stop) return out;
-        for (const auto& s : t.solutions)
-            out.push_back({{{Connection::series, s.XA}, {Connection::shunt, s.XB}, {Connection::series, s.XC}}, sign(s.Q)});
-        return out;
-    }
+using Solved = std::vector<std::pair<Steps, std::string>>;
+
+Solved tee_minimum_q(Side a, Side b) {
+    Solved out;
+    const matching::TeeNetwork t = matching::tee_network(a.r, a.x, b.r, b.x);
+    if (t.stop) return out;
+    for (const auto& s : t.solutions)
+        out.push_back({{{Connection::series, s.XA}, {Connection::shunt, s.XB}, {Connection::series, s.XC}}, sign(s.Q)});
+    return out;
+}
+
+Solved pi_minimum_q(Side a, Side b) {
+    Solved out;
     const bool source_larger = a.parallel_r() >= b.parallel_r();
     if ((source_larger ? b.x : a.x) == 0) {
         // The smaller side is real: its shunt element is not needed, and the
@@ -112,6 +116,52 @@ std::vector<std::pair<Steps, std::string>> minimum_q_steps(Network network, Side
     for (const auto& s : p.solutions)
         out.push_back({{{Connection::shunt, s.Xa}, {Connection::series, s.Xb}, {Connection::shunt, s.Xc}}, sign(s.Q)});
     return out;
+}
+
+// A Q asked for that the network cannot have.
+bool below_lowest_q(const NetworkChoice& choice, Side a, Side b, std::string& error) {
+    if (*choice.q > minimum_q(choice.network, Complex{a.r, a.x}, Complex{b.r, b.x})) return false;
+    error = "Q is not above the lowest Q of that network";
+    return true;
+}
+
+// Each kind's solver, on the two sides; `error` where there is none.
+using Solver = Solved (*)(const NetworkChoice& choice, Side a, Side b, std::string& error);
+
+Solved solve_l(const NetworkChoice&, Side a, Side b, std::string&) { return l_steps(a, b); }
+
+Solved solve_pi(const NetworkChoice& choice, Side a, Side b, std::string& error) {
+    if (!choice.q) return pi_minimum_q(a, b);
+    if (below_lowest_q(choice, a, b, error)) return {};
+    const double qq = *choice.q * *choice.q + 1;
+    return through(a, b, static_cast<float>(std::max(a.parallel_r(), b.parallel_r()) / qq), true);
+}
+
+Solved solve_tee(const NetworkChoice& choice, Side a, Side b, std::string& error) {
+    if (!choice.q) return tee_minimum_q(a, b);
+    if (below_lowest_q(choice, a, b, error)) return {};
+    const double qq = *choice.q * *choice.q + 1;
+    return through(a, b, static_cast<float>(std::min(a.r, b.r) * qq), false);
+}
+
+// The network kinds: the option's word, the report's name, the solver.
+struct NetworkKind {
+    Network network;
+    const char* word;
+    const char* report_name;
+    Solver solve;
+};
+
+constexpr NetworkKind NETWORK_KINDS[] = {
+    {Network::l, "l", "L-SECTIONS", solve_l},
+    {Network::pi, "pi", "PI NETWORKS", solve_pi},
+    {Network::tee, "tee", "TEE NETWORKS", solve_tee},
+};
+
+const NetworkKind& kind_of(Network network) {
+    for (const NetworkKind& k : NETWORK_KINDS)
+        if (k.network == network) return k;
+    return NETWORK_KINDS[0];
 }
 
 Side conjugate(Complex z) { return {static_cast<float>(z.real()), static_cast<float>(-z.imag())}; }
@@ -128,23 +178,8 @@ NetworkSolutions solve(const NetworkChoice& choice, Side a, Side b, Stage stage,
         r.solutions.push_back(solution_of({{Connection::series, {equal.X, false}}}, "SERIES ONLY", stage, omega));
         return r;
     }
-    std::vector<std::pair<Steps, std::string>> steps;
-    if (choice.network == Network::l) {
-        steps = l_steps(a, b);
-    } else if (!choice.q) {
-        steps = minimum_q_steps(choice.network, a, b);
-    } else {
-        const Complex za{a.r, a.x}, zb{b.r, b.x};
-        const double q_min = minimum_q(choice.network, za, zb);
-        if (!(*choice.q > q_min)) {
-            r.error = "Q is not above the lowest Q of that network";
-            return r;
-        }
-        const double qq = *choice.q * *choice.q + 1;
-        const double rv = choice.network == Network::pi ? std::max(a.parallel_r(), b.parallel_r()) / qq
-                                                      : std::min(a.r, b.r) * qq;
-        steps = through(a, b, static_cast<float>(rv), choice.network == Network::pi);
-    }
+    const Solved steps = kind_of(choice.network).solve(choice, a, b, r.error);
+    if (!r.error.empty()) return r;
     for (const auto& [s, label] : steps) r.solutions.push_back(solution_of(s, label, stage, omega));
     if (r.solutions.empty()) r.error = "the matching solver found no network";
     return r;
@@ -158,6 +193,23 @@ double minimum_q(Network network, Complex source, Complex load) {
     if (network == Network::tee) return std::sqrt(std::max(a.r, b.r) / double(std::min(a.r, b.r)) - 1);
     const double hi = std::max(a.parallel_r(), b.parallel_r()), lo = std::min(a.parallel_r(), b.parallel_r());
     return std::sqrt(hi / lo - 1);
+}
+
+std::optional<Network> network_named(std::string_view word) {
+    for (const NetworkKind& k : NETWORK_KINDS)
+        if (word == k.word) return k.network;
+    return std::nullopt;
+}
+
+const char* network_word(Network network) { return kind_of(network).word; }
+
+const char* network_report_name(Network network) { return kind_of(network).report_name; }
+
+std::string network_words(const char* between, const char* last) {
+    std::string text;
+    for (const NetworkKind& k : NETWORK_KINDS)
+        text += (text.empty() ? "" : &k == std::end(NETWORK_KINDS) - 1 ? last : between) + std::string(k.word);
+    return text;
 }
 
 NetworkSolutions input_networks(const NetworkChoice& choice, Complex zs, double omega) {

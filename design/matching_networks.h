@@ -19,6 +19,7 @@
 // element (or no network at all, where the reactances cancel already).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/schematic.h"
@@ -26,6 +27,14 @@
 namespace design {
 
 enum class Network { l, pi, tee };
+
+// The kinds are one table (matching_networks.cpp): each one's word for
+// --network, its name in the report and its solver.
+std::optional<Network> network_named(std::string_view word);
+const char* network_word(Network network);         // "pi"
+const char* network_report_name(Network network);  // "PI NETWORKS"
+// The words in the table's order: ("|", "|") "l|pi|tee", (", ", " or ") "l, pi or tee".
+std::string network_words(const char* between, const char* last);
 
 struct NetworkChoice {
     Network network = Network::l;

@@ -29,8 +29,7 @@ std::string parts_q(const DesignOptions& o) {
 }
 
 std::string network_text(const NetworkChoice& n) {
-    const char* names[] = {"L-SECTIONS", "PI NETWORKS", "TEE NETWORKS"};
-    std::string text = names[static_cast<int>(n.network)];
+    std::string text = network_report_name(n.network);
     if (n.network != Network::l) text += n.q ? " OF Q" + shown(*n.q, 2) : " OF THE LOWEST Q";
     return text;
 }

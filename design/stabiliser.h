@@ -40,7 +40,7 @@ struct PartsChoice {
 struct StabiliserRequest {
     GoalChoice goal;
     PartsChoice parts;
-    double margin = 0.05;
+    double margin = DEFAULT_MARGIN;
     std::size_t at = 0;  // F's index in the band
 };
 

@@ -20,7 +20,7 @@ namespace design {
 struct NeighbourRequest {
     GoalChoice goal;
     PartsChoice parts;
-    double margin = 0.05;
+    double margin = DEFAULT_MARGIN;
     bool require_stable = true;  // false with --stabilise none
     std::size_t at = 0;          // F's index in the band
 };

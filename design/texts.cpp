@@ -38,8 +38,7 @@ std::string options_text(const DesignOptions& o) {
     case Goal::gain: text = "--for gain"; break;
     case Goal::max_nf: text = "--max-nf " + numeric::shortest_text(o.goal.max_nf_db); break;
     }
-    const char* networks[] = {"l", "pi", "tee"};
-    text += std::string(" --network ") + networks[static_cast<int>(o.network.network)];
+    text += std::string(" --network ") + network_word(o.network.network);
     text += q_text("--q", o.network.q);
     std::string series = series_name(o.series);
     if (o.series == Series::exact) series = "exact";

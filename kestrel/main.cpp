@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/run.h"
 #include "console/lifetime.h"
-#include "band/band_main.h"
 #include "kestrel/commands.h"
 
 int main(int argc, char** argv) {
-    // Options reach the band side; without them kestrel is the dialogue.
-    if (argc > 1) return kestrel::band::run_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    // Options go to the command line; without them kestrel is the dialogue.
+    if (argc > 1) return kestrel::cli::run_command_line(std::vector<std::string>(argv + 1, argv + argc));
     return console::run_program("kestrel", [] {
         kestrel::State state;
         kestrel::StartUp(state);

@@ -1,9 +1,24 @@
 #pragma once
 // The temporary files of the output files being written, removed when
-// SIGINT, SIGTERM or SIGHUP ends the program before their commit.
+// a signal ends the program before their commit (ending_signals.h).
+#include <signal.h>
+
 #include <string>
 
 namespace console::detail {
+
+// Holds the ending signals back for its lifetime; one that comes meanwhile
+// is delivered at its end.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
 
 // Creates a temporary file from `pattern` (its name ends in "XXXXXX", which
 // becomes the name made) and puts it on the list, with the ending signals

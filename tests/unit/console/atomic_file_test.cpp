@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "console/file_bytes.h"
@@ -118,6 +119,58 @@ TEST(FileIdentity, TheSameFileUnderEverySpelling) {
     dir.write("d/other.s2p", "data");
     EXPECT_NE(console::file_identity("d/other.s2p"), read);
     EXPECT_EQ(console::file_identity("d/none.s2p"), std::nullopt);
+}
+
+// Files committed together: none is renamed before all are complete, so a
+// failure leaves every old file as it was and no temporary file.
+TEST(AtomicFile, CommittedTogetherAllOrNone) {
+    TempDir dir;
+    dir.write("a.txt", "old a\n");
+    AtomicFile a, b, full;
+    ASSERT_EQ(a.open("a.txt", AtomicFile::Others::refused), 0);
+    ASSERT_EQ(b.open("b.txt", AtomicFile::Others::refused), 0);
+    ASSERT_EQ(full.open("/dev/full", AtomicFile::Others::written_in_place), 0);
+    EXPECT_EQ(a.write("new a\n"), 0);
+    EXPECT_EQ(b.write("new b\n"), 0);
+    EXPECT_EQ(full.write("lost\n"), 0);  // buffered: it fails when written out
+    AtomicFile* failing[] = {&a, &b, &full};
+    const auto failure = console::commit_together(failing);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->index, 2u);
+    EXPECT_EQ(failure->error, ENOSPC);
+    EXPECT_EQ(dir.read("a.txt"), "old a\n");
+    EXPECT_EQ(dir.names(), "a.txt ");
+
+    ASSERT_EQ(a.open("a.txt", AtomicFile::Others::refused), 0);
+    ASSERT_EQ(b.open("b.txt", AtomicFile::Others::refused), 0);
+    EXPECT_EQ(a.write("new a\n"), 0);
+    EXPECT_EQ(b.write("new b\n"), 0);
+    AtomicFile* both[] = {&a, &b};
+    EXPECT_FALSE(console::commit_together(both));
+    EXPECT_EQ(dir.read("a.txt"), "new a\n");
+    EXPECT_EQ(dir.read("b.txt"), "new b\n");
+    EXPECT_EQ(dir.names(), "a.txt b.txt ");
+}
+
+// The file a commit would replace, under every spelling of its name, for a
+// file that exists and for a new name alike.
+TEST(AtomicFile, TargetIdentityUnderEverySpelling) {
+    TempDir dir;
+    dir.make_directory("d");
+    dir.write("d/old.txt", "x");
+    ASSERT_EQ(::symlink("d/old.txt", "link.txt"), 0);
+    ASSERT_EQ(::symlink("d", "folder"), 0);
+    char* here = ::getcwd(nullptr, 0);
+    const std::string absolute = std::string(here) + "/d/";
+    std::free(here);
+    for (const char* name : {"d/old.txt", "./d/old.txt", "d/../d/old.txt", "link.txt", "folder/old.txt"})
+        EXPECT_EQ(console::target_identity(name), console::target_identity(absolute + "old.txt")) << name;
+    for (const char* name : {"d/new.txt", "./d/new.txt", "d//new.txt", "folder/new.txt"})
+        EXPECT_EQ(console::target_identity(name), console::target_identity(absolute + "new.txt")) << name;
+    EXPECT_NE(console::target_identity("d/new.txt"), console::target_identity("d/old.txt"));
+    EXPECT_NE(console::target_identity("d/new.txt"), console::target_identity("new.txt"));
+    EXPECT_EQ(console::target_identity("none/new.txt"), std::nullopt);
+    EXPECT_EQ(dir.names(), "d folder link.txt ");
 }
 
 }  // namespace

@@ -1,19 +1,20 @@
-#include "band/band_output.h"
+#include "cli/output.h"
 
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
-namespace kestrel::band {
+namespace kestrel::cli {
 namespace {
 
 constexpr std::size_t FLUSH_AT = 1 << 16;
 
 }  // namespace
 
-BandOutput::BandOutput(std::string path) : path_(std::move(path)) {}
+Output::Output(std::string path) : path_(std::move(path)) {}
 
-bool BandOutput::fail(int error_number) {
+bool Output::fail(int error_number) {
     if (!failed_) {
         const std::string reason =
             error_number == console::AtomicFile::NOT_REGULAR ? "not a regular file" : std::strerror(error_number);
@@ -23,7 +24,7 @@ bool BandOutput::fail(int error_number) {
     return false;
 }
 
-bool BandOutput::open() {
+bool Output::open() {
     if (path_.empty()) return true;
     // Only a regular file or a new name: a FIFO or a device would block or
     // swallow the output, and there is no old file to keep.
@@ -31,7 +32,7 @@ bool BandOutput::open() {
     return true;
 }
 
-void BandOutput::write(std::string_view text) {
+void Output::write(std::string_view text) {
     if (failed_) return;
     if (!path_.empty()) {
         if (int error = file_.write(text)) fail(error);
@@ -45,23 +46,41 @@ void BandOutput::write(std::string_view text) {
     if (flush()) put(text);
 }
 
-bool BandOutput::flush() {
+bool Output::flush() {
     const bool ok = put(buffer_);
     buffer_.clear();
     return ok;
 }
 
-bool BandOutput::put(std::string_view bytes) {
+bool Output::put(std::string_view bytes) {
     if (failed_) return false;
     if (int error = console::write_all(STDOUT_FILENO, bytes)) return fail(error);
     return true;
 }
 
-bool BandOutput::finish() {
+bool Output::finish() {
     if (failed_) return false;
     if (path_.empty()) return flush();
     if (int error = file_.commit()) return fail(error);
     return true;
 }
 
-}  // namespace kestrel::band
+bool Output::finish_together(std::span<Output* const> outputs, std::string& error) {
+    std::vector<Output*> files, standard;
+    std::vector<console::AtomicFile*> atomic;
+    for (Output* o : outputs) {
+        if (o->failed_) return error = o->error_, false;
+        (o->path_.empty() ? standard : files).push_back(o);
+        if (!o->path_.empty()) atomic.push_back(&o->file_);
+    }
+    if (const auto failure = console::commit_together(atomic)) {
+        Output& o = *files[failure->index];
+        o.fail(failure->error);
+        return error = o.error_, false;
+    }
+    for (Output* o : standard)
+        if (!o->finish()) return error = o->error_, false;
+    return true;
+}
+
+}  // namespace kestrel::cli

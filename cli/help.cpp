@@ -1,22 +1,79 @@
-#include "band/band_main.h"
+#include "cli/help.h"
+
+#include "cli/design_outputs.h"
+#include "design/design.h"
+#include "numeric/shortest_text.h"
 #include "numeric/version.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 const char* const KESTREL_VERSION = "kestrel (HALCYON) " HALCYON_VERSION "\n";
 
-const char* const KESTREL_HELP =
+namespace {
+
+constexpr std::size_t WIDTH = 79, OPTION_COLUMN = 19, USAGE_COLUMN = 15;
+
+// Words after `first` filled into lines of at most WIDTH characters, the
+// lines after the first indented to `indent`.
+std::string filled(std::string first, const std::string& words, std::size_t indent) {
+    std::string text;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(start, end - start);
+        if (first.size() > indent && first.size() + 1 + word.size() > WIDTH) {
+            text += first + "\n";
+            first = std::string(indent, ' ');
+        } else if (first.size() > indent && first.back() != ' ') {
+            first += ' ';
+        }
+        first += word;
+        start = end + 1;
+    }
+    return text + first + "\n";
+}
+
+std::string option_line(const std::string& option, const std::string& what) {
+    std::string first = "  " + option;
+    first += std::string(first.size() < OPTION_COLUMN ? OPTION_COLUMN - first.size() : 1, ' ');
+    return filled(first, what, OPTION_COLUMN);
+}
+
+// "[--netlist OUT.cir] [--s2p OUT.s2p] [--svg OUT.svg] [-o OUT]"
+std::string outputs_usage() {
+    std::string words;
+    for (const DesignOutput& o : design_outputs())
+        words += std::string(words.empty() ? "" : " ") + "[" + o.option + "\x01" + o.sample + "]";
+    std::string text = filled(std::string(USAGE_COLUMN, ' '), words, USAGE_COLUMN);
+    for (char& c : text)
+        if (c == '\x01') c = ' ';
+    return text;
+}
+
+std::string outputs_help() {
+    std::string text;
+    for (const DesignOutput& o : design_outputs())
+        text += o.option == std::string(MAIN_OUTPUT) ? option_line("-o OUT", o.writes)
+                                                     : option_line(std::string(o.option) + " OUT",
+                                                                   std::string("with --design: ") + o.writes);
+    return text;
+}
+
+std::string help_text() {
+    const std::string networks = design::network_words("|", "|");
+    return
     "Usage: kestrel\n"
     "  or:  kestrel --band FILE [--csv] [--from F] [--to F] [-o OUT]\n"
     "  or:  kestrel --chart FILE --at F [--gain DB,...] [--nf DB,...]\n"
     "               [--mark-source Z] [--mark-load Z] [-o OUT.svg]\n"
     "  or:  kestrel --plot FILE [--from F] [--to F] [-o OUT.svg]\n"
     "  or:  kestrel --design FILE --at F [--for noise|gain | --max-nf DB]\n"
-    "               [--network l|pi|tee [--q Q]] [--series E12|E24|E48|E96|exact]\n"
+    "               [--network " + networks + " [--q Q]] [--series E12|E24|E48|E96|exact]\n"
     "               [--q-inductor Q] [--q-capacitor Q] [--margin M]\n"
     "               [--stabilise none] [--from F] [--to F] [--csv]\n"
     "               [--tolerance [N] [--tolerance-pct P] [--seed S]]\n"
-    "               [--netlist OUT.cir] [--s2p OUT.s2p] [--svg OUT.svg] [-o OUT]\n"
+    + outputs_usage() +
     "  or:  kestrel --help | --version\n"
     "Analyse a small-signal RF transistor amplifier from its S-parameters.\n"
     "\n"
@@ -52,22 +109,17 @@ const char* const KESTREL_HELP =
     "                   highest gain at F\n"
     "  --max-nf DB      with --design: the highest gain with a noise figure of at\n"
     "                   most DB at F\n"
-    "  --network l|pi|tee  the matching networks (default l); --q Q for pi or tee\n"
+    "  --network " + networks + "  the matching networks (default l); --q Q for pi or tee\n"
     "                   (default the lowest Q)\n"
     "  --series NAME    standard values: E12, E24 (default), E48, E96 or exact\n"
     "  --q-inductor Q, --q-capacitor Q  parts with loss (default ideal)\n"
     "  --margin M       mu and mu' of the stabilised transistor at least 1 + M\n"
-    "                   (default 0.05); --stabilise none: no stabiliser\n"
+    "                   (default " + numeric::shortest_text(design::DEFAULT_MARGIN) + "); --stabilise none: no stabiliser\n"
     "  --tolerance [N]  with --design: N samples (default 1000) of the parts, each\n"
     "                   within its series' tolerance (E12 10 %, E24 5 %, E48 2 %,\n"
     "                   E96 1 %) or --tolerance-pct P; the spread at F and the\n"
     "                   share stable at every frequency; --seed S (default 1)\n"
-    "  --netlist OUT    with --design: a SPICE netlist of the amplifier\n"
-    "  --s2p OUT        with --design: a Touchstone file of the amplifier\n"
-    "  --svg OUT        with --design: a picture of the amplifier (its schematic,\n"
-    "                   its response across the band, the source plane at F)\n"
-    "  -o OUT           write to OUT (replaced only once complete) instead of\n"
-    "                   standard output\n"
+    + outputs_help() +
     "  --help           display this help and exit\n"
     "  --version        output version information and exit\n"
     "\n"
@@ -79,5 +131,13 @@ const char* const KESTREL_HELP =
     "\n"
     "Exit status: 0 done; 1 a file that cannot be read or written, a frequency\n"
     "outside the file's range, or no design that is stable; 2 a usage error.\n";
+}
 
-}  // namespace kestrel::band
+}  // namespace
+
+const std::string& kestrel_help() {
+    static const std::string text = help_text();
+    return text;
+}
+
+}  // namespace kestrel::cli

@@ -1,6 +1,6 @@
-#include "band/option_words.h"
+#include "cli/option_words.h"
 
-namespace kestrel::band {
+namespace kestrel::cli {
 
 OptionWord split_option(const std::string& arg) {
     OptionWord w{arg, "", false};
@@ -15,7 +15,8 @@ OptionWord split_option(const std::string& arg) {
 std::string take_value(Takes takes, const std::vector<std::string>& args, std::size_t& i, OptionWord& word) {
     if (takes == Takes::nothing && word.has_value) return "option '" + word.name + "' takes no argument";
     if (word.has_value) return "";
-    const bool next_is_value = i + 1 < args.size() && args[i + 1].rfind('-', 0) != 0;
+    // A count, not the FILE that may follow: FILE and the options come in any order.
+    const bool next_is_value = i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] >= '0' && args[i + 1][0] <= '9';
     if (takes == Takes::maybe_next && next_is_value) word.value = args[++i], word.has_value = true;
     if (takes != Takes::value) return "";
     if (i + 1 == args.size()) return "option '" + word.name + "' requires an argument";
@@ -24,4 +25,4 @@ std::string take_value(Takes takes, const std::vector<std::string>& args, std::s
     return "";
 }
 
-}  // namespace kestrel::band
+}  // namespace kestrel::cli

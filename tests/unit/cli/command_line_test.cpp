@@ -1,15 +1,17 @@
 // kestrel's options: frequencies with their units, and the requests and
-// usage errors of the command line.
-#include "band/command_line.h"
+// usage errors of the band modes.
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include "cli/option_values.h"
+
 namespace {
 
-using kestrel::band::Mode;
-using kestrel::band::parse_command_line;
-using kestrel::band::parse_frequency;
-using kestrel::band::parse_impedance;
+using kestrel::cli::Mode;
+using kestrel::cli::parse_command_line;
+using kestrel::cli::parse_frequency;
+using kestrel::cli::parse_impedance;
 
 TEST(BandCommandLine, FrequenciesWithAndWithoutUnits) {
     struct Case {
@@ -65,7 +67,7 @@ TEST(BandCommandLine, Requests) {
     ASSERT_TRUE(chart.request) << chart.usage_error;
     EXPECT_EQ(chart.request->mode, Mode::chart);
     EXPECT_EQ(chart.request->file, "a.s2p");
-    EXPECT_EQ(chart.request->output, "out.svg");
+    EXPECT_EQ(chart.request->file_of("-o"), "out.svg");
     EXPECT_EQ(chart.request->gain_db, (std::vector<double>{10, 12.5}));
     auto band = parse_command_line({"--band", "b", "--csv", "--from", "1", "--to", "2MHz"});
     ASSERT_TRUE(band.request);
@@ -91,12 +93,12 @@ TEST(BandCommandLine, ModeAndFileInAnyOrder) {
     auto chart = parse_command_line({"--at", "1GHz", "--chart", "-o", "c.svg", "g.s2p"});
     ASSERT_TRUE(chart.request) << chart.usage_error;
     EXPECT_EQ(chart.request->file, "g.s2p");
-    EXPECT_EQ(chart.request->output, "c.svg");
+    EXPECT_EQ(chart.request->file_of("-o"), "c.svg");
     // "--" ends the options: a FILE may start with "-".
     auto dashed = parse_command_line({"--plot", "--", "-odd.s2p"});
     ASSERT_TRUE(dashed.request) << dashed.usage_error;
     EXPECT_EQ(dashed.request->file, "-odd.s2p");
-    EXPECT_EQ(dashed.request->output, "");
+    EXPECT_EQ(dashed.request->file_of("-o"), "");
 }
 
 // FILE without a mode names the modes; a mode without FILE, or two FILEs,
@@ -106,8 +108,8 @@ TEST(BandCommandLine, FileAndModeMessages) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"f.s2p"}, "what to do with 'f.s2p'? Give a mode: --band, --chart or --plot"},
-        {{"f.s2p", "--csv"}, "what to do with 'f.s2p'? Give a mode: --band, --chart or --plot"},
+        {{"f.s2p"}, "what to do with 'f.s2p'? Give a mode: --band, --chart, --plot or --design"},
+        {{"f.s2p", "--csv"}, "what to do with 'f.s2p'? Give a mode: --band, --chart, --plot or --design"},
         {{"--band"}, "'--band' needs a FILE"},
         {{"--chart", "--at", "1"}, "'--chart' needs a FILE"},
         {{"--plot", "a", "b"}, "one FILE only, not both 'a' and 'b'"},
