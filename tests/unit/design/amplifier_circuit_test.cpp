@@ -2,7 +2,8 @@
 // example files, read as --design reads them, with ideal and lossy parts,
 // each network kind and goal) the nodal analysis of the circuit and the
 // cascade of the schematic, the fast path, give one amplifier at every
-// frequency of the band: S-parameters and noise to 1e-12.
+// frequency of the band: S-parameters and noise to 1e-12, and the
+// design's figures at F.
 #include "design/amplifier_circuit.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "band/band_source.h"
 #include "band/design_source.h"
 #include "circuit/two_port.h"
+#include "design/circuit_response.h"
 #include "design/design.h"
 
 namespace {
@@ -74,6 +76,19 @@ TEST(AmplifierCircuit, NodalAnalysisAgreesWithTheCascade) {
             EXPECT_NEAR(a.rn, b.rn, 1e-12 * b.rn);
         }
         EXPECT_GT(noisy, 0);
+        // The design's figures through either path.
+        const design::PointResponse& cascade = outcome.design->response[outcome.design->at];
+        const auto nodal = design::respond(amplifier, cascade.freq_hz);
+        ASSERT_TRUE(nodal);
+        EXPECT_LT(largest_difference(nodal->s, cascade.s), 1e-12);
+        EXPECT_NEAR(nodal->mu, cascade.mu, 1e-12);
+        EXPECT_NEAR(nodal->mu_prime, cascade.mu_prime, 1e-12);
+        EXPECT_NEAR(nodal->k, cascade.k, 1e-11);
+        EXPECT_EQ(nodal->stable, cascade.stable);
+        ASSERT_EQ(nodal->nf_db.has_value(), cascade.nf_db.has_value());
+        if (cascade.nf_db) {
+            EXPECT_NEAR(*nodal->nf_db, *cascade.nf_db, 1e-11);
+        }
     }
 }
 
