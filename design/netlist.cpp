@@ -14,6 +14,8 @@ namespace design {
 namespace {
 
 // "L1 in n1 3.9n"; an n-port as "X1 n1 n2 0 NAME", its ports' nodes then its common terminal.
+// The amplifier's circuit keeps a part's loss as a resistor of its own, so
+// a part's line is its value alone.
 std::string netlist_line(const circuit::Circuit& c, const circuit::Part& p, const std::string& device) {
     std::string line = p.name;
     for (const circuit::Node n : p.nodes) line += " " + c.nodes[n];
