@@ -1,9 +1,11 @@
-// The finished amplifier as a SPICE netlist: comment lines, one line per
-// part (a part of finite Q as the ideal part and its series resistor), the
-// transistor as X1 between its two nodes and ground, ports `in` and `out`.
+// The finished amplifier as a SPICE netlist: comment lines, then one line
+// per part of its circuit (amplifier_circuit.h) in signal order, each
+// between its nodes: a part of finite Q as the ideal part and its series
+// resistor, the transistor X1 between its two nodes and its common
+// terminal, ports `in` and `out`.
 #include <cctype>
-#include <vector>
 
+#include "design/amplifier_circuit.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
 #include "draw/fitted_text.h"
@@ -11,49 +13,13 @@
 namespace design {
 namespace {
 
-struct Nodes {
-    int next = 1;
-    std::string fresh() { return "n" + std::to_string(next++); }
-};
-
-// One part between nodes a and b, with its loss resistor in series.
-void part_line(std::vector<std::string>& lines, const Part& p, const std::string& a, const std::string& b,
-               Nodes& nodes) {
-    if (p.esr == 0) {
-        lines.push_back(p.ref + " " + a + " " + b + " " + spice_value(p));
-        return;
-    }
-    const std::string mid = nodes.fresh();
-    lines.push_back(p.ref + " " + a + " " + mid + " " + spice_value(p));
-    lines.push_back(p.esr_ref() + " " + mid + " " + b + " " + spice_number(p.esr));
-}
-
-// The element from node `at`; returns the node after it.
-std::string element_lines(std::vector<std::string>& lines, const Element& e, const std::string& at, Nodes& nodes) {
-    const std::string after = e.connection == Connection::series ? nodes.fresh() : at;
-    const std::string far = e.connection == Connection::series ? after : "0";
-    if (e.count == 1) {
-        part_line(lines, e.parts[0], at, far, nodes);
-    } else if (e.branch == Branch::in_parallel) {
-        part_line(lines, e.parts[0], at, far, nodes);
-        part_line(lines, e.parts[1], at, far, nodes);
-    } else {
-        const std::string mid = nodes.fresh();
-        part_line(lines, e.parts[0], at, mid, nodes);
-        part_line(lines, e.parts[1], mid, far, nodes);
-    }
-    return after;
-}
-
-// The node fields are the second and third words of every line.
-void rename_node(std::vector<std::string>& lines, const std::string& from, const std::string& to) {
-    for (std::string& line : lines) {
-        const std::size_t a = line.find(' ') + 1, b = line.find(' ', a) + 1, c = line.find(' ', b);
-        std::string second = line.substr(a, b - 1 - a), third = line.substr(b, c - b);
-        if (second == from) second = to;
-        if (third == from) third = to;
-        line = line.substr(0, a) + second + " " + third + line.substr(c);
-    }
+// "L1 in n1 3.9n"; an n-port as "X1 n1 n2 0 NAME", its ports' nodes then its common terminal.
+// The amplifier's circuit keeps a part's loss as a resistor of its own, so
+// a part's line is its value alone.
+std::string netlist_line(const circuit::Circuit& c, const circuit::Part& p, const std::string& device) {
+    std::string line = p.name;
+    for (const circuit::Node n : p.nodes) line += " " + c.nodes[n];
+    return line + " " + (p.kind == circuit::Kind::nport ? device : spice_number(p.value));
 }
 
 }  // namespace
@@ -72,20 +38,9 @@ std::string design_netlist(const Design& design, const BandInput& band) {
     text += "* ports: in (port 1) and out (port 2), 50 ohms each; ground 0\n";
     text += "* X1 " + name + ": the transistor of the Touchstone file " + printable(band.file) +
             " (port 1, port 2, common ground)\n";
-    std::vector<std::string> lines;
-    Nodes nodes;
-    std::string at = "in";
-    const Schematic& s = design.schematic;
-    for (std::size_t i = 0; i <= s.elements.size(); ++i) {
-        if (i == s.device_at()) {
-            const std::string after = nodes.fresh();
-            lines.push_back("X1 " + at + " " + after + " 0 " + name);
-            at = after;
-        }
-        if (i < s.elements.size()) at = element_lines(lines, s.elements[i], at, nodes);
-    }
-    rename_node(lines, at, "out");
-    for (const std::string& line : lines) text += line + "\n";
+    // The text needs the circuit's nodes and values, not the transistor's data.
+    const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr);
+    for (const circuit::Part& p : a.circuit.parts) text += netlist_line(a.circuit, p, name) + "\n";
     return text + ".end\n";
 }
 

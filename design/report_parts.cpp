@@ -1,7 +1,9 @@
-// The report's parts list, in signal order, and the matching solutions
-// that were weighed against each other.
+// The report's parts list, in signal order (the parts of the amplifier's
+// circuit), and the matching solutions that were weighed against each
+// other.
 #include <cstdio>
 
+#include "design/amplifier_circuit.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
 #include "design/report_sections.h"
@@ -74,17 +76,16 @@ std::string parts_section(const Design& d, const BandInput& band) {
     column(text, "STANDARD", 12);
     column(text, "ERROR %", 9);
     text += "\n";
-    const Schematic& s = d.schematic;
-    for (std::size_t i = 0; i <= s.elements.size(); ++i) {
+    // The circuit's parts in signal order; a loss resistor is listed under its part.
+    const AmplifierCircuit a = amplifier_circuit(d.schematic, nullptr);
+    for (const CircuitRole& r : a.roles) {
         // The file without its folders: the FILE line has the whole path,
         // and the table keeps its columns.
-        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + printable(draw::file_name(band.file)) + "\n";
-        if (i == s.elements.size()) break;
-        const Element& e = s.elements[i];
-        for (int k = 0; k < e.count; ++k) {
-            const Part& p = e.parts[static_cast<std::size_t>(k)];
-            text += part_line(p, place(e), p.kind == Kind::L ? d.options.q_inductor : d.options.q_capacitor);
-        }
+        if (r.role == Role::device) text += "  X1    THE TRANSISTOR: " + printable(draw::file_name(band.file)) + "\n";
+        if (r.role != Role::part) continue;
+        const Element& e = d.schematic.elements[r.element];
+        const Part& p = e.parts[r.index];
+        text += part_line(p, place(e), p.kind == Kind::L ? d.options.q_inductor : d.options.q_capacitor);
     }
     return text + "\n";
 }

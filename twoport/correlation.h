@@ -48,6 +48,13 @@ inline Mat2 ca_from_cy(const Mat2& cy, const Mat2& abcd) {
   return t * cy * conj_transpose(t);
 }
 
+// CY from CA of the same two-port with chain matrix abcd (needs B != 0): the
+// inverse of ca_from_cy, T^-1 CA T^-H with T^-1 = [[-D / B, 1], [1 / B, 0]].
+inline Mat2 cy_from_ca(const Mat2& ca, const Mat2& abcd) {
+  const Mat2 t{-abcd.m22 / abcd.m12, 1.0, 1.0 / abcd.m12, 0.0};
+  return t * ca * conj_transpose(t);
+}
+
 // CA from CZ of the same two-port with chain matrix abcd: T CZ T^H, T = [[1, -A], [0, -C]].
 inline Mat2 ca_from_cz(const Mat2& cz, const Mat2& abcd) {
   const Mat2 t{1.0, -abcd.m11, 0.0, -abcd.m21};

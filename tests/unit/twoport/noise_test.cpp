@@ -91,6 +91,15 @@ TEST(Noise, PassiveNetworksThroughEitherForm) {
   }
 }
 
+TEST(Noise, AdmittanceFormOfAPassiveNetworkIsTheRealPartOfY) {
+  // Twiss: CY = Re Y at T0, whichever form passive_ca went through.
+  for (const Tee& tee : {Tee{10.0, 100.0, 30.0}, Tee{200.0, 5.0, 0.5}, Tee{1.0, 1000.0, 1.0}}) {
+    const Mat2 z = tee.z(), abcd = z_to_abcd(z), y = inverse(z);
+    const Mat2 want{y.m11.real(), y.m12.real(), y.m21.real(), y.m22.real()};
+    EXPECT_LT(distance(cy_from_ca(passive_ca(abcd), abcd), want), 1e-12 * std::abs(want.m11));
+  }
+}
+
 TEST(Noise, ReactiveNetworksAddNoNoise) {
   const Complex j(0.0, 1.0);
   const Mat2 lc = Mat2{1.0, 40.0 * j, 0.0, 1.0} * Mat2{1.0, 0.0, 0.013 * j, 1.0};

@@ -1,0 +1,89 @@
+#include "design/amplifier_circuit.h"
+
+#include <string>
+
+namespace design {
+namespace {
+
+circuit::Kind circuit_kind(Kind kind) {
+    return kind == Kind::R ? circuit::Kind::R : kind == Kind::L ? circuit::Kind::L : circuit::Kind::C;
+}
+
+// The circuit as it is built up: nodes n1, n2, ... in the order they are met.
+struct Builder {
+    AmplifierCircuit out;
+    int next = 1;
+
+    circuit::Node fresh() { return circuit::node(out.circuit, "n" + std::to_string(next++)); }
+
+    void add(circuit::Part part, CircuitRole role) {
+        out.circuit.parts.push_back(std::move(part));
+        out.roles.push_back(role);
+    }
+
+    // One part between nodes a and b, with its loss resistor in series.
+    void part(const Part& p, circuit::Node a, circuit::Node b, std::size_t element, std::size_t index) {
+        circuit::Part c;
+        c.kind = circuit_kind(p.kind);
+        c.name = p.ref;
+        c.value = p.value;
+        if (p.esr == 0) {
+            c.nodes = {a, b};
+            return add(std::move(c), {Role::part, element, index});
+        }
+        const circuit::Node mid = fresh();
+        c.nodes = {a, mid};
+        add(std::move(c), {Role::part, element, index});
+        add(circuit::resistor(p.esr_ref(), mid, b, p.esr), {Role::loss, element, index});
+    }
+
+    // The element from node `at`; returns the node after it.
+    circuit::Node element(const Element& e, circuit::Node at, std::size_t i) {
+        const bool series = e.connection == Connection::series;
+        const circuit::Node after = series ? fresh() : at;
+        const circuit::Node far = series ? after : circuit::GROUND;
+        if (e.count == 1) {
+            part(e.parts[0], at, far, i, 0);
+        } else if (e.branch == Branch::in_parallel) {
+            part(e.parts[0], at, far, i, 0);
+            part(e.parts[1], at, far, i, 1);
+        } else {
+            const circuit::Node mid = fresh();
+            part(e.parts[0], at, mid, i, 0);
+            part(e.parts[1], mid, far, i, 1);
+        }
+        return after;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band) {
+    auto table = std::make_shared<circuit::NPortTable>();
+    table->ports = 2;
+    table->samples.reserve(band.freq_hz.size());
+    for (std::size_t i = 0; i < band.freq_hz.size(); ++i)
+        table->samples.push_back(circuit::two_port_sample(band.freq_hz[i], band.s[i], band.noise[i]));
+    return table;
+}
+
+AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device) {
+    Builder b;
+    const circuit::Node in = circuit::node(b.out.circuit, "in");
+    circuit::Node at = in;
+    const std::vector<Element>& elements = schematic.elements;
+    for (std::size_t i = 0; i <= elements.size(); ++i) {
+        if (i == schematic.device_at()) {
+            const circuit::Node after = b.fresh();
+            b.add(circuit::three_terminal("X1", at, after, circuit::GROUND, device), {Role::device, i, 0});
+            at = after;
+        }
+        if (i < elements.size()) at = b.element(elements[i], at, i);
+    }
+    // The last node is the output port's.
+    b.out.circuit.nodes[at] = "out";
+    b.out.circuit.ports = {{in, 50.0}, {at, 50.0}};
+    return b.out;
+}
+
+}  // namespace design

@@ -1,0 +1,40 @@
+#pragma once
+// The finished amplifier as a circuit of nodes (circuit/circuit.h): the
+// input port's node "in", the output port's "out", ground "0", and between
+// them the schematic's parts and the transistor X1 (port 1, port 2, its
+// common terminal on ground), a part of finite Q as its ideal part and its
+// loss resistor in series through a node of their own. Nodes n1, n2, ...
+// are numbered as the parts are met in signal order. The netlist and the
+// report's parts list are written from it; a circuit that is no cascade
+// (a part from the common terminal, a bias feed) is analysed by nodal
+// analysis, and the schematic's cascade stays the fast path for a design
+// that is one (the two agree: tests/unit/design).
+#include <memory>
+#include <vector>
+
+#include "circuit/circuit.h"
+#include "design/band_input.h"
+#include "design/schematic.h"
+
+namespace design {
+
+// What a part of the circuit is in the design.
+enum class Role { part, loss, device };
+
+struct CircuitRole {
+    Role role = Role::part;
+    std::size_t element = 0, index = 0;  // the schematic's element and its part (part and loss)
+};
+
+struct AmplifierCircuit {
+    circuit::Circuit circuit;
+    std::vector<CircuitRole> roles;  // one per part of the circuit, in its order
+};
+
+// The transistor's data at every frequency of the band, for the nodal
+// analysis (noise where the band has noise parameters).
+std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band);
+
+AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device);
+
+}  // namespace design
