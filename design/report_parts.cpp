@@ -2,6 +2,7 @@
 // that were weighed against each other.
 #include <cstdio>
 
+#include "console/visible_text.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
 #include "design/report_sections.h"
@@ -78,7 +79,7 @@ std::string parts_section(const Design& d, const BandInput& band) {
     for (std::size_t i = 0; i <= s.elements.size(); ++i) {
         // The file without its folders: the FILE line has the whole path,
         // and the table keeps its columns.
-        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + printable(draw::file_name(band.file)) + "\n";
+        if (i == s.device_at()) text += "  X1    THE TRANSISTOR: " + console::visible_text(draw::file_name(band.file)) + "\n";
         if (i == s.elements.size()) break;
         const Element& e = s.elements[i];
         for (int k = 0; k < e.count; ++k) {
