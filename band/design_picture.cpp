@@ -29,12 +29,11 @@ const char* goal_text(const design::Goal goal) {
 
 // The command that made the design, in one line of the picture: a path too
 // long for it shows its folders as "…/", and what still does not fit is cut.
+// The file's name as the title gives it, escaped for XML alone.
 std::string command_line(const design::Design& d, const design::BandInput& band, double room) {
-    std::string text = design::command_text(d, band);
-    const std::string shown = design::printable(band.file);
-    const double others = draw::text_width(text, 11) - draw::text_width(shown, 11);
-    text.replace(text.find(shown), shown.size(), draw::fitted_path(shown, 11, std::max(room - others, room / 4)));
-    return draw::fitted_text(text, 11, room);
+    const double others = draw::text_width(design::command_text(d, band, band.file), 11) - draw::text_width(band.file, 11);
+    const std::string path = draw::fitted_path(band.file, 11, std::max(room - others, room / 4));
+    return draw::fitted_text(design::command_text(d, band, path), 11, room);
 }
 
 // What was designed, its figures at F, and the command that made it.

@@ -141,6 +141,8 @@ DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& opti
     const auto at = std::find(input.freq_hz.begin(), input.freq_hz.end(), options.at_hz);
     if (at == input.freq_hz.end()) return failure("F is not a frequency of the band");
     d.at = static_cast<std::size_t>(at - input.freq_hz.begin());
+    // Parts of no reactance match nothing: their values would be infinite.
+    if (!(options.at_hz > 0)) return failure("'--at' 0 Hz: no network of inductors and capacitors matches at 0 Hz", true);
     d.device = device_at_f(input, d.at);
     if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
     const std::vector<DevicePoint> band = prepare_band(input);

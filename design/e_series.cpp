@@ -1,5 +1,6 @@
 #include "design/e_series.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,22 @@ constexpr int E96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 13
                        681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
 int size_of(Series series) { return static_cast<int>(series_table(series).size()); }
+
+// The decades whose every value is a finite, normal double (1.0e-307 up to
+// 9.76e307): the walks through the series stay between them.
+constexpr int LOWEST_DECADE = -307, HIGHEST_DECADE = 307;
+
+StandardValue lowest(Series series) { return {series, 0, LOWEST_DECADE}; }
+StandardValue highest(Series series) { return {series, size_of(series) - 1, HIGHEST_DECADE}; }
+
+// The decade a walk up to x starts from: a decade below x's, within the
+// range (x not above 0, not a number or below the range: the lowest; x
+// infinite: the highest).
+int start_decade(double x) {
+    if (!(x > 0)) return LOWEST_DECADE;
+    const double decade = std::floor(std::log10(x)) - 1;
+    return static_cast<int>(std::clamp(decade, double{LOWEST_DECADE}, double{HIGHEST_DECADE}));
+}
 
 // The distance of two positive values on a logarithmic scale.
 double log_distance(double a, double b) { return std::fabs(std::log(a / b)); }
@@ -68,11 +85,13 @@ double StandardValue::value() const {
 }
 
 StandardValue below(const StandardValue& v) {
+    if (v == lowest(v.series)) return v;
     if (v.index > 0) return {v.series, v.index - 1, v.decade};
     return {v.series, size_of(v.series) - 1, v.decade - 1};
 }
 
 StandardValue above(const StandardValue& v) {
+    if (v == highest(v.series)) return v;
     if (v.index + 1 < size_of(v.series)) return {v.series, v.index + 1, v.decade};
     return {v.series, 0, v.decade + 1};
 }
@@ -80,17 +99,21 @@ StandardValue above(const StandardValue& v) {
 StandardValue nearest_standard(Series series, double x) {
     // Start a decade below x's and walk up past it: the nearest value is
     // the last one below x or the first one above.
-    StandardValue v{series, 0, static_cast<int>(std::floor(std::log10(x))) - 1};
-    while (above(v).value() <= x) v = above(v);
+    StandardValue v{series, 0, start_decade(x)};
+    while (v != highest(series) && above(v).value() <= x) v = above(v);
     const StandardValue up = above(v);
     return log_distance(up.value(), x) < log_distance(v.value(), x) ? up : v;
 }
 
 std::vector<StandardValue> standard_values_between(Series series, double lo, double hi) {
     std::vector<StandardValue> values;
-    StandardValue v{series, 0, static_cast<int>(std::floor(std::log10(lo))) - 1};
-    while (v.value() < lo) v = above(v);
-    for (; v.value() <= hi; v = above(v)) values.push_back(v);
+    if (!(lo <= hi)) return values;
+    StandardValue v{series, 0, start_decade(lo)};
+    while (v != highest(series) && v.value() < lo) v = above(v);
+    for (; v.value() >= lo && v.value() <= hi; v = above(v)) {
+        values.push_back(v);
+        if (v == highest(series)) break;
+    }
     return values;
 }
 

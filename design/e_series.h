@@ -32,14 +32,20 @@ struct StandardValue {
     friend bool operator==(const StandardValue&, const StandardValue&) = default;
 };
 
+// The values run from the series' first value times 1e-307 up to its last
+// times 1e307, where doubles hold them all.
+//
 // The standard value nearest to x > 0 on a logarithmic scale (the value
 // whose ratio to x is closest to 1); a tie goes to the lower value. Not for
-// `exact`.
+// `exact`. Outside the range (x infinite, 0, not a number, too small), the
+// end nearest to it; not a number: the lowest.
 StandardValue nearest_standard(Series series, double x);
-// The next value of the series below and above, across decades.
+// The next value of the series below and above, across decades; the ends
+// of the range are their own neighbours.
 StandardValue below(const StandardValue& v);
 StandardValue above(const StandardValue& v);
-// Every value of the series from lo up to hi (0 < lo <= hi).
+// Every value of the series from lo up to hi, within the range (none
+// unless lo <= hi).
 std::vector<StandardValue> standard_values_between(Series series, double lo, double hi);
 
 }  // namespace design

@@ -3,8 +3,13 @@
 // between its nodes: a part of finite Q as the ideal part and its series
 // resistor, the transistor X1 between its two nodes and its common
 // terminal, ports `in` and `out`.
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
+#include "console/visible_text.h"
 #include "design/amplifier_circuit.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
@@ -22,21 +27,48 @@ std::string netlist_line(const circuit::Circuit& c, const circuit::Part& p, cons
     return line + " " + (p.kind == circuit::Kind::nport ? device : spice_number(p.value));
 }
 
+// The mark of a name written out byte by byte; no plain name begins with it.
+constexpr std::string_view ENCODED = "ts_";
+
+bool same_letters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A file's own name serves where it is a SPICE word that no simulator
+// takes as ground (0, gnd in any case) and that cannot be an encoded one.
+bool plain_name(const std::string& stem) {
+    if (stem.empty() || stem == "0" || same_letters(stem, "gnd")) return false;
+    if (same_letters(std::string_view(stem).substr(0, ENCODED.size()), ENCODED)) return false;
+    return std::all_of(stem.begin(), stem.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
+}
+
 }  // namespace
 
 std::string device_name(const std::string& file) {
-    std::string name = draw::file_name(file);
-    if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
-    return name.empty() ? "DEVICE" : name;
+    std::string stem = draw::file_name(file);
+    if (const auto dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem.resize(dot);
+    if (plain_name(stem)) return stem;
+    std::string name(ENCODED);
+    for (const char c : stem) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') {
+            name += c;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "_%02x", static_cast<unsigned char>(c));
+            name += hex;
+        }
+    }
+    return name;
 }
 
 std::string design_netlist(const Design& design, const BandInput& band) {
     const std::string name = device_name(band.file);
     std::string text = "* " + command_text(design, band) + "\n";
     text += "* ports: in (port 1) and out (port 2), 50 ohms each; ground 0\n";
-    text += "* X1 " + name + ": the transistor of the Touchstone file " + printable(band.file) +
+    text += "* X1 " + name + ": the transistor of the Touchstone file " + console::visible_text(band.file) +
             " (port 1, port 2, common ground)\n";
     // The text needs the circuit's nodes and values, not the transistor's data.
     const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr);

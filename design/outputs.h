@@ -26,7 +26,11 @@ std::string tolerance_csv(const ToleranceRun& run);
 
 std::string design_netlist(const Design& design, const BandInput& band);
 // The transistor's name in the netlist (and the picture): the file's name
-// without folders and extension, as a SPICE name.
+// without folders and extension where it is a plain SPICE word (letters,
+// digits, '_', '-'), else "ts_" and its bytes with every other one as
+// _hh ("a=b" gives "ts_a_3db", "gnd" gives "ts_gnd"): never a simulator's
+// ground (0, gnd), and two names of files differ unless the files' names
+// differ only in folders, extension or letter case.
 std::string device_name(const std::string& file);
 
 // Version 1, "# HZ S MA R 50", with a noise block when the file has noise
@@ -43,10 +47,12 @@ TouchstoneText design_touchstone(const Design& design, const BandInput& band);
 
 // The options as a command line would give them: "--for noise --series E24 ...".
 std::string options_text(const DesignOptions& options);
-// The whole command: "kestrel --design FILE --at 915MHZ --for noise ...".
+// The whole command: "kestrel --design FILE --at 915MHZ --for noise ...",
+// the file's name as console::visible_text shows it (valid UTF-8, nothing
+// that acts on a terminal or ends a comment line).
 std::string command_text(const Design& design, const BandInput& band);
-// A name with every control byte replaced by '?', for a text line.
-std::string printable(const std::string& name);
+// The same with the file's name as given (a picture fits and escapes its own).
+std::string command_text(const Design& design, const BandInput& band, const std::string& file);
 // A frequency in the file's unit as the report writes it: "915 MHZ".
 std::string frequency_text(const BandInput& band, double hz);
 

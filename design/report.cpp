@@ -4,6 +4,7 @@
 // amplifier at F, a row per frequency, and a summary.
 #include <cmath>
 
+#include "console/visible_text.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
 #include "design/report_sections.h"
@@ -37,7 +38,7 @@ std::string network_text(const NetworkChoice& n) {
 std::string heading(const Design& d, const BandInput& band) {
     const DesignOptions& o = d.options;
     const std::string u = " " + report::unit(band);
-    std::string text = "KESTREL DESIGN REPORT\nFILE: " + printable(band.file) + "\n";
+    std::string text = "KESTREL DESIGN REPORT\nFILE: " + console::visible_text(band.file) + "\n";
     text += "AT " + report::frequency(band, band.freq_hz[d.at]) + u + (band.at_interpolated ? " (INTERPOLATED)" : "") +
             "   GOAL: " + goal_text(o.goal) + "\n";
     text += "SERIES: " + series_name(o.series) + "   " + network_text(o.network) + "   " + parts_q(o) + "\n";

@@ -3,6 +3,7 @@
 // other.
 #include <cstdio>
 
+#include "console/visible_text.h"
 #include "design/amplifier_circuit.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
@@ -81,7 +82,7 @@ std::string parts_section(const Design& d, const BandInput& band) {
     for (const CircuitRole& r : a.roles) {
         // The file without its folders: the FILE line has the whole path,
         // and the table keeps its columns.
-        if (r.role == Role::device) text += "  X1    THE TRANSISTOR: " + printable(draw::file_name(band.file)) + "\n";
+        if (r.role == Role::device) text += "  X1    THE TRANSISTOR: " + console::visible_text(draw::file_name(band.file)) + "\n";
         if (r.role != Role::part) continue;
         const Element& e = d.schematic.elements[r.element];
         const Part& p = e.parts[r.index];

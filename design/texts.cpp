@@ -1,6 +1,7 @@
 // The small texts every output of a design shares.
 #include <cmath>
 
+#include "console/visible_text.h"
 #include "design/outputs.h"
 #include "design/report_text.h"
 #include "numeric/shortest_text.h"
@@ -14,21 +15,18 @@ std::string q_text(const char* option, const std::optional<double>& q) {
 
 }  // namespace
 
-std::string printable(const std::string& name) {
-    std::string out = name;
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return out;
-}
-
 std::string frequency_text(const BandInput& band, double hz) {
     return report::frequency(band, hz) + " " + report::unit(band);
 }
 
 std::string command_text(const Design& design, const BandInput& band) {
+    return command_text(design, band, console::visible_text(band.file));
+}
+
+std::string command_text(const Design& design, const BandInput& band, const std::string& file) {
     std::string at = frequency_text(band, band.freq_hz[design.at]);
     at.erase(at.find(' '), 1);
-    return "kestrel --design " + printable(band.file) + " --at " + at + " " + options_text(design.options);
+    return "kestrel --design " + file + " --at " + at + " " + options_text(design.options);
 }
 
 std::string options_text(const DesignOptions& o) {

@@ -10,11 +10,15 @@ struct Axis {
     double from = 0, to = 1;    // their pixels
     bool logarithmic = false;
     double pixel(double value) const;
+    // At most a picture's worth of ticks; none where lo and hi are too
+    // close for their own precision (or not numbers, or lo not above 0 on
+    // a logarithmic axis).
     std::vector<double> ticks() const;
 };
 
 // An axis over [lo, hi] widened to whole ticks (linear), with some room
-// when all values are equal.
+// when all values are equal (or within a billionth of their size, which
+// no tick text could tell apart).
 Axis value_axis(double lo, double hi, double from_px, double to_px);
 
 }  // namespace draw

@@ -50,6 +50,7 @@ void touchstone(std::string_view bytes);
 void kestrel_session(std::string_view bytes);
 void matching_session(std::string_view bytes);
 void band(std::string_view bytes);
+void design(std::string_view bytes);
 
 }  // namespace fuzz
 

@@ -2,6 +2,7 @@
 # (fuzz/common/); the test suite replays the same checks on their seeds.
 set(HALCYON_FUZZ_TARGETS
   band
+  design
   device_file
   field_reader
   kestrel_session

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -124,6 +125,36 @@ TEST(ESeries, ValuesBetween) {
     EXPECT_NEAR(values[12].value(), 10, 1e-15);
     EXPECT_NEAR(values.back().value(), 100, 1e-13);
     EXPECT_EQ(design::standard_values_between(Series::E24, 1.05, 1.08).size(), 0u);
+}
+
+// Values a design meets at 0 Hz or from a broken file (an infinite
+// reactance's part, a zero or not-a-number value): every walk ends, at
+// the ends of the range where doubles hold the series.
+TEST(ESeries, ValuesOutsideTheRangeOfDoubles) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const struct {
+        double x, expected;
+    } nearest[] = {
+        {inf, 9.1e307}, {std::numeric_limits<double>::max(), 9.1e307}, {9.1e307, 9.1e307}, {0, 1e-307},
+        {-1, 1e-307},   {1e-320, 1e-307},  {nan, 1e-307},                {1.1e-307, 1.1e-307},
+    };
+    for (const auto& c : nearest) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(design::nearest_standard(Series::E24, c.x).value(), c.expected);
+    }
+    const design::StandardValue low{Series::E24, 0, -307}, high{Series::E24, 23, 307};
+    EXPECT_EQ(design::below(low), low);
+    EXPECT_EQ(design::above(high), high);
+    const struct {
+        double lo, hi;
+        std::size_t count;
+    } between[] = {
+        {inf, inf, 0}, {nan, 1, 0}, {1, nan, 0}, {2, 1, 0}, {0, 1e-306, 25}, {-inf, 1.05e-307, 1}, {1e306, inf, 48},
+    };
+    for (const auto& c : between) {
+        SCOPED_TRACE(std::to_string(c.lo) + " to " + std::to_string(c.hi));
+        EXPECT_EQ(design::standard_values_between(Series::E24, c.lo, c.hi).size(), c.count);
+    }
 }
 
 }  // namespace
