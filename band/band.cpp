@@ -24,11 +24,11 @@ std::optional<double> db_of(double ratio) {
 void stability(const twoport::Mat2& s, BandValues& v) {
     v.delta_mag = std::abs(twoport::delta(s));
     v.k = finite(twoport::rollett_k(s));
-    v.mu_load = finite(twoport::mu(s));
-    v.mu_source = finite(twoport::mu_prime(s));
+    v.mu = finite(twoport::mu(s));
+    v.mu_prime = finite(twoport::mu_prime(s));
     // Without mu (a unilateral device with S22 (1 - |S11|^2) = 0) the two
     // reflections alone decide.
-    v.stable = v.mu_load ? *v.mu_load > 1 : (std::norm(s.m11) < 1 && std::norm(s.m22) < 1);
+    v.stable = v.mu ? *v.mu > 1 : (std::norm(s.m11) < 1 && std::norm(s.m22) < 1);
 }
 
 void gains(const twoport::Mat2& s, BandValues& v) {

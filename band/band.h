@@ -16,8 +16,8 @@ struct BandValues {
     std::optional<double> s21_db;     // |S21|^2 in dB
     double delta_mag = 0;             // |S11 S22 - S12 S21|
     std::optional<double> k;          // Rollett K; none when S12 S21 = 0
-    std::optional<double> mu_load;    // Edwards-Sinsky mu
-    std::optional<double> mu_source;  // mu' (ports exchanged)
+    std::optional<double> mu;         // Edwards-Sinsky mu
+    std::optional<double> mu_prime;   // mu' (ports exchanged)
     bool stable = false;              // unconditionally stable
     std::optional<double> mag_db;     // maximum available gain, when stable
     std::optional<double> msg_db;     // maximum stable gain, when S12 != 0

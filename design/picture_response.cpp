@@ -22,8 +22,8 @@
 namespace design::picture {
 namespace {
 
-using draw::palette::MU_LOAD;
-using draw::palette::MU_SOURCE;
+using draw::palette::MU;
+using draw::palette::MU_PRIME;
 using draw::palette::NOISE;
 
 // Return losses past this are drawn below the panel's floor: the gain keeps
@@ -62,8 +62,8 @@ std::vector<Panel> panels_of(const Design& d) {
                        {{"nf_db", "NF", NOISE, "", [](const PointResponse& r) { return r.nf_db ? finite(*r.nf_db) : std::nullopt; }}},
                        {}, {}});
     out.push_back({"response-mu", "\u03bc, \u03bc\u2032",
-                   {{"mu", "\u03bc (load)", MU_LOAD, "", [](const PointResponse& r) { return finite(r.mu); }},
-                    {"mu_source", "\u03bc\u2032 (source)", MU_SOURCE, "5 3", [](const PointResponse& r) { return finite(r.mu_prime); }}},
+                   {{"mu", "\u03bc (load)", MU, "", [](const PointResponse& r) { return finite(r.mu); }},
+                    {"mu_source", "\u03bc\u2032 (source)", MU_PRIME, "5 3", [](const PointResponse& r) { return finite(r.mu_prime); }}},
                    {}, {}});
     return out;
 }
