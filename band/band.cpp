@@ -59,6 +59,14 @@ double degrees(const Complex& z) {
     return d <= -180 ? d + 360 : d;
 }
 
+twoport::NoiseParams noise_params(const NoiseParameters& n) {
+    return {twoport::power_ratio(n.nfmin_db), std::polar(n.gopt_mag, n.gopt_deg * PI_DOUBLE / 180), n.rn_ohm};
+}
+
+NoiseParameters noise_parameters(const twoport::NoiseParams& n) {
+    return {twoport::power_db(n.fmin), std::abs(n.gamma_opt), degrees(n.gamma_opt), n.rn};
+}
+
 BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParameters>& noise) {
     BandValues v;
     v.point = point;

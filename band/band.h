@@ -8,6 +8,7 @@
 
 #include "band/band_source.h"
 #include "twoport/mat2.h"
+#include "twoport/noise.h"
 
 namespace kestrel::band {
 
@@ -28,6 +29,10 @@ struct BandValues {
 
 // The point's S-parameters as the two-port engine holds them.
 twoport::Mat2 s_matrix(const BandPoint& point);
+// The noise parameters as the two-port engine holds them (F linear, Γopt
+// complex), and back (NFmin in dB, the angle in (-180, 180]).
+twoport::NoiseParams noise_params(const NoiseParameters& n);
+NoiseParameters noise_parameters(const twoport::NoiseParams& n);
 
 BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParameters>& noise);
 

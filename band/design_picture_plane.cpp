@@ -32,9 +32,7 @@ constexpr double SAME_POINT = 0.005;
 ChartAnalysis analysis_of(const design::picture::SourcePlane& p, double hz) {
     const BandPoint point{hz, p.s.m11, p.s.m21, p.s.m12, p.s.m22};
     std::optional<NoiseParameters> noise;
-    if (p.noise)
-        noise = NoiseParameters{twoport::power_db(p.noise->fmin), std::abs(p.noise->gamma_opt), degrees(p.noise->gamma_opt),
-                                p.noise->rn};
+    if (p.noise) noise = noise_parameters(*p.noise);
     return analyse_chart_at(point, noise, {}, {});
 }
 

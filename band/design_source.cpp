@@ -1,26 +1,14 @@
 #include "band/design_source.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "band/band.h"
-#include "numeric/constants.h"
 
 namespace kestrel::band {
 namespace {
 
-twoport::Mat2 s_of(const BandPoint& p) { return {p.s11, p.s12, p.s21, p.s22}; }
-
-std::optional<twoport::NoiseParams> noise_of(const std::optional<NoiseParameters>& n) {
-    if (!n) return std::nullopt;
-    return twoport::NoiseParams{std::pow(10.0, n->nfmin_db / 10), std::polar(n->gopt_mag, n->gopt_deg * numeric::PI_DOUBLE / 180),
-                                n->rn_ohm};
-}
-
 void add(design::BandInput& band, const BandPoint& p, const std::optional<NoiseParameters>& noise) {
     band.freq_hz.push_back(p.freq_hz);
-    band.s.push_back(s_of(p));
-    band.noise.push_back(noise_of(noise));
+    band.s.push_back(s_matrix(p));
+    band.noise.push_back(noise ? std::optional(noise_params(*noise)) : std::nullopt);
 }
 
 }  // namespace
