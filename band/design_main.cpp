@@ -18,7 +18,7 @@ namespace {
 // section, or the run's CSV instead of the rows.
 std::string main_output(const DesignRequest& r, const design::Design& d, const design::BandInput& band) {
     if (!r.tolerance) return r.csv ? design::design_csv(d) : design::design_report(d, band);
-    const design::ToleranceRun run = design::tolerance_run(d.schematic, design::prepare_band(band), d.at, *r.tolerance);
+    const design::ToleranceRun run = design::tolerance_run(d.schematic, design::prepare_band(band), d.f_index, *r.tolerance);
     return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
 }
 
@@ -64,7 +64,6 @@ int run_design(const std::vector<std::string>& args) {
         if (auto error = outside(r.file, s, f)) return file_error(*error);
     if (from > to) return usage_error("'--from' is above '--to'");
     if (at < from || at > to) return usage_error("'--at' lies outside '--from' to '--to'");
-    r.options.at_hz = at;
     const design::BandInput band = design_band(s, r.file, points_between(s, from, to), at);
     const design::DesignOutcome outcome = design::design_amplifier(band, r.options);
     if (!outcome.design) return outcome.usage ? usage_error(outcome.error) : file_error(r.file + ": " + outcome.error);

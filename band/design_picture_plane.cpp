@@ -149,7 +149,7 @@ PlaneMark built_mark(const design::picture::SourcePlane& p) {
 
 std::string design_source_plane(const design::Design& d, const design::BandInput& band, const design::picture::Box& box) {
     const design::picture::SourcePlane p = design::picture::source_plane(d, band);
-    const ChartAnalysis a = analysis_of(p, band.freq_hz[d.at]);
+    const ChartAnalysis a = analysis_of(p, band.freq_hz[d.f_index]);
     const std::vector<LegendLine> lines = legend_lines(p, a);
     const auto pieces = legend_pieces(lines, box.right - box.left);
     // The chart as large as the box leaves room for, with its grid's numbers round it.

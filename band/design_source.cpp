@@ -21,19 +21,18 @@ design::BandInput design_band(const BandSource& source, const std::string& file,
     band.has_noise_rows = !source.noise.empty();
     NoiseCursor noise(source.noise);
     bool at_added = false;
+    auto add_f = [&] {
+        band.f_index = band.freq_hz.size();
+        add(band, *point_at(source.points, at_hz), kestrel::band::noise_at(source.noise, at_hz));
+        at_added = band.at_interpolated = true;
+    };
     for (std::size_t i = range.first; i < range.last; ++i) {
-        const BandPoint& p = source.points[i];
-        if (!at_added && at_hz < p.freq_hz) {
-            add(band, *point_at(source.points, at_hz), kestrel::band::noise_at(source.noise, at_hz));
-            at_added = band.at_interpolated = true;
-        }
-        at_added = at_added || at_hz == p.freq_hz;
+        const BandPoint p = source.points[i];
+        if (!at_added && at_hz < p.freq_hz) add_f();
+        if (!at_added && at_hz == p.freq_hz) band.f_index = band.freq_hz.size(), at_added = true;
         add(band, p, noise.at(p.freq_hz));
     }
-    if (!at_added) {
-        add(band, *point_at(source.points, at_hz), kestrel::band::noise_at(source.noise, at_hz));
-        band.at_interpolated = true;
-    }
+    if (!at_added) add_f();
     return band;
 }
 

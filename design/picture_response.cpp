@@ -159,7 +159,7 @@ std::string clip_paths(const std::vector<Panel>& panels) {
 
 // The design frequency: a line through every panel and its value above them.
 std::string f_marker(const Design& d, const draw::Axis& x, const draw::DisplayUnit& unit, double top, double bottom) {
-    const double f = d.response[d.at].freq_hz, px = x.pixel(f / unit.hz);
+    const double f = d.response[d.f_index].freq_hz, px = x.pixel(f / unit.hz);
     std::string out = draw::line(px, top, px, bottom).attr("class", "design-frequency").number("data-freq-hz", f)
                           .attr("stroke", draw::palette::FRAME).attr("stroke-width", "1.2").attr("stroke-dasharray", "6 3").line();
     const std::string label = "F = " + draw::frequency_text(f);
@@ -201,7 +201,7 @@ std::string legend(const std::vector<Panel>& panels, const Design& d, const draw
         for (const Trace& t : p.traces) item(swatch(t.colour, t.dashes), t.label);
     item(swatch(draw::palette::REFERENCE, "2 3"), "\u03bc = 1");
     if (const auto& s = d.summary.gain_1db)
-        item(patch(draw::palette::BANDWIDTH), "1 dB gain bandwidth: " + span_text(*s, draw::display_unit(d.response[d.at].freq_hz)));
+        item(patch(draw::palette::BANDWIDTH), "1 dB gain bandwidth: " + span_text(*s, draw::display_unit(d.response[d.f_index].freq_hz)));
     if (!d.summary.unstable.empty()) item(patch(draw::palette::UNSTABLE), "not stable: \u03bc or \u03bc\u2032 \u2264 1");
     return out + draw::group_end();
 }

@@ -26,7 +26,7 @@ std::string frequency_text(const BandInput& band, double hz) {
 }
 
 std::string command_text(const Design& design, const BandInput& band) {
-    std::string at = frequency_text(band, band.freq_hz[design.at]);
+    std::string at = frequency_text(band, band.freq_hz[design.f_index]);
     at.erase(at.find(' '), 1);
     return "kestrel --design " + printable(band.file) + " --at " + at + " " + options_text(design.options);
 }
