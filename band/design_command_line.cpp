@@ -57,7 +57,7 @@ std::string bad(const std::string& name, const std::string& value) {
     return "invalid argument '" + value + "' for '" + name + "'";
 }
 
-// A number above 0 (a Q), or at least 0 (a margin, a limit in dB may be any).
+// A number above 0: a quality factor (the margin and the NF limit are read in apply).
 std::string positive(std::optional<double>& target, const std::string& name, const std::string& value) {
     const auto x = number(value);
     if (!x || !(*x > 0)) return bad(name, value);
