@@ -19,13 +19,13 @@ RUN_DIR = build/run
 
 .PHONY: all configure run test tools check check-sanitize bench fuzz clean
 
+all: configure
+	$(CMAKE) --build build -j $(JOBS)
+
 # The programs alone: the tests are built in build-check/.
 configure:
 	$(CMAKE) -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_TESTS=OFF \
 		-DHALCYON_WERROR=OFF -DCMAKE_UNITY_BUILD=OFF
-
-all: configure
-	$(CMAKE) --build build -j $(JOBS)
 
 # kestrel alone, the program it starts. Copies only what is not there yet,
 # so a device file saved over an example in an earlier run stays.
