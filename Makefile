@@ -1,10 +1,13 @@
 # The two commands a new user needs:
-#   make run    builds everything and starts kestrel in build/run/, a
-#               scratch folder holding copies of examples/ (the printer
-#               file LPT1 and saved device files land there too)
+#   make run    builds kestrel and starts it in build/run/, a scratch
+#               folder holding copies of examples/ (the printer file LPT1
+#               and saved device files land there too)
 #   make test   builds and runs every test, once plainly and once under
 #               AddressSanitizer and UndefinedBehaviorSanitizer, with
 #               warnings as errors
+# Each kind of build has a folder of its own, so that one never inherits
+# another's settings: build/ the programs (make, make run), build-check/
+# the tests (make check), build-sanitize/, build-bench/, build-fuzz/.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 # Ninja where the machine has it: it keeps every core busy across targets,
@@ -14,15 +17,20 @@ NINJA := $(shell command -v ninja 2>/dev/null)
 generator = $(if $(NINJA),$(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja))
 RUN_DIR = build/run
 
-.PHONY: all run test tools check check-sanitize bench fuzz clean
+.PHONY: all configure run test tools check check-sanitize bench fuzz clean
 
-all:
-	$(CMAKE) -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+all: configure
 	$(CMAKE) --build build -j $(JOBS)
 
-# Copies only what is not there yet, so a device file saved over an example
-# in an earlier run stays.
-run: all
+# The programs alone: the tests are built in build-check/.
+configure:
+	$(CMAKE) -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_TESTS=OFF \
+		-DHALCYON_WERROR=OFF -DCMAKE_UNITY_BUILD=OFF
+
+# kestrel alone, the program it starts. Copies only what is not there yet,
+# so a device file saved over an example in an earlier run stays.
+run: configure
+	$(CMAKE) --build build -j $(JOBS) --target kestrel
 	mkdir -p $(RUN_DIR)
 	for f in examples/*; do [ -e $(RUN_DIR)/$${f##*/} ] || cp $$f $(RUN_DIR)/; done
 	cd $(RUN_DIR) && ../bin/kestrel
@@ -45,10 +53,10 @@ tools:
 # program's or library's files compiled as one) takes much of the rest off;
 # the few files whose file-local names meet another's are built alone.
 check:
-	$(CMAKE) -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
+	$(CMAKE) -S . -B build-check $(call generator,build-check) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYON_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
 		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-	$(CMAKE) --build build -j $(JOBS)
-	cd build && ctest --output-on-failure -j $(JOBS)
+	$(CMAKE) --build build-check -j $(JOBS)
+	cd build-check && ctest --output-on-failure -j $(JOBS)
 
 # -O1, as the sanitizers advise: the design's searches run several times
 # faster than at -O0. GCC's maybe-uninitialized warning misfires on the
@@ -72,4 +80,4 @@ fuzz:
 	./fuzz/run_all.sh $(or $(SECONDS),60)
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz
+	rm -rf build build-check build-sanitize build-bench build-fuzz

@@ -24,11 +24,11 @@ std::optional<double> db_of(double ratio) {
 void stability(const twoport::Mat2& s, BandValues& v) {
     v.delta_mag = std::abs(twoport::delta(s));
     v.k = finite(twoport::rollett_k(s));
-    v.mu_load = finite(twoport::mu(s));
-    v.mu_source = finite(twoport::mu_prime(s));
+    v.mu = finite(twoport::mu(s));
+    v.mu_prime = finite(twoport::mu_prime(s));
     // Without mu (a unilateral device with S22 (1 - |S11|^2) = 0) the two
     // reflections alone decide.
-    v.stable = v.mu_load ? *v.mu_load > 1 : (std::norm(s.m11) < 1 && std::norm(s.m22) < 1);
+    v.stable = v.mu ? *v.mu > 1 : (std::norm(s.m11) < 1 && std::norm(s.m22) < 1);
 }
 
 void gains(const twoport::Mat2& s, BandValues& v) {
@@ -57,6 +57,14 @@ std::optional<double> finite(double value) {
 double degrees(const Complex& z) {
     const double d = std::arg(z) * 180 / PI_DOUBLE;
     return d <= -180 ? d + 360 : d;
+}
+
+twoport::NoiseParams noise_params(const NoiseParameters& n) {
+    return {twoport::power_ratio(n.nfmin_db), std::polar(n.gopt_mag, n.gopt_deg * PI_DOUBLE / 180), n.rn_ohm};
+}
+
+NoiseParameters noise_parameters(const twoport::NoiseParams& n) {
+    return {twoport::power_db(n.fmin), std::abs(n.gamma_opt), degrees(n.gamma_opt), n.rn};
 }
 
 BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParameters>& noise) {

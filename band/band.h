@@ -8,6 +8,7 @@
 
 #include "band/band_source.h"
 #include "twoport/mat2.h"
+#include "twoport/noise.h"
 
 namespace kestrel::band {
 
@@ -16,8 +17,8 @@ struct BandValues {
     std::optional<double> s21_db;     // |S21|^2 in dB
     double delta_mag = 0;             // |S11 S22 - S12 S21|
     std::optional<double> k;          // Rollett K; none when S12 S21 = 0
-    std::optional<double> mu_load;    // Edwards-Sinsky mu
-    std::optional<double> mu_source;  // mu' (ports exchanged)
+    std::optional<double> mu;         // Edwards-Sinsky mu
+    std::optional<double> mu_prime;   // mu' (ports exchanged)
     bool stable = false;              // unconditionally stable
     std::optional<double> mag_db;     // maximum available gain, when stable
     std::optional<double> msg_db;     // maximum stable gain, when S12 != 0
@@ -28,6 +29,10 @@ struct BandValues {
 
 // The point's S-parameters as the two-port engine holds them.
 twoport::Mat2 s_matrix(const BandPoint& point);
+// The noise parameters as the two-port engine holds them (F linear, Γopt
+// complex), and back (NFmin in dB, the angle in (-180, 180]).
+twoport::NoiseParams noise_params(const NoiseParameters& n);
+NoiseParameters noise_parameters(const twoport::NoiseParams& n);
 
 BandValues analyse_point(const BandPoint& point, const std::optional<NoiseParameters>& noise);
 

@@ -42,8 +42,8 @@ void csv_line(std::string& line, const BandValues& v, const Written& written) {
     for (std::size_t e = 0; e < 4; ++e) polar_fields(line, *s[e], written ? &(*written)[e] : nullptr);
     field(line, v.delta_mag);
     field(line, v.k);
-    field(line, v.mu_load);
-    field(line, v.mu_source);
+    field(line, v.mu);
+    field(line, v.mu_prime);
     line += v.stable ? ",1" : ",0";
     field(line, v.mag_db);
     field(line, v.msg_db);

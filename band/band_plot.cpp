@@ -13,7 +13,7 @@ namespace {
 
 using namespace draw::palette;
 
-enum class Quantity { s21_db, mag_db, msg_db, gumax_db, nfmin_db, mu_load, mu_source };
+enum class Quantity { s21_db, mag_db, msg_db, gumax_db, nfmin_db, mu, mu_prime };
 
 struct SeriesKind {
     Quantity quantity;
@@ -26,8 +26,8 @@ const SeriesKind SERIES[] = {
     {Quantity::msg_db, {"msg_db", "MSG (not stable)", GAIN, "6 4", PanelKind::gain}},
     {Quantity::gumax_db, {"gumax_db", "GUmax", GUMAX, "", PanelKind::gain}},
     {Quantity::nfmin_db, {"nfmin_db", "NFmin", NOISE, "", PanelKind::noise}},
-    {Quantity::mu_load, {"mu_load", "\u03bc (load)", MU_LOAD, "", PanelKind::mu}},
-    {Quantity::mu_source, {"mu_source", "\u03bc\u2032 (source)", MU_SOURCE, "3 3", PanelKind::mu}},
+    {Quantity::mu, {"mu_load", "\u03bc (load)", MU, "", PanelKind::mu}},
+    {Quantity::mu_prime, {"mu_source", "\u03bc\u2032 (source)", MU_PRIME, "3 3", PanelKind::mu}},
 };
 
 std::optional<double> pick(const BandValues& v, Quantity q) {
@@ -37,8 +37,8 @@ std::optional<double> pick(const BandValues& v, Quantity q) {
         case Quantity::msg_db: return v.stable ? std::nullopt : v.msg_db;
         case Quantity::gumax_db: return v.gumax_db;
         case Quantity::nfmin_db: return v.noise ? std::optional<double>(v.noise->nfmin_db) : std::nullopt;
-        case Quantity::mu_load: return v.mu_load;
-        case Quantity::mu_source: return v.mu_source;
+        case Quantity::mu: return v.mu;
+        case Quantity::mu_prime: return v.mu_prime;
     }
     return std::nullopt;
 }

@@ -87,7 +87,7 @@ void add(const BandValues& v, Summary& sum) {
         sum.in_run = true;
         sum.run.to = f;
     }
-    if (v.mu_load && (!sum.lowest_mu || *v.mu_load < *sum.lowest_mu)) sum.lowest_mu = v.mu_load, sum.lowest_mu_at = f;
+    if (v.mu && (!sum.lowest_mu || *v.mu < *sum.lowest_mu)) sum.lowest_mu = v.mu, sum.lowest_mu_at = f;
     if (v.mag_db && (!sum.highest_mag || *v.mag_db > *sum.highest_mag)) sum.highest_mag = v.mag_db, sum.highest_mag_at = f;
 }
 
@@ -96,7 +96,7 @@ std::string row(const Frequencies& f, const BandValues& v) {
     column(line, f(v.point.freq_hz), FREQ_WIDTH);
     column(line, shown(v.s21_db, 2), COLUMN_WIDTH);
     column(line, shown(v.k, 3), COLUMN_WIDTH);
-    column(line, shown(v.mu_load, 3), COLUMN_WIDTH);
+    column(line, shown(v.mu, 3), COLUMN_WIDTH);
     column(line, shown(v.delta_mag, 3), COLUMN_WIDTH);
     column(line, v.stable ? shown(v.mag_db, 2) : shown(v.msg_db, 2), COLUMN_WIDTH);
     line += starred(v) ? '*' : ' ';

@@ -38,7 +38,7 @@ std::string command_line(const design::Design& d, const design::BandInput& band,
 
 // What was designed, its figures at F, and the command that made it.
 std::string heading(const design::Design& d, const design::BandInput& band, double width) {
-    const double f = band.freq_hz[d.at];
+    const double f = band.freq_hz[d.f_index];
     const std::string what = ": amplifier at " + draw::frequency_text(f) + " " + goal_text(d.options.goal.goal);
     const double room = width - 2 * MARGIN;
     // A long path gives way to the file's own name; the transistor's
@@ -48,12 +48,12 @@ std::string heading(const design::Design& d, const design::BandInput& band, doub
     if (BOLD * draw::text_width(title, 17) > room)
         title = draw::fitted_text(draw::file_name(band.file), 17, room - BOLD * draw::text_width(what, 17), BOLD) + what;
     std::string out = draw::text_at(MARGIN, 30).attr("font-size", "17").attr("font-weight", "bold").text(title);
-    const design::PointResponse& r = d.response[d.at];
+    const design::PointResponse& r = d.response[d.f_index];
     std::string figures = "At F";
     // Between the band's neighbours of F, when --from or --to leave it both.
-    if (band.at_interpolated && d.at > 0 && d.at + 1 < band.freq_hz.size())
-        figures += " (interpolated between " + draw::frequency_text(band.freq_hz[d.at - 1]) + " and " +
-                   draw::frequency_text(band.freq_hz[d.at + 1]) + ")";
+    if (band.at_interpolated && d.f_index > 0 && d.f_index + 1 < band.freq_hz.size())
+        figures += " (interpolated between " + draw::frequency_text(band.freq_hz[d.f_index - 1]) + " and " +
+                   draw::frequency_text(band.freq_hz[d.f_index + 1]) + ")";
     else if (band.at_interpolated)
         figures += " (interpolated)";
     figures += ": GT " + draw::fixed(twoport::magnitude_db(r.s.m21), 2) + " dB";

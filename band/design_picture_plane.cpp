@@ -32,9 +32,7 @@ constexpr double SAME_POINT = 0.005;
 ChartAnalysis analysis_of(const design::picture::SourcePlane& p, double hz) {
     const BandPoint point{hz, p.s.m11, p.s.m21, p.s.m12, p.s.m22};
     std::optional<NoiseParameters> noise;
-    if (p.noise)
-        noise = NoiseParameters{twoport::power_db(p.noise->fmin), std::abs(p.noise->gamma_opt), degrees(p.noise->gamma_opt),
-                                p.noise->rn};
+    if (p.noise) noise = noise_parameters(*p.noise);
     return analyse_chart_at(point, noise, {}, {});
 }
 
@@ -151,7 +149,7 @@ PlaneMark built_mark(const design::picture::SourcePlane& p) {
 
 std::string design_source_plane(const design::Design& d, const design::BandInput& band, const design::picture::Box& box) {
     const design::picture::SourcePlane p = design::picture::source_plane(d, band);
-    const ChartAnalysis a = analysis_of(p, band.freq_hz[d.at]);
+    const ChartAnalysis a = analysis_of(p, band.freq_hz[d.f_index]);
     const std::vector<LegendLine> lines = legend_lines(p, a);
     const auto pieces = legend_pieces(lines, box.right - box.left);
     // The chart as large as the box leaves room for, with its grid's numbers round it.

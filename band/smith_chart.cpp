@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/constants.h"
 #include "twoport/conjugate_match.h"
 #include "twoport/decibel.h"
 #include "twoport/gain_circles.h"
@@ -36,10 +35,6 @@ void gain_levels(const twoport::Mat2& s, const std::vector<double>& dbs, ChartAn
         a.source.gain.push_back({db, reachable ? drawn(twoport::ga_circle(s, gain)) : std::nullopt});
         a.load.gain.push_back({db, reachable ? drawn(twoport::gp_circle(s, gain)) : std::nullopt});
     }
-}
-
-twoport::NoiseParams noise_params(const NoiseParameters& n) {
-    return {twoport::power_ratio(n.nfmin_db), std::polar(n.gopt_mag, n.gopt_deg * numeric::PI_DOUBLE / 180), n.rn_ohm};
 }
 
 std::vector<Level> noise_levels(const NoiseParameters& n, const std::vector<double>& wanted) {

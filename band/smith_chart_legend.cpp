@@ -163,7 +163,7 @@ std::vector<FigureLine> figure_lines(const ChartAnalysis& a, const ChartRequest&
     // The noise rows said apart only where they lie elsewhere than the S-parameters' points.
     if (a.noise_between && a.noise_between != a.between) lines.push_back({"Noise parameters " + between_text(*a.noise_between)});
     std::string k = "K = " + (v.k ? fixed(*v.k, 4) : std::string("none (S12 S21 = 0)")) +
-                    "    \u03bc = " + (v.mu_load ? fixed(*v.mu_load, 4) : std::string("none")) +
+                    "    \u03bc = " + (v.mu ? fixed(*v.mu, 4) : std::string("none")) +
                     "    |\u0394| = " + fixed(v.delta_mag, 4);
     if (v.stable && v.mag_db) k += "    MAG = " + fixed(*v.mag_db, 2) + " dB (unconditionally stable)";
     else if (v.msg_db) k += "    MSG = " + fixed(*v.msg_db, 2) + " dB (not unconditionally stable)";

@@ -35,11 +35,11 @@ double best_of_five(F&& run) {
 int main() {
     const std::string file = HALCYON_SOURCE_DIR "/examples/BFU520_05V0_010mA_NF_SP.s2p";
     design::DesignOptions options;
-    options.at_hz = 915e6;
+    const double at_hz = 915e6;
     auto design_it = [&](design::BandInput& band) {
         const auto read = kestrel::band::read_band_source(file);
         const auto& s = *read.source;
-        band = kestrel::band::design_band(s, file, {0, s.points.size()}, options.at_hz);
+        band = kestrel::band::design_band(s, file, {0, s.points.size()}, at_hz);
         return design::design_amplifier(band, options);
     };
     design::BandInput band;
@@ -49,12 +49,12 @@ int main() {
     const auto points = design::prepare_band(band);
     design::ToleranceChoice choice;  // 1000 samples, seed 1, 5 %
     int stable = 0;
-    const double run = best_of_five([&] { stable = design::tolerance_run(d.schematic, points, d.at, choice).stable; });
+    const double run = best_of_five([&] { stable = design::tolerance_run(d.schematic, points, d.f_index, choice).stable; });
     std::size_t bytes = 0;
     const double whole = best_of_five([&] {
         design::BandInput b;
         const auto o = design_it(b);
-        const auto r = design::tolerance_run(o.design->schematic, design::prepare_band(b), o.design->at, choice);
+        const auto r = design::tolerance_run(o.design->schematic, design::prepare_band(b), o.design->f_index, choice);
         bytes = (design::design_report(*o.design, b) + design::tolerance_report(r, *o.design, b)).size();
     });
     std::printf("band:                        %zu frequencies, %zu parts\n", points.size(),

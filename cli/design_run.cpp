@@ -95,8 +95,7 @@ int run_design(const Request& request) {
         if (auto error = outside(request.file, s, f)) return file_error(*error);
     if (from > to) return usage_error("'--from' is above '--to'");
     if (at < from || at > to) return usage_error("'--at' lies outside '--from' to '--to'");
-    design::DesignOptions options = request.design;
-    options.at_hz = at;
+    const design::DesignOptions& options = request.design;
     const design::BandInput band = band::design_band(s, request.file, band::points_between(s, from, to), at);
     const design::DesignOutcome outcome = design::design_amplifier(band, options);
     if (!outcome.design)

@@ -14,16 +14,14 @@ function(halcyon_layer target folder)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
 endfunction()
 
-# Warnings for every target; errors too with HALCYON_WERROR, except in the
-# targets listed in HALCYON_LENIENT, whose folders are still being reworked
-# (a plain variable, so that shortening the list takes effect in every build
-# folder at its next configure).
+# Warnings for every target, errors too with HALCYON_WERROR. With
+# -Wmissing-declarations a function outside an anonymous namespace is
+# declared in a header.
 set(HALCYON_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wmissing-declarations)
-set(HALCYON_LENIENT)
 
 function(halcyon_warnings target)
   target_compile_options(${target} PRIVATE ${HALCYON_WARNINGS})
-  if(HALCYON_WERROR AND NOT target IN_LIST HALCYON_LENIENT)
+  if(HALCYON_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()

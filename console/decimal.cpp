@@ -1,5 +1,6 @@
 #include "console/detail/decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -48,16 +49,17 @@ void normalise(Decimal& d) {
 
 // Keeps the first `keep` digits (keep >= 0), rounding half away from zero.
 Decimal keep_digits(Decimal d, int keep) {
-    int n = static_cast<int>(d.digits.size());
-    if (keep >= n) return d;
-    bool up = d.digits[keep] >= '5';
-    d.exp10 += n - keep;
-    d.digits.erase(keep);
+    const std::size_t n = d.digits.size(), k = static_cast<std::size_t>(keep);
+    if (k >= n) return d;
+    bool up = d.digits[k] >= '5';
+    d.exp10 += static_cast<int>(n - k);
+    d.digits.erase(k);
     if (up) {
-        int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-        if (i >= 0)
-            ++d.digits[i];
+        // The carry runs through the nines; past the first digit it adds one.
+        std::size_t i = k;
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+        if (i > 0)
+            ++d.digits[i - 1];
         else
             d.digits.insert(d.digits.begin(), '1');
     }
@@ -119,18 +121,17 @@ Decimal round_places(Decimal d, int places) {
 
 void split_fixed(const Decimal& d, int places, std::string& integer, std::string& fraction) {
     integer.clear();
-    fraction.assign(places > 0 ? places : 0, '0');
+    fraction.assign(static_cast<std::size_t>(std::max(places, 0)), '0');
     if (d.is_zero()) return;
-    int n = static_cast<int>(d.digits.size());
-    for (int i = 0; i < n; ++i) {
-        int power = d.leading_power() - i;
+    for (std::size_t i = 0; i < d.digits.size(); ++i) {
+        const int power = d.leading_power() - static_cast<int>(i);
         if (power >= 0) {
             integer += d.digits[i];
         } else if (-power <= places) {
-            fraction[-power - 1] = d.digits[i];
+            fraction[static_cast<std::size_t>(-power - 1)] = d.digits[i];
         }
     }
-    if (!integer.empty() && d.exp10 > 0) integer.append(d.exp10, '0');
+    if (!integer.empty() && d.exp10 > 0) integer.append(static_cast<std::size_t>(d.exp10), '0');
 }
 
 }  // namespace console::detail

@@ -17,10 +17,11 @@ std::string number_text(float value) {
     int e = d.exp10;
     if (d.is_zero()) return " 0";
     if (std::abs(e) <= 7 && n + e <= 7) {
-        if (e >= 0) return sign + D + std::string(e, '0');
-        if (n + e > 0) return sign + D.substr(0, n + e) + "." + D.substr(n + e);
+        if (e >= 0) return sign + D + std::string(static_cast<std::size_t>(e), '0');
+        const auto point = static_cast<std::size_t>(std::abs(n + e));  // digits before the point, or zeros after it
+        if (n + e > 0) return sign + D.substr(0, point) + "." + D.substr(point);
         // Below 1: no zero before the point.
-        return sign + "." + std::string(-(n + e), '0') + D;
+        return sign + "." + std::string(point, '0') + D;
     }
     int power = d.leading_power();
     std::string text = sign + D.substr(0, 1);

@@ -25,7 +25,7 @@ void zone(detail::Sink& out) {
         out.line_end();
         return;
     }
-    out.put_chars(std::string(next - out.col, ' '));
+    out.put_chars(std::string(static_cast<std::size_t>(next - out.col), ' '));
 }
 
 void separate(detail::Sink& out, Sep sep) {
@@ -52,7 +52,7 @@ void put_tab(Target target, int column) {
     detail::Sink& out = detail::sink_for(target);
     int goal = ((column - 1) % detail::LINE_WIDTH + detail::LINE_WIDTH) % detail::LINE_WIDTH + 1;
     if (out.col > goal) out.line_end();
-    if (out.col < goal) out.put_chars(std::string(goal - out.col, ' '));
+    if (out.col < goal) out.put_chars(std::string(static_cast<std::size_t>(goal - out.col), ' '));
 }
 
 void put_picture(Target target, std::string_view picture, std::initializer_list<Item> items, Sep sep) {

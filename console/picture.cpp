@@ -1,5 +1,6 @@
 #include "console/picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -64,10 +65,11 @@ std::string exponent_form(float value, const Element& field) {
     d = detail::round_significant(d, before + places);
     std::string digits = d.digits;
     int power = d.is_zero() ? 0 : d.leading_power() - (before - 1);
-    digits.resize(before + places, '0');
+    const auto shown = static_cast<std::size_t>(before);
+    digits.resize(shown + static_cast<std::size_t>(places), '0');
     std::string text = value < 0 ? "-" : " ";
-    text += digits.substr(0, before);
-    if (field.point) text += "." + digits.substr(before);
+    text += digits.substr(0, shown);
+    if (field.point) text += "." + digits.substr(shown);
     std::string exponent = std::to_string(std::abs(power));
     if (exponent.size() < 2) exponent.insert(0, "0");
     return text + "E" + (power < 0 ? "-" : "+") + exponent;
@@ -88,12 +90,13 @@ std::string numeric(float value, const Element& field) {
     if (excess > 0) return "%" + body;
     int shown = static_cast<int>(body.size()) - (field.point ? field.fraction_positions + 1 : 0);
     int pad = field.integer_positions - shown;
-    return std::string(pad > 0 ? pad : 0, ' ') + body;
+    return std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ') + body;
 }
 
 std::string text_field(std::string_view text, int width) {
-    std::string out(text.substr(0, width));
-    out.resize(width, ' ');
+    const auto size = static_cast<std::size_t>(std::max(width, 0));
+    std::string out(text.substr(0, size));
+    out.resize(size, ' ');
     return out;
 }
 

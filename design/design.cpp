@@ -16,15 +16,15 @@ namespace {
 
 DesignOutcome failure(std::string error, bool usage = false) { return {std::nullopt, std::move(error), usage}; }
 
-DeviceAtF device_at_f(const BandInput& band, std::size_t at) {
+DeviceAtF device_at_f(const BandInput& band, std::size_t f_index) {
     DeviceAtF d;
-    d.s = band.s[at];
+    d.s = band.s[f_index];
     d.k = twoport::rollett_k(d.s);
     d.mu = twoport::mu(d.s);
     d.mu_prime = twoport::mu_prime(d.s);
     d.stable = d.mu > 1;
     d.max_gain_db = twoport::power_db(d.stable ? twoport::mag(d.s) : twoport::msg(d.s));
-    d.noise = band.noise[at];
+    d.noise = band.noise[f_index];
     return d;
 }
 
@@ -54,14 +54,14 @@ Schematic exact_amplifier(const NetworkSolution& in, const std::vector<Element>&
 SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const std::vector<DevicePoint>& band,
                          const std::vector<DevicePoint>& checks) {
     SolutionPair pair{i, o, std::nullopt, {}, std::nullopt};
-    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
-    const NeighbourRequest request{d.options.goal, parts, d.options.margin, d.options.stabilise, d.at};
+    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
+    const NeighbourRequest request{d.options.goal, parts, d.options.margin, d.options.stabilise, d.f_index};
     const Schematic nearest =
         nearest_values(exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]), parts);
     pair.schematic = best_neighbours(nearest, request, band, checks);
     if (!pair.schematic) return pair;
-    pair.score = amplifier_score(*pair.schematic, band[d.at]);
-    pair.gain_1db = summarise(respond(*pair.schematic, band), d.at).gain_1db;
+    pair.score = amplifier_score(*pair.schematic, band[d.f_index]);
+    pair.gain_1db = summarise(respond(*pair.schematic, band), d.f_index).gain_1db;
     return pair;
 }
 
@@ -84,7 +84,7 @@ std::optional<std::size_t> choose_pair(const Design& d) {
 }
 
 std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>& band) {
-    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.at].omega};
+    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
     if (!d.options.stabilise) {
         std::tie(d.stabiliser.lowest_before, d.stabiliser.lowest_before_hz) = lowest_across(Schematic{}, band);
         d.stabiliser.needed = !stable_across(Schematic{}, band, d.options.margin);
@@ -92,16 +92,16 @@ std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>
         d.stabiliser.lowest_after_hz = d.stabiliser.lowest_before_hz;
         return std::nullopt;
     }
-    d.stabiliser = choose_stabiliser({d.options.goal, parts, d.options.margin, d.at}, band);
+    d.stabiliser = choose_stabiliser({d.options.goal, parts, d.options.margin, d.f_index}, band);
     if (!d.stabiliser.found)
         return failure("no stabilising network keeps the margin at every frequency of the band");
     return std::nullopt;
 }
 
 std::optional<DesignOutcome> terminate(Design& d, const std::vector<DevicePoint>& band) {
-    const twoport::NoisyTwoPort chain = cascade_at(Schematic{d.stabiliser.elements}, band[d.at]);
+    const twoport::NoisyTwoPort chain = cascade_at(Schematic{d.stabiliser.elements}, band[d.f_index]);
     std::optional<twoport::NoiseParams> noise;
-    if (band[d.at].has_noise) noise = twoport::noise_params(chain);
+    if (band[d.f_index].has_noise) noise = twoport::noise_params(chain);
     std::string why;
     const auto t = terminations_for(d.options.goal, twoport::s_params(chain), noise, &why);
     if (!t) return failure("no terminations at F: " + why);
@@ -112,7 +112,7 @@ std::optional<DesignOutcome> terminate(Design& d, const std::vector<DevicePoint>
 }
 
 std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint>& band) {
-    const double omega = band[d.at].omega;
+    const double omega = band[d.f_index].omega;
     d.inputs = input_networks(d.options.network, d.zs, omega);
     d.outputs = output_networks(d.options.network, d.zl, omega);
     if (d.inputs.error.empty() && d.outputs.error.empty()) return std::nullopt;
@@ -138,12 +138,11 @@ std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint
 DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& options) {
     Design d;
     d.options = options;
-    const auto at = std::find(input.freq_hz.begin(), input.freq_hz.end(), options.at_hz);
-    if (at == input.freq_hz.end()) return failure("F is not a frequency of the band");
-    d.at = static_cast<std::size_t>(at - input.freq_hz.begin());
+    if (input.f_index >= input.freq_hz.size()) return failure("F is not a frequency of the band");
+    d.f_index = input.f_index;
     // Parts of no reactance match nothing: their values would be infinite.
-    if (!(options.at_hz > 0)) return failure("'--at' 0 Hz: no network of inductors and capacitors matches at 0 Hz", true);
-    d.device = device_at_f(input, d.at);
+    if (!(input.freq_hz[d.f_index] > 0)) return failure("'--at' 0 Hz: no network of inductors and capacitors matches at 0 Hz", true);
+    d.device = device_at_f(input, d.f_index);
     if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
     const std::vector<DevicePoint> band = prepare_band(input);
     if (auto f = stabilise(d, band)) return *f;
@@ -158,7 +157,7 @@ DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& opti
     d.schematic = *d.pairs[d.chosen].schematic;
     number_parts(d.schematic);
     d.response = respond(d.schematic, band);
-    d.summary = summarise(d.response, d.at);
+    d.summary = summarise(d.response, d.f_index);
     return {std::move(d), "", false};
 }
 

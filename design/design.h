@@ -18,7 +18,6 @@
 namespace design {
 
 struct DesignOptions {
-    double at_hz = 0;  // F: one of the band's frequencies
     GoalChoice goal;
     NetworkChoice network;
     Series series = Series::E24;
@@ -46,7 +45,7 @@ struct SolutionPair {
 
 struct Design {
     DesignOptions options;
-    std::size_t at = 0;  // F's index in the band
+    std::size_t f_index = 0;  // F's index in the band
     DeviceAtF device;
     StabiliserChoice stabiliser;
     Terminations terminations;

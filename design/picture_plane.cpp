@@ -9,7 +9,7 @@
 namespace design::picture {
 
 SourcePlane source_plane(const Design& d, const BandInput& band) {
-    const DevicePoint at = prepare_band(band)[d.at];
+    const DevicePoint at = prepare_band(band)[d.f_index];
     Schematic stabilised, input;
     for (const Element& e : d.schematic.elements) {
         if (e.stage == Stage::input_stabiliser || e.stage == Stage::output_stabiliser) stabilised.elements.push_back(e);

@@ -27,8 +27,8 @@
 namespace design::picture {
 namespace {
 
-using draw::palette::MU_LOAD;
-using draw::palette::MU_SOURCE;
+using draw::palette::MU;
+using draw::palette::MU_PRIME;
 using draw::palette::NOISE;
 
 // Return losses past this are drawn below the panel's floor: the gain keeps
@@ -67,8 +67,8 @@ std::vector<Panel> panels_of(const Design& d) {
                        {{"nf_db", "NF", NOISE, "", [](const PointResponse& r) { return r.nf_db ? finite(*r.nf_db) : std::nullopt; }}},
                        {}, {}});
     out.push_back({"response-mu", "\u03bc, \u03bc\u2032",
-                   {{"mu", "\u03bc (load)", MU_LOAD, "", [](const PointResponse& r) { return finite(r.mu); }},
-                    {"mu_source", "\u03bc\u2032 (source)", MU_SOURCE, "5 3", [](const PointResponse& r) { return finite(r.mu_prime); }}},
+                   {{"mu", "\u03bc (load)", MU, "", [](const PointResponse& r) { return finite(r.mu); }},
+                    {"mu_source", "\u03bc\u2032 (source)", MU_PRIME, "5 3", [](const PointResponse& r) { return finite(r.mu_prime); }}},
                    {}, {}});
     return out;
 }
@@ -178,7 +178,7 @@ std::string clip_paths(const std::vector<Panel>& panels) {
 
 // The design frequency: a line through every panel and its value above them.
 std::string f_marker(const Design& d, const draw::Axis& x, const draw::DisplayUnit& unit, double top, double bottom) {
-    const double f = d.response[d.at].freq_hz, px = x.pixel(f / unit.hz);
+    const double f = d.response[d.f_index].freq_hz, px = x.pixel(f / unit.hz);
     std::string out = draw::line(px, top, px, bottom).attr("class", "design-frequency").number("data-freq-hz", f)
                           .attr("stroke", draw::palette::FRAME).attr("stroke-width", "1.2").attr("stroke-dasharray", "6 3").line();
     const std::string label = "F = " + draw::frequency_text(f);
@@ -220,7 +220,7 @@ std::string legend(const std::vector<Panel>& panels, const Design& d, const draw
         for (const Trace& t : p.traces) item(swatch(t.colour, t.dashes), t.label);
     item(swatch(draw::palette::REFERENCE, "2 3"), "\u03bc = 1");
     if (const auto& s = d.summary.gain_1db)
-        item(patch(draw::palette::BANDWIDTH), "1 dB gain bandwidth: " + span_text(*s, draw::display_unit(d.response[d.at].freq_hz)));
+        item(patch(draw::palette::BANDWIDTH), "1 dB gain bandwidth: " + span_text(*s, draw::display_unit(d.response[d.f_index].freq_hz)));
     if (!d.summary.unstable.empty()) item(patch(draw::palette::UNSTABLE), "not stable: \u03bc or \u03bc\u2032 \u2264 1");
     return out + draw::group_end();
 }

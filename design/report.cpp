@@ -39,7 +39,7 @@ std::string heading(const Design& d, const BandInput& band) {
     const DesignOptions& o = d.options;
     const std::string u = " " + report::unit(band);
     std::string text = "KESTREL DESIGN REPORT\nFILE: " + console::visible_text(band.file) + "\n";
-    text += "AT " + report::frequency(band, band.freq_hz[d.at]) + u + (band.at_interpolated ? " (INTERPOLATED)" : "") +
+    text += "AT " + report::frequency(band, band.freq_hz[d.f_index]) + u + (band.at_interpolated ? " (INTERPOLATED)" : "") +
             "   GOAL: " + goal_text(o.goal) + "\n";
     text += "SERIES: " + series_name(o.series) + "   " + network_text(o.network) + "   " + parts_q(o) + "\n";
     text += "BAND: " + report::frequency(band, band.freq_hz.front()) + " TO " +
@@ -51,7 +51,7 @@ std::string heading(const Design& d, const BandInput& band) {
 
 std::string device_section(const Design& d, const BandInput& band) {
     const DeviceAtF& v = d.device;
-    std::string text = "THE TRANSISTOR AT " + report::frequency(band, band.freq_hz[d.at]) + " " + report::unit(band) + "\n";
+    std::string text = "THE TRANSISTOR AT " + report::frequency(band, band.freq_hz[d.f_index]) + " " + report::unit(band) + "\n";
     text += "  K =" + shown(v.k, 3) + "   MU =" + shown(v.mu, 3) + "   MU' =" + shown(v.mu_prime, 3) + "   " +
             (v.stable ? "MAG =" : "MSG =") + shown(v.max_gain_db, 2) + " DB" +
             (v.stable ? "" : ": POTENTIALLY UNSTABLE") + "\n";

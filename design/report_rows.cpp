@@ -28,7 +28,7 @@ std::string row(const Frequencies& frequency, const PointResponse& r, bool at_f)
 }  // namespace
 
 std::string amplifier_section(const Design& d, const BandInput& band) {
-    const PointResponse& r = d.response[d.at];
+    const PointResponse& r = d.response[d.f_index];
     std::string text = "THE AMPLIFIER AT " + frequency(band, r.freq_hz) + " " + unit(band) + "\n";
     text += "  GT =" + shown(twoport::magnitude_db(r.s.m21), 2) + " DB   " +
             (r.nf_db ? "NF =" + shown(*r.nf_db, 3) + " DB" : "NF: NO NOISE DATA AT F") + "\n";
@@ -45,7 +45,7 @@ std::string rows_section(const Design& d, const BandInput& band) {
     for (const char* label : {"S21 DB", "S11 DB", "S22 DB", "NF DB", "MU", "MU'"}) column(text, label, WIDTH);
     text += "\n";
     const Frequencies f = frequencies(band);
-    for (std::size_t i = 0; i < d.response.size(); ++i) text += row(f, d.response[i], i == d.at);
+    for (std::size_t i = 0; i < d.response.size(); ++i) text += row(f, d.response[i], i == d.f_index);
     return text + "\n";
 }
 

@@ -46,7 +46,7 @@ std::string heading(const ToleranceRun& run, const Design& d) {
 }  // namespace
 
 std::string tolerance_report(const ToleranceRun& run, const Design& d, const BandInput& band) {
-    const std::string at = " AT " + report::frequency(band, band.freq_hz[d.at]) + " " + report::unit(band);
+    const std::string at = " AT " + report::frequency(band, band.freq_hz[d.f_index]) + " " + report::unit(band);
     std::string text(1, '\n');
     text += heading(run, d);
     text += spread_line("GT" + at + ", DB", run, [](const Sample& s) { return s.gt_db; }, 2);

@@ -182,7 +182,7 @@ StabiliserChoice choose_stabiliser(const StabiliserRequest& r, const std::vector
     all.ins = stabiliser_candidates(Stage::input_stabiliser, r.parts, true);
     all.outs = stabiliser_candidates(Stage::output_stabiliser, r.parts, true);
     c.candidates_tried = all.size();
-    const auto pick = choose(r.goal, scores_at_f(all, r, band[r.at], checks.front()),
+    const auto pick = choose(r.goal, scores_at_f(all, r, band[r.f_index], checks.front()),
                              [&](std::size_t i) { return keeps_margin(all[i], checks, r.margin); });
     if (pick) c.elements = of(all[*pick]);
     c.found = pick.has_value();

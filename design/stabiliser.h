@@ -41,7 +41,7 @@ struct StabiliserRequest {
     GoalChoice goal;
     PartsChoice parts;
     double margin = DEFAULT_MARGIN;
-    std::size_t at = 0;  // F's index in the band
+    std::size_t f_index = 0;  // F's index in the band
 };
 
 struct StabiliserChoice {

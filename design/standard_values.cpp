@@ -146,10 +146,10 @@ std::optional<Schematic> best_neighbours(const Schematic& nearest, const Neighbo
             s.elements[slots[d].element].parts[slots[d].part] = variants[d][k % 3];
         return s;
     };
-    const Variants at_f = element_variants(nearest, slots, variants, band[r.at].omega);
+    const Variants at_f = element_variants(nearest, slots, variants, band[r.f_index].omega);
     std::vector<Score> scores;
     scores.reserve(sets);
-    for (std::size_t k = 0; k < sets; ++k) scores.push_back(set_score(at_f, k, nearest.device_at(), band[r.at]));
+    for (std::size_t k = 0; k < sets; ++k) scores.push_back(set_score(at_f, k, nearest.device_at(), band[r.f_index]));
     const auto best = choose(r.goal, scores, [&](std::size_t k) { return acceptable(make(k), r, checks); });
     if (!best) return std::nullopt;
     return make(*best);

@@ -22,7 +22,7 @@ struct NeighbourRequest {
     PartsChoice parts;
     double margin = DEFAULT_MARGIN;
     bool require_stable = true;  // false with --stabilise none
-    std::size_t at = 0;          // F's index in the band
+    std::size_t f_index = 0;          // F's index in the band
 };
 
 // The parts at their nearest standard values (or as written), with losses.

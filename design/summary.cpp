@@ -27,9 +27,9 @@ Span span_from(const std::vector<double>& f, const std::vector<double>& y, std::
 
 }  // namespace
 
-std::optional<Span> span_around(const std::vector<double>& f, const std::vector<double>& y, std::size_t at, double t) {
-    if (!above(y[at], t)) return std::nullopt;
-    std::size_t lo = at, hi = at;
+std::optional<Span> span_around(const std::vector<double>& f, const std::vector<double>& y, std::size_t index, double t) {
+    if (!above(y[index], t)) return std::nullopt;
+    std::size_t lo = index, hi = index;
     while (lo > 0 && above(y[lo - 1], t)) --lo;
     while (hi + 1 < y.size() && above(y[hi + 1], t)) ++hi;
     return span_from(f, y, lo, hi, t);
@@ -49,7 +49,7 @@ std::vector<Span> spans_where(const std::vector<double>& f, const std::vector<do
 
 double return_loss_db(const twoport::Complex& s) { return -twoport::magnitude_db(s); }
 
-Summary summarise(const std::vector<PointResponse>& rows, std::size_t at) {
+Summary summarise(const std::vector<PointResponse>& rows, std::size_t f_index) {
     Summary sum;
     sum.points = rows.size();
     sum.lowest_mu = sum.lowest_mu_prime = INFINITY;
@@ -67,9 +67,9 @@ Summary summarise(const std::vector<PointResponse>& rows, std::size_t at) {
     // at F, above as well as below: a gain that rises off the band is no more
     // in band than one that falls.
     std::vector<double> flatness;
-    for (double g : gain) flatness.push_back(-std::abs(g - gain[at]));
-    sum.gain_1db = span_around(f, flatness, at, -1);
-    sum.gain_3db = span_around(f, flatness, at, -3);
+    for (double g : gain) flatness.push_back(-std::abs(g - gain[f_index]));
+    sum.gain_1db = span_around(f, flatness, f_index, -1);
+    sum.gain_3db = span_around(f, flatness, f_index, -3);
     sum.return_loss_10db = spans_where(f, match, 10);
     // A 0/1 figure crosses its threshold exactly at the points themselves.
     for (double& s : stable) s = 1 - s;

@@ -18,9 +18,9 @@ struct Span {
     bool from_band_edge = false, to_band_edge = false;
 };
 
-// The range around index `at` where y stays at or above `threshold`; none
-// when y[at] is below it.
-std::optional<Span> span_around(const std::vector<double>& freq_hz, const std::vector<double>& y, std::size_t at,
+// The range around y[index] where y stays at or above `threshold`; none
+// when y[index] is below it.
+std::optional<Span> span_around(const std::vector<double>& freq_hz, const std::vector<double>& y, std::size_t index,
                                 double threshold);
 // Every range where y is at or above `threshold`.
 std::vector<Span> spans_where(const std::vector<double>& freq_hz, const std::vector<double>& y, double threshold);
@@ -34,7 +34,7 @@ struct Summary {
     std::vector<Span> unstable;              // where mu or mu' is not above 1
 };
 
-Summary summarise(const std::vector<PointResponse>& rows, std::size_t at);
+Summary summarise(const std::vector<PointResponse>& rows, std::size_t f_index);
 
 // Return loss in dB of a reflection (-20 log10 |S|).
 double return_loss_db(const twoport::Complex& s);

@@ -24,7 +24,7 @@ std::string command_text(const Design& design, const BandInput& band) {
 }
 
 std::string command_text(const Design& design, const BandInput& band, const std::string& file) {
-    std::string at = frequency_text(band, band.freq_hz[design.at]);
+    std::string at = frequency_text(band, band.freq_hz[design.f_index]);
     at.erase(at.find(' '), 1);
     return "kestrel --design " + file + " --at " + at + " " + options_text(design.options);
 }

@@ -16,7 +16,7 @@ std::vector<const Part*> parts_in_order(const Schematic& schematic) {
     return parts;
 }
 
-Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t at) {
+Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index) {
     Sample sample;
     sample.mu_min = sample.mu_prime_min = INFINITY;
     for (std::size_t i = 0; i < band.size(); ++i) {
@@ -26,7 +26,7 @@ Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>
         // NaN (a singular cascade) counts as unstable.
         sample.mu_min = std::isnan(mu) ? NAN : std::min(sample.mu_min, mu);
         sample.mu_prime_min = std::isnan(mu_prime) ? NAN : std::min(sample.mu_prime_min, mu_prime);
-        if (i != at) continue;
+        if (i != f_index) continue;
         sample.gt_db = twoport::magnitude_db(s.m21);
         sample.s11_db = twoport::magnitude_db(s.m11);
         sample.s22_db = twoport::magnitude_db(s.m22);
@@ -36,7 +36,7 @@ Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>
     return sample;
 }
 
-ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t at,
+ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index,
                            const ToleranceChoice& choice) {
     ToleranceRun run;
     run.choice = choice;
@@ -54,7 +54,7 @@ ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DeviceP
                 part.value = nominal[values.size()] * sampler.next();
                 values.push_back(part.value);
             }
-        Sample sample = analyse_sample(work, band, at);
+        Sample sample = analyse_sample(work, band, f_index);
         sample.values = std::move(values);
         run.stable += sample.stable ? 1 : 0;
         run.samples.push_back(std::move(sample));

@@ -44,12 +44,12 @@ struct ToleranceRun {
 std::vector<const Part*> parts_in_order(const Schematic& schematic);
 
 // The amplifier of one set of values at every frequency of the band; F is
-// band[at]. A part's loss resistance stays at its nominal value.
-Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t at);
+// band[f_index]. A part's loss resistance stays at its nominal value.
+Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index);
 
 // choice.samples samples: sample k takes the draws k n to k n + n - 1 of the
 // seed's sequence, one per part in signal order.
-ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t at,
+ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index,
                            const ToleranceChoice& choice);
 
 // The lowest, the median (the mean of the middle two of an even count) and

@@ -18,8 +18,8 @@ inline constexpr const char* MATCH = "black";         // the simultaneous conjug
 inline constexpr const char* TERMINATION = "#c0007a"; // a termination someone chose (marked, designed)
 inline constexpr const char* S21 = "#202020";
 inline constexpr const char* GUMAX = "#d9730d";
-inline constexpr const char* MU_LOAD = "#7b2a9e";
-inline constexpr const char* MU_SOURCE = "#138a8a";
+inline constexpr const char* MU = "#7b2a9e";
+inline constexpr const char* MU_PRIME = "#138a8a";
 
 // The design picture: the schematic's lines, the amplifier's reflections
 // and the band it keeps its gain over.

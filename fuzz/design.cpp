@@ -82,7 +82,7 @@ void check_design_outputs(const cli::Request& r, const design::Design& d, const 
     if (!r.tolerance) return;
     design::ToleranceChoice choice = *r.tolerance;
     choice.samples = std::min(choice.samples, DESIGN_FUZZ_SAMPLES);
-    const design::ToleranceRun run = design::tolerance_run(d.schematic, design::prepare_band(band), d.at, choice);
+    const design::ToleranceRun run = design::tolerance_run(d.schematic, design::prepare_band(band), d.f_index, choice);
     FUZZ_CHECK(design_text_shows_safely(design::tolerance_report(run, d, band)), where);
     const std::string samples = design::tolerance_csv(run);
     FUZZ_CHECK(static_cast<std::size_t>(std::count(samples.begin(), samples.end(), '\n')) == run.samples.size() + 1,
@@ -115,8 +115,7 @@ void design(std::string_view bytes) {
     for (double f : {at, from, to})
         if (cli::outside(r.file, s, f)) return;
     if (from > to || at < from || at > to) return;
-    design::DesignOptions options = r.design;
-    options.at_hz = at;
+    const design::DesignOptions& options = r.design;
     const design::BandInput band = band::design_band(s, r.file, band::points_between(s, from, to), at);
     const design::DesignOutcome outcome = design::design_amplifier(band, options);
     if (!outcome.design) {

@@ -8,7 +8,6 @@ namespace {
 using numeric::quotient;
 using numeric::root;
 using numeric::single;
-using Wide = long double;
 
 // The excess of the source's parallel-equivalent resistance (Ri² + Xi²) / Ri
 // over Ro, as a ratio: the square of the L-section's Q.

@@ -6,7 +6,6 @@
 
 namespace matching {
 
-using Wide = long double;
 using numeric::quotient;
 using numeric::root;
 using numeric::single;

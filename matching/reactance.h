@@ -4,6 +4,9 @@
 
 namespace matching {
 
+// The solvers' intermediates, rounded to float where a value is stored.
+using Wide = long double;
+
 // The checked single of a reactance, a negative zero stored as 0 (it is
 // printed without a minus sign).
 float reactance(long double X);

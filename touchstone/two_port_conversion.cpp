@@ -74,12 +74,9 @@ std::optional<TwoPortMatrix> s_from(Kind kind, const TwoPortMatrix& n) {
     return std::nullopt;
 }
 
-// z = (I + S)(I - S)^-1 and y = (I - S)(I + S)^-1; the factors commute.
+// z = (I + S)(I - S)^-1; the factors commute.
 std::optional<TwoPortMatrix> z_from_s(const TwoPortMatrix& s) {
     return finite_only(times_inverse(identity_plus(s), identity_minus(s)));
-}
-std::optional<TwoPortMatrix> y_from_s(const TwoPortMatrix& s) {
-    return finite_only(times_inverse(identity_minus(s), identity_plus(s)));
 }
 
 // With the power waves of each port, a' = k (a - rho b) and b' = k (b - rho a),

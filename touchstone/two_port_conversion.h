@@ -21,9 +21,8 @@ enum class Waves;
 // S-parameters (at the normalising resistance) from a normalised matrix of
 // the given kind; none where the conversion has no finite result.
 std::optional<TwoPortMatrix> s_from(Kind kind, const TwoPortMatrix& normalised);
-// The normalised Z and Y matrices of S-parameters (for checks and tests).
+// The normalised Z matrix of S-parameters (for checks and tests).
 std::optional<TwoPortMatrix> z_from_s(const TwoPortMatrix& s);
-std::optional<TwoPortMatrix> y_from_s(const TwoPortMatrix& s);
 
 // S-parameters measured against r1 on port 1 and r2 on port 2, moved to
 // r_new on both ports (real, positive resistances); none where the new

@@ -56,9 +56,6 @@ inline Mat2 abcd_to_s(const Mat2& t, double z0 = Z0) {
           k * (t.m22 + b - c - t.m11)};
 }
 
-inline Mat2 z_to_y(const Mat2& z) { return inverse(z); }
-inline Mat2 y_to_z(const Mat2& y) { return inverse(y); }
-
 inline Mat2 z_to_abcd(const Mat2& z) {
   const Complex k = 1.0 / z.m21;
   return {k * z.m11, k * determinant(z), k, k * z.m22};
@@ -67,11 +64,6 @@ inline Mat2 z_to_abcd(const Mat2& z) {
 inline Mat2 abcd_to_z(const Mat2& t) {
   const Complex k = 1.0 / t.m21;
   return {k * t.m11, k * determinant(t), k, k * t.m22};
-}
-
-inline Mat2 y_to_abcd(const Mat2& y) {
-  const Complex k = -1.0 / y.m21;
-  return {k * y.m22, k, k * determinant(y), k * y.m11};
 }
 
 inline Mat2 abcd_to_y(const Mat2& t) {

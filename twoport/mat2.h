@@ -49,8 +49,6 @@ inline Mat2 inverse(const Mat2& x) {
   return {r * x.m22, -r * x.m12, -r * x.m21, r * x.m11};
 }
 
-inline Mat2 transpose(const Mat2& x) { return {x.m11, x.m21, x.m12, x.m22}; }
-
 // x^H, the conjugate transpose.
 inline Mat2 conj_transpose(const Mat2& x) {
   return {std::conj(x.m11), std::conj(x.m21), std::conj(x.m12), std::conj(x.m22)};

@@ -34,10 +34,4 @@ double gu_max(const Mat2& s) {
   return std::norm(s.m21) / ((1.0 - std::norm(s.m11)) * (1.0 - std::norm(s.m22)));
 }
 
-// U = |S21/S12 - 1|^2 / (2 K |S21/S12| - 2 Re(S21/S12)), multiplied through by |S12|^2.
-double mason_u(const Mat2& s) {
-  return std::norm(s.m21 - s.m12) /
-         (k_numerator(s) - 2.0 * (s.m21 * std::conj(s.m12)).real());
-}
-
 }  // namespace twoport

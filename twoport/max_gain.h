@@ -21,8 +21,4 @@ double max_gain(const Mat2& s);
 // matched as if S12 were 0.
 double gu_max(const Mat2& s);
 
-// Mason's unilateral power gain U, invariant under lossless reciprocal
-// embedding; GUmax where S12 = 0.
-double mason_u(const Mat2& s);
-
 }  // namespace twoport

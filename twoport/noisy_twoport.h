@@ -36,11 +36,6 @@ inline NoisyTwoPort shunt_element(Complex y, double t = T0) {
   return {{1.0, 0.0, y, 1.0}, {0.0, 0.0, 0.0, (t / T0) * y.real()}};
 }
 
-// Any passive network from its chain matrix, with its thermal noise at t.
-inline NoisyTwoPort passive_network(const Mat2& abcd, double t = T0) {
-  return {abcd, passive_ca(abcd, t)};
-}
-
 // `first` then `second` in signal order (port 2 of first to port 1 of second).
 inline NoisyTwoPort cascade(const NoisyTwoPort& first, const NoisyTwoPort& second) {
   return {first.abcd * second.abcd,

@@ -31,6 +31,4 @@ inline double mu_prime(const Mat2& s) {
          (std::abs(s.m11 - delta(s) * std::conj(s.m22)) + std::abs(s.m12 * s.m21));
 }
 
-inline bool unconditionally_stable(const Mat2& s) { return mu(s) > 1.0; }
-
 }  // namespace twoport

@@ -24,7 +24,7 @@ TEST(Output, NumbersAndTextsJoin) {
     EXPECT_EQ(s.screen(), " .05 -45 OHM\n");
 }
 
-std::string blanks(int n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 struct ZoneCase {
     int start;  // column where the item begins
@@ -96,7 +96,7 @@ TEST(Output, ColumnMoves) {
     };
     for (const auto& c : cases) {
         ScriptedSession s("");
-        put_text(SCREEN, std::string(c.before, 'z'));
+        put_text(SCREEN, std::string(static_cast<std::size_t>(c.before), 'z'));
         put_tab(SCREEN, c.column);
         EXPECT_EQ(column(SCREEN), c.after) << c.before << " " << c.column;
         EXPECT_EQ(s.screen().find('\n') != std::string::npos, c.line_end) << c.before << " " << c.column;
@@ -166,7 +166,7 @@ TEST(Output, OutputFileZonesNeverBreak) {
         close_text_file(2);
     }
     std::string line2 = std::string(59, ' ') + "B" + std::string(10, ' ') + std::string(90, 'w');
-    line2 += std::string(168 - static_cast<int>(line2.size()), ' ') + "C";
+    line2 += std::string(168 - line2.size(), ' ') + "C";
     EXPECT_EQ(dir.read("Z.TXT"), " 1.25 " + blanks(8) + "A\r\n" + line2 + "\r\n\x1a");
 }
 

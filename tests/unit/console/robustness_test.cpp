@@ -26,7 +26,7 @@ TEST(Robustness, TypedLines) {
     std::mt19937 rng(1988);
     const std::vector<std::vector<Kind>> forms = {
         {Kind::number}, {Kind::text}, {Kind::number, Kind::number}, {Kind::text, Kind::number, Kind::text}};
-    for (int i = 0; i < 20000; ++i) {
+    for (std::size_t i = 0; i < 20000; ++i) {
         std::string line = noise(rng, 40);
         const auto& kinds = forms[i % forms.size()];
         ParsedLine p = parse_typed_line(line, kinds);

@@ -51,7 +51,6 @@ TEST(AmplifierCircuit, NodalAnalysisAgreesWithTheCascade) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.at_hz));
         const design::BandInput band = band_of(c);
         design::DesignOptions o;
-        o.at_hz = c.at_hz;
         o.goal.goal = c.goal;
         o.network.network = c.network;
         o.q_inductor = c.q_inductor;
@@ -77,7 +76,7 @@ TEST(AmplifierCircuit, NodalAnalysisAgreesWithTheCascade) {
         }
         EXPECT_GT(noisy, 0);
         // The design's figures through either path.
-        const design::PointResponse& cascade = outcome.design->response[outcome.design->at];
+        const design::PointResponse& cascade = outcome.design->response[outcome.design->f_index];
         const auto nodal = design::respond(amplifier, cascade.freq_hz);
         ASSERT_TRUE(nodal);
         EXPECT_LT(largest_difference(nodal->s, cascade.s), 1e-12);

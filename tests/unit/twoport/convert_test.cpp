@@ -61,7 +61,6 @@ TEST(Convert, SeriesElementHasYShuntElementHasZ) {
   const Mat2 y_series{1.0 / z, -1.0 / z, -1.0 / z, 1.0 / z};
   EXPECT_LT(distance(y_to_s(y_series), abcd_to_s({1.0, z, 0.0, 1.0})), 1e-15);
   EXPECT_LT(distance(abcd_to_y({1.0, z, 0.0, 1.0}), y_series), 1e-15);
-  EXPECT_LT(distance(y_to_abcd(y_series), Mat2{1.0, z, 0.0, 1.0}), 1e-13);
   const Complex y(0.01, -0.02);
   const Mat2 z_shunt{1.0 / y, 1.0 / y, 1.0 / y, 1.0 / y};
   EXPECT_LT(distance(z_to_s(z_shunt), abcd_to_s({1.0, 0.0, y, 1.0})), 1e-15);
@@ -91,8 +90,6 @@ TEST(Convert, RoundTrips) {
       EXPECT_LT(distance(abcd_to_s(s_to_abcd(s, z0), z0), s), 1e-14);
       const Mat2 abcd = s_to_abcd(s, z0);
       EXPECT_LT(distance(z_to_abcd(abcd_to_z(abcd)), abcd), 1e-13 * std::abs(abcd.m12) + 1e-14);
-      EXPECT_LT(distance(y_to_abcd(abcd_to_y(abcd)), abcd), 1e-13 * std::abs(abcd.m12) + 1e-14);
-      EXPECT_LT(distance(y_to_z(z_to_y(s_to_z(s, z0))), s_to_z(s, z0)), 1e-12 * std::abs(s_to_z(s, z0).m21));
     }
   }
 }

@@ -36,7 +36,6 @@ TEST(Mat2, InverseDeterminantAndTransposes) {
   expect_near(inverse(X) * X, identity(), 1e-15);
   EXPECT_LT(std::abs(determinant(X * Y) - determinant(X) * determinant(Y)), 1e-13);
   EXPECT_EQ(conj_transpose(X).m12, std::conj(X.m21));
-  EXPECT_EQ(transpose(X).m12, X.m21);
   expect_near(conj_transpose(X * Y), conj_transpose(Y) * conj_transpose(X), 1e-14);
   expect_near(hermitian_part(X), 0.5 * (X + conj_transpose(X)), 1e-15);
   expect_near(X - X, Mat2{}, 0.0);

@@ -135,22 +135,12 @@ TEST(MaxGain, UnilateralGainWhereS12IsZero) {
   EXPECT_NEAR(gu_max(s), want, 1e-12 * want);
   EXPECT_NEAR(mag(s), want, 1e-12 * want);
   EXPECT_TRUE(std::isinf(msg(s)));
-  EXPECT_NEAR(mason_u(s), want, 1e-12 * want);
 }
 
-// Mason's U from the admittances: |y21 - y12|^2 / (4 (Re y11 Re y22 - Re y12 Re y21)).
-double u_from_y(const Mat2& s) {
-  const Mat2 y = s_to_y(s);
-  return std::norm(y.m21 - y.m12) /
-         (4.0 * (y.m11.real() * y.m22.real() - y.m12.real() * y.m21.real()));
-}
-
-TEST(MaxGain, MasonsUAndItsInvariance) {
+TEST(MaxGain, KAndMsgUnderLosslessEmbedding) {
   for (const Mat2& s : {test::bfu520_900(), test::bfu520_2000(), test::odd_device()}) {
-    EXPECT_NEAR(mason_u(s), u_from_y(s), 1e-11 * std::abs(u_from_y(s)));
-    // U, K and |S21 / S12| do not change between lossless reciprocal networks.
+    // K and |S21 / S12| do not change between lossless reciprocal networks.
     const Mat2 e = abcd_to_s(test::lossless_embedding(s_to_abcd(s)));
-    EXPECT_NEAR(mason_u(e), mason_u(s), 1e-11 * std::abs(mason_u(s)));
     EXPECT_NEAR(rollett_k(e), rollett_k(s), 1e-12 * std::abs(rollett_k(s)));
     EXPECT_NEAR(msg(e), msg(s), 1e-12 * msg(s));
   }

@@ -68,7 +68,8 @@ NoisyTwoPort pi_pad(double l, double t = T0) {
   const double k = std::sqrt(l);
   const double ra = 50.0 * (k + 1.0) / (k - 1.0), rb = 50.0 * (k * k - 1.0) / (2.0 * k);
   const Mat2 shunt{1.0, 0.0, 1.0 / ra, 1.0}, series{1.0, rb, 0.0, 1.0};
-  return passive_network(shunt * series * shunt, t);
+  const Mat2 abcd = shunt * series * shunt;
+  return {abcd, passive_ca(abcd, t)};
 }
 
 TEST(NoisyTwoPort, MatchedAttenuatorsHaveTheirLossAsNoiseFactor) {
@@ -146,12 +147,12 @@ TEST(NoisyTwoPort, LossyMatchAheadOfATransistor) {
 TEST(NoisyTwoPort, ElementsAsPassiveNetworks) {
   for (Complex z : {Complex(47.0, 0.0), Complex(3.0, 80.0)}) {
     const NoisyTwoPort e = series_element(z);
-    EXPECT_LT(distance(passive_network(e.abcd).ca, e.ca), 1e-13);
+    EXPECT_LT(distance(passive_ca(e.abcd), e.ca), 1e-13);
     EXPECT_NEAR(noise_factor_zs(e), 1.0 + z.real() / 50.0, 1e-15);
   }
   for (Complex y : {Complex(0.004, 0.0), Complex(0.001, -0.03)}) {
     const NoisyTwoPort e = shunt_element(y);
-    EXPECT_LT(distance(passive_network(e.abcd).ca, e.ca), 1e-15);
+    EXPECT_LT(distance(passive_ca(e.abcd), e.ca), 1e-15);
     EXPECT_NEAR(noise_factor_zs(e), 1.0 + 50.0 * y.real(), 1e-15);
   }
   // A colder resistor adds less: F = 1 + (R / 50) T / T0.

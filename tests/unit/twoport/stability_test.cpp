@@ -81,7 +81,7 @@ TEST(Stability, MuIsTheDistanceToTheNearestUnstableTermination) {
     const Mat2 z = s_to_z(d.s);
     EXPECT_NEAR(mu(d.s), nearest_unstable(z, true), 1e-9) << d.name;
     EXPECT_NEAR(mu_prime(d.s), nearest_unstable(z, false), 1e-9) << d.name;
-    EXPECT_EQ(unconditionally_stable(d.s), d.stable) << d.name;
+    EXPECT_EQ(mu(d.s) > 1.0, d.stable) << d.name;
     EXPECT_EQ(mu_prime(d.s) > 1.0, d.stable) << d.name;
     // The classic test: K > 1 and |Δ| < 1.
     EXPECT_EQ(rollett_k(d.s) > 1.0 && std::abs(delta(d.s)) < 1.0, d.stable) << d.name;
