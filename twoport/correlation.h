@@ -54,6 +54,15 @@ inline Mat2 ca_from_cz(const Mat2& cz, const Mat2& abcd) {
   return t * cz * conj_transpose(t);
 }
 
+// CY from CA of the same two-port with admittance matrix y: T CA T^H,
+// T = [[-Y11, 1], [-Y21, 0]] (the currents at the shorted ports of a noise
+// voltage v and current i ahead of the noiseless Y: i1 = i - Y11 v,
+// i2 = -Y21 v).
+inline Mat2 cy_from_ca(const Mat2& ca, const Mat2& y) {
+  const Mat2 t{-y.m11, 1.0, -y.m21, 0.0};
+  return t * ca * conj_transpose(t);
+}
+
 // Thermal noise of a passive network at temperature t (kelvin), from its Y
 // matrix: CY = (t / T0) (Y + Y^H) / 2.
 inline Mat2 passive_cy(const Mat2& y, double t = T0) { return (t / T0) * hermitian_part(y); }

@@ -91,6 +91,19 @@ TEST(Noise, PassiveNetworksThroughEitherForm) {
   }
 }
 
+TEST(Noise, AdmittanceFormOfTheChainForm) {
+  // A passive network's shorted-port currents are its conductance's thermal
+  // noise, CY = Re Y, whichever form the noise was worked out in.
+  for (const Tee& tee : {Tee{10.0, 100.0, 30.0}, Tee{200.0, 5.0, 0.5}}) {
+    const Mat2 z = tee.z(), y = inverse(z);
+    const Mat2 cy = cy_from_ca(ca_from_cz(passive_cz(z), z_to_abcd(z)), y);
+    EXPECT_LT(distance(cy, passive_cy(y)), 1e-12 * std::abs(cy.m11));
+  }
+  // A transistor's: back to CA through the chain form's own transform.
+  const Mat2 s = test::bfu520_900(), y = s_to_y(s), ca = ca_from_noise(test::bfu520_900_noise());
+  EXPECT_LT(distance(ca_from_cy(cy_from_ca(ca, y), s_to_abcd(s)), ca), 1e-12 * std::abs(ca.m11));
+}
+
 TEST(Noise, ReactiveNetworksAddNoNoise) {
   const Complex j(0.0, 1.0);
   const Mat2 lc = Mat2{1.0, 40.0 * j, 0.0, 1.0} * Mat2{1.0, 0.0, 0.013 * j, 1.0};
