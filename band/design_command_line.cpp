@@ -34,6 +34,7 @@ constexpr DesignOption DESIGN_OPTIONS[] = {
     {"--seed", Takes::value},
     {"--csv", Takes::nothing},
     {"--netlist", Takes::value},
+    {"--bench", Takes::value},
     {"--s2p", Takes::value},
     {"--svg", Takes::value},
     {"-o", Takes::value},
@@ -126,8 +127,12 @@ std::string apply(DesignRequest& r, const std::string& name, const std::string& 
     auto& o = r.options;
     if (name == "--design") return r.file = value, value.empty() ? "an empty file name" : "";
     if (name == "--csv") return r.csv = true, "";
-    if (name == "-o" || name == "--netlist" || name == "--s2p" || name == "--svg") {
-        (name == "-o" ? r.output : name == "--netlist" ? r.netlist : name == "--s2p" ? r.s2p : r.svg) = value;
+    if (name == "-o" || name == "--netlist" || name == "--bench" || name == "--s2p" || name == "--svg") {
+        (name == "-o"         ? r.output
+         : name == "--netlist" ? r.netlist
+         : name == "--bench"   ? r.bench
+         : name == "--s2p"     ? r.s2p
+                               : r.svg) = value;
         return value.empty() ? "option '" + name + "' needs a file name" : "";
     }
     if (name == "--q") return positive(o.network.q, name, value);
@@ -169,9 +174,9 @@ std::string check(const DesignRequest& r, const std::vector<std::string>& seen) 
     if (given("--tolerance") && !given("--tolerance-pct") && r.options.series == design::Series::exact)
         return "'--tolerance' with '--series exact' needs '--tolerance-pct': "
                "exact values have no tolerance of their own";
-    const std::string* outputs[] = {&r.output, &r.netlist, &r.s2p, &r.svg};
-    for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j)
+    const std::string* outputs[] = {&r.output, &r.netlist, &r.bench, &r.s2p, &r.svg};
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j)
             if (!outputs[i]->empty() && *outputs[i] == *outputs[j]) return "two outputs to the same file '" + *outputs[i] + "'";
     return "";
 }

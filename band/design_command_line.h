@@ -18,6 +18,7 @@ struct DesignRequest {
     design::DesignOptions options;  // all but the frequency, which needs the file's unit
     bool csv = false;
     std::string output, netlist, s2p;  // empty: standard output, none, none
+    std::string bench;                 // the ngspice deck; empty: none
     std::string svg;                   // the picture; empty: none
     // --tolerance: the run's samples, seed and tolerance (--tolerance-pct,
     // else the series' own).

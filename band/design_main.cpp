@@ -10,6 +10,7 @@
 #include "band/messages.h"
 #include "console/file_bytes.h"
 #include "design/outputs.h"
+#include "design/spice_bench.h"
 
 namespace kestrel::band {
 namespace {
@@ -26,7 +27,10 @@ std::string main_output(const DesignRequest& r, const design::Design& d, const d
 // failed file leaves standard output untouched.
 int write_outputs(const DesignRequest& r, const design::Design& d, const design::BandInput& band) {
     std::vector<std::pair<std::string, std::string>> files;
-    if (!r.netlist.empty()) files.push_back({r.netlist, design::design_netlist(d, band)});
+    // The bench holds the netlist's own subcircuit, under the netlist's name when there is one.
+    const std::string amplifier = design::amplifier_name(r.netlist.empty() ? r.bench : r.netlist, band);
+    if (!r.netlist.empty()) files.push_back({r.netlist, design::design_netlist(d, band, amplifier)});
+    if (!r.bench.empty()) files.push_back({r.bench, design::design_bench(d, band, amplifier)});
     if (!r.s2p.empty()) files.push_back({r.s2p, design::design_touchstone(d, band)});
     if (!r.svg.empty()) files.push_back({r.svg, design_picture_svg(d, band)});
     files.push_back({r.output, main_output(r, d, band)});
@@ -53,7 +57,7 @@ int run_design(const std::vector<std::string>& args) {
         return file_error(e.file + ":" + (e.line > 0 ? std::to_string(e.line) + ":" : "") + " " + e.message);
     }
     // Replacing the input with an output would lose the data.
-    for (const std::string* out : {&r.output, &r.netlist, &r.s2p, &r.svg})
+    for (const std::string* out : {&r.output, &r.netlist, &r.bench, &r.s2p, &r.svg})
         if (!out->empty() && console::file_identity(*out) == read.file)
             return usage_error("the output file '" + *out + "' is the input file '" + r.file + "'");
     const BandSource& s = *read.source;

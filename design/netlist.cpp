@@ -1,6 +1,8 @@
-// The finished amplifier as a SPICE netlist: comment lines, one line per
-// part (a part of finite Q as the ideal part and its series resistor), the
-// transistor as X1 between its two nodes and ground, ports `in` and `out`.
+// The finished amplifier as a SPICE subcircuit to include in a deck:
+// comment lines, then `.subckt NAME in out`, one line per part (a part of
+// finite Q as the ideal part and its series resistor), the transistor as X1
+// between its two nodes and ground, `.ends`. No `.end`: the deck that
+// includes it has its own.
 #include <cctype>
 #include <vector>
 
@@ -66,12 +68,14 @@ std::string device_name(const std::string& file) {
     return name.empty() ? "DEVICE" : name;
 }
 
-std::string design_netlist(const Design& design, const BandInput& band) {
+std::string design_netlist(const Design& design, const BandInput& band, const std::string& amplifier) {
     const std::string name = device_name(band.file);
     std::string text = "* " + command_text(design, band) + "\n";
-    text += "* ports: in (port 1) and out (port 2), 50 ohms each; ground 0\n";
-    text += "* X1 " + name + ": the transistor of the Touchstone file " + printable(band.file) +
-            " (port 1, port 2, common ground)\n";
+    text += "* subcircuit " + amplifier + ": pins in (port 1) and out (port 2), 50 ohms each; ground 0\n";
+    text += "* X1: the transistor of the Touchstone file " + printable(band.file) + ", an instance of the\n";
+    text += "* subcircuit " + name + " with pins (port 1, port 2, common), defined elsewhere:\n";
+    text += "* a vendor's model, or the linear one of kestrel --bench\n";
+    text += ".subckt " + amplifier + " in out\n";
     std::vector<std::string> lines;
     Nodes nodes;
     std::string at = "in";
@@ -86,7 +90,7 @@ std::string design_netlist(const Design& design, const BandInput& band) {
     }
     rename_node(lines, at, "out");
     for (const std::string& line : lines) text += line + "\n";
-    return text + ".end\n";
+    return text + ".ends " + amplifier + "\n";
 }
 
 }  // namespace design

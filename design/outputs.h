@@ -23,10 +23,15 @@ std::string tolerance_report(const ToleranceRun& run, const Design& design, cons
 // with each part's value (henries, farads, ohms) under its reference.
 std::string tolerance_csv(const ToleranceRun& run);
 
-std::string design_netlist(const Design& design, const BandInput& band);
+// The amplifier as the SPICE subcircuit `amplifier` (pins in, out), its
+// transistor X1 an instance of the subcircuit device_name(band.file).
+std::string design_netlist(const Design& design, const BandInput& band, const std::string& amplifier);
 // The transistor's name in the netlist (and the picture): the file's name
 // without folders and extension, as a SPICE name.
 std::string device_name(const std::string& file);
+// The amplifier's subcircuit name: the name of the file it is written to,
+// as device_name makes it, kept apart from the transistor's own.
+std::string amplifier_name(const std::string& file, const BandInput& band);
 
 // Version 1, "# HZ S MA R 50", with a noise block when the file has noise rows.
 std::string design_touchstone(const Design& design, const BandInput& band);
