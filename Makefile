@@ -37,16 +37,18 @@ run: configure
 
 test: tools check check-sanitize
 
-# rsvg-convert renders the pictures for the checks of their shaded side, and
-# the label checks measure text in DejaVu Sans; both installed where the
-# machine allows it, else those checks say they were skipped.
-PICTURE_PACKAGES = librsvg2-bin fonts-dejavu-core
+# rsvg-convert renders the pictures for the checks of their shaded side, the
+# label checks measure text in DejaVu Sans, and ngspice simulates the
+# design's bench; all installed where the machine allows it, else those
+# checks say they were skipped.
+TOOL_PACKAGES = librsvg2-bin fonts-dejavu-core ngspice
 tools:
-	@{ command -v rsvg-convert >/dev/null 2>&1 && [ -e /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]; } || \
+	@{ command -v rsvg-convert >/dev/null 2>&1 && [ -e /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] && \
+	   command -v ngspice >/dev/null 2>&1; } || \
 	{ command -v apt-get >/dev/null 2>&1 && [ "$$(id -u)" = 0 ] && \
-		{ apt-get install -y -qq --no-install-recommends $(PICTURE_PACKAGES) >/dev/null 2>&1 || \
-		  { apt-get update -qq >/dev/null 2>&1 && apt-get install -y -qq --no-install-recommends $(PICTURE_PACKAGES) >/dev/null 2>&1; }; } || \
-		echo "rsvg-convert or DejaVu Sans not installed: the render and label checks will say they were skipped"; }
+		{ apt-get install -y -qq --no-install-recommends $(TOOL_PACKAGES) >/dev/null 2>&1 || \
+		  { apt-get update -qq >/dev/null 2>&1 && apt-get install -y -qq --no-install-recommends $(TOOL_PACKAGES) >/dev/null 2>&1; }; } || \
+		echo "rsvg-convert, DejaVu Sans or ngspice not installed: the render, label and bench checks will say they were skipped"; }
 
 # Line tables only (-g1): the tests' builds take about a quarter less time,
 # and a failure still names its file and line. A unity build (a few of each

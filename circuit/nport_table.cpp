@@ -24,9 +24,9 @@ const NPortSample* sample_at(const NPortTable& table, double freq_hz) {
 
 NPortSample two_port_sample(double freq_hz, const twoport::Mat2& s, const std::optional<twoport::NoiseParams>& noise,
                             double z0) {
-    NPortSample sample{freq_hz, from_mat2(twoport::s_to_y(s, z0)), std::nullopt};
-    if (noise)
-        sample.cy = from_mat2(twoport::cy_from_ca(twoport::ca_from_noise(*noise, z0), twoport::s_to_abcd(s, z0)));
+    const twoport::Mat2 y = twoport::s_to_y(s, z0);
+    NPortSample sample{freq_hz, from_mat2(y), std::nullopt};
+    if (noise) sample.cy = from_mat2(twoport::cy_from_ca(twoport::ca_from_noise(*noise, z0), y));
     return sample;
 }
 

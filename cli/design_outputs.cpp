@@ -2,14 +2,25 @@
 
 #include "band/design_picture.h"
 #include "design/outputs.h"
+#include "design/spice_bench.h"
 
 #include <utility>
 
 namespace kestrel::cli {
 namespace {
 
-DesignText netlist(const Request&, const design::Design& d, const design::BandInput& band) {
-    return {design::design_netlist(d, band), {}, {}};
+// The bench holds the netlist's own subcircuit, under the netlist's name when there is one.
+std::string amplifier(const Request& r, const design::BandInput& band) {
+    const std::string netlist = r.file_of("--netlist");
+    return design::amplifier_name(netlist.empty() ? r.file_of("--bench") : netlist, band);
+}
+
+DesignText netlist(const Request& r, const design::Design& d, const design::BandInput& band) {
+    return {design::design_netlist(d, band, amplifier(r, band)), {}, {}};
+}
+
+DesignText bench(const Request& r, const design::Design& d, const design::BandInput& band) {
+    return {design::design_bench(d, band, amplifier(r, band)), {}, {}};
 }
 
 DesignText touchstone(const Request&, const design::Design& d, const design::BandInput& band) {
@@ -34,7 +45,9 @@ DesignText main_output(const Request& r, const design::Design& d, const design::
 }
 
 constexpr DesignOutput OUTPUTS[] = {
-    {"--netlist", "OUT.cir", "a SPICE netlist of the amplifier", netlist},
+    {"--netlist", "OUT.cir", "the amplifier as a SPICE subcircuit", netlist},
+    {"--bench", "OUT.cir", "an ngspice deck that simulates the amplifier with a linear model of its transistor, noise included",
+     bench},
     {"--s2p", "OUT.s2p", "a Touchstone file of the amplifier", touchstone},
     {"--svg", "OUT.svg",
      "a picture of the amplifier (its schematic, its response across the band, the source plane at F)", picture},

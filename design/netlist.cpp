@@ -1,8 +1,9 @@
-// The finished amplifier as a SPICE netlist: comment lines, then one line
-// per part of its circuit (amplifier_circuit.h) in signal order, each
-// between its nodes: a part of finite Q as the ideal part and its series
-// resistor, the transistor X1 between its two nodes and its common
-// terminal, ports `in` and `out`.
+// The finished amplifier as a SPICE subcircuit to include in a deck:
+// comment lines, then `.subckt NAME in out`, one line per part of its
+// circuit (amplifier_circuit.h) in signal order, each between its nodes (a
+// part of finite Q as the ideal part and its series resistor, the
+// transistor X1 between its two nodes and its common terminal), `.ends`.
+// No `.end`: the deck that includes it has its own.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -64,16 +65,18 @@ std::string device_name(const std::string& file) {
     return name;
 }
 
-std::string design_netlist(const Design& design, const BandInput& band) {
+std::string design_netlist(const Design& design, const BandInput& band, const std::string& amplifier) {
     const std::string name = device_name(band.file);
     std::string text = "* " + command_text(design, band) + "\n";
-    text += "* ports: in (port 1) and out (port 2), 50 ohms each; ground 0\n";
-    text += "* X1 " + name + ": the transistor of the Touchstone file " + console::visible_text(band.file) +
-            " (port 1, port 2, common ground)\n";
+    text += "* subcircuit " + amplifier + ": pins in (port 1) and out (port 2), 50 ohms each; ground 0\n";
+    text += "* X1: the transistor of the Touchstone file " + console::visible_text(band.file) + ", an instance of the\n";
+    text += "* subcircuit " + name + " with pins (port 1, port 2, common), defined elsewhere:\n";
+    text += "* a vendor's model, or the linear one of kestrel --bench\n";
+    text += ".subckt " + amplifier + " in out\n";
     // The text needs the circuit's nodes and values, not the transistor's data.
     const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr);
     for (const circuit::Part& p : a.circuit.parts) text += netlist_line(a.circuit, p, name) + "\n";
-    return text + ".end\n";
+    return text + ".ends " + amplifier + "\n";
 }
 
 }  // namespace design

@@ -24,7 +24,9 @@ std::string tolerance_report(const ToleranceRun& run, const Design& design, cons
 // with each part's value (henries, farads, ohms) under its reference.
 std::string tolerance_csv(const ToleranceRun& run);
 
-std::string design_netlist(const Design& design, const BandInput& band);
+// The amplifier as the SPICE subcircuit `amplifier` (pins in, out), its
+// transistor X1 an instance of the subcircuit device_name(band.file).
+std::string design_netlist(const Design& design, const BandInput& band, const std::string& amplifier);
 // The transistor's name in the netlist (and the picture): the file's name
 // without folders and extension where it is a plain SPICE word (letters,
 // digits, '_', '-'), else "ts_" and its bytes with every other one as
@@ -32,6 +34,9 @@ std::string design_netlist(const Design& design, const BandInput& band);
 // ground (0, gnd), and two names of files differ unless the files' names
 // differ only in folders, extension or letter case.
 std::string device_name(const std::string& file);
+// The amplifier's subcircuit name: the name of the file it is written to,
+// as device_name makes it, kept apart from the transistor's own.
+std::string amplifier_name(const std::string& file, const BandInput& band);
 
 // Version 1, "# HZ S MA R 50", with a noise block when the file has noise
 // rows. A noise row whose numbers would not read back is left out, and so

@@ -17,6 +17,7 @@
 #include "cli/messages.h"
 #include "console/visible_text.h"
 #include "design/outputs.h"
+#include "design/spice_bench.h"
 #include "fuzz/check.h"
 #include "fuzz/common/xml_check.h"
 #include "numeric/utf8.h"
@@ -55,7 +56,8 @@ std::string folded(std::string text) {
 
 void check_netlist(const std::string& netlist, const std::string& name, const std::string& where) {
     FUZZ_CHECK(design_text_shows_safely(netlist), where);
-    FUZZ_CHECK(netlist.size() >= 5 && netlist.compare(netlist.size() - 5, 5, ".end\n") == 0, where);
+    const std::size_t ends = netlist.rfind("\n.ends ");
+    FUZZ_CHECK(ends != std::string::npos && netlist.find('\n', ends + 1) == netlist.size() - 1, where);
     std::size_t lines = 0;
     std::string subcircuit;
     for (std::size_t at = 0; (at = netlist.find("\nX1 ", at)) != std::string::npos; ++at, ++lines) {
@@ -74,7 +76,11 @@ void check_design_outputs(const cli::Request& r, const design::Design& d, const 
     const std::string csv = design::design_csv(d);
     FUZZ_CHECK(csv.rfind(design::DESIGN_CSV_HEADER, 0) == 0, where);
     FUZZ_CHECK(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) == d.response.size() + 1, where);
-    check_netlist(design::design_netlist(d, band), band.file, where + " netlist");
+    const std::string amplifier = design::amplifier_name("amp.cir", band);
+    check_netlist(design::design_netlist(d, band, amplifier), band.file, where + " netlist");
+    const std::string deck = design::design_bench(d, band, amplifier);
+    FUZZ_CHECK(deck.size() > 5 && deck.compare(deck.size() - 5, 5, ".end\n") == 0 && design_text_shows_safely(deck),
+               where + " bench");
     const std::string s2p = design::design_touchstone(d, band).text;
     FUZZ_CHECK(s2p.rfind("! kestrel --design " + shown + " ", 0) == 0 && design_text_shows_safely(s2p), where);
     const std::string problem = xml_problem(band::design_picture_svg(d, band));

@@ -48,17 +48,19 @@ inline Mat2 ca_from_cy(const Mat2& cy, const Mat2& abcd) {
   return t * cy * conj_transpose(t);
 }
 
-// CY from CA of the same two-port with chain matrix abcd (needs B != 0): the
-// inverse of ca_from_cy, T^-1 CA T^-H with T^-1 = [[-D / B, 1], [1 / B, 0]].
-inline Mat2 cy_from_ca(const Mat2& ca, const Mat2& abcd) {
-  const Mat2 t{-abcd.m22 / abcd.m12, 1.0, 1.0 / abcd.m12, 0.0};
-  return t * ca * conj_transpose(t);
-}
-
 // CA from CZ of the same two-port with chain matrix abcd: T CZ T^H, T = [[1, -A], [0, -C]].
 inline Mat2 ca_from_cz(const Mat2& cz, const Mat2& abcd) {
   const Mat2 t{1.0, -abcd.m11, 0.0, -abcd.m21};
   return t * cz * conj_transpose(t);
+}
+
+// CY from CA of the same two-port with admittance matrix y: T CA T^H,
+// T = [[-Y11, 1], [-Y21, 0]] (the currents at the shorted ports of a noise
+// voltage v and current i ahead of the noiseless Y: i1 = i - Y11 v,
+// i2 = -Y21 v).
+inline Mat2 cy_from_ca(const Mat2& ca, const Mat2& y) {
+  const Mat2 t{-y.m11, 1.0, -y.m21, 0.0};
+  return t * ca * conj_transpose(t);
 }
 
 // Thermal noise of a passive network at temperature t (kelvin), from its Y

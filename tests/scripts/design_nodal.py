@@ -119,15 +119,18 @@ def spice_number(text):
 
 def read_netlist(text):
     """(parts, device, comments): parts (name, kind, a, b, value); device
-    (node1, node2, name)."""
+    (node1, node2, name). The netlist is comments, then the subcircuit
+    `.subckt NAME in out` ... `.ends NAME`, with no `.end`."""
     parts, device, comments = [], None, []
     lines = text.split("\n")
-    assert lines[-1] == "" and lines[-2] == ".end", "the netlist ends with .end"
-    for line in lines[:-2]:
-        if line.startswith("*"):
-            assert not parts and device is None, "comments come first"
-            comments.append(line)
-            continue
+    assert lines[-1] == "" and lines[-2].startswith(".ends "), "the netlist ends with .ends"
+    name = lines[-2].split()[1]
+    head = 0
+    while lines[head].startswith("*"):
+        comments.append(lines[head])
+        head += 1
+    assert lines[head] == f".subckt {name} in out", f"the subcircuit's head: {lines[head]!r}"
+    for line in lines[head + 1:-2]:
         words = line.split()
         kind = words[0][0]
         if kind == "X":

@@ -3,7 +3,7 @@
 with the hint, a file or design that fails exits 1 as "kestrel: FILE:
 MESSAGE" with nothing written, the report keeps to 80 columns and has its
 sections, the netlist holds only R, L, C and X1 lines between its comments
-and .end, and the amplifier's Touchstone file reads back through TOU in
+and .ends, and the amplifier's Touchstone file reads back through TOU in
 the dialogue. The options never read standard input.
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
@@ -120,9 +120,12 @@ def check_netlist_and_tou(folder):
           f"--csv: {status} {err!r}")
     with open(netlist) as f:
         lines = f.read().split("\n")
-    check(lines[-1] == "" and lines[-2] == ".end", "netlist: .end last")
+    # An includable subcircuit: no .end of its own.
+    check(lines[-1] == "" and lines[-2] == ".ends amp" and ".end" not in lines, "netlist: .ends amp last, no .end")
     body = [l for l in lines[:-2] if not l.startswith("*")]
-    check(lines[:len(lines) - 2 - len(body)] == [l for l in lines if l.startswith("*")], "netlist: comments first")
+    check(body[0] == ".subckt amp in out", f"netlist: the subcircuit's head {body[:1]}")
+    body = body[1:]
+    check(lines[:len(lines) - 3 - len(body)] == [l for l in lines if l.startswith("*")], "netlist: comments first")
     check(sum(l.startswith("X1 ") for l in body) == 1 and all(l[0] in "RLCX" for l in body), f"netlist: {body}")
     check(any(l.startswith("RL1 ") for l in body), "netlist: the inductor's loss resistor RL1")
     nodes = {w for l in body for w in l.split()[1:3]}

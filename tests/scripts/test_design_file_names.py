@@ -93,13 +93,19 @@ def subcircuit(netlist):
     return x1[0].split()[-1] if len(x1) == 1 else None
 
 
-def ngspice_runs(folder, netlist_path, name):
-    """The netlist in a deck with a stand-in for the transistor: two 50-ohm
-    resistors from its ports to its common terminal, driven at the input."""
+def amplifier(netlist):
+    subckt = [l for l in netlist.split("\n") if l.startswith(".subckt ")]
+    return subckt[0].split()[1] if len(subckt) == 1 else None
+
+
+def ngspice_runs(folder, netlist_path, name, amp):
+    """The netlist's subcircuit in a deck with a stand-in for the transistor:
+    two 50-ohm resistors from its ports to its common terminal, driven at
+    the input, loaded at the output."""
     deck = os.path.join(folder, "deck.cir")
     with open(deck, "w") as f:
         f.write(f"netlist check\n.subckt {name} p1 p2 c\nR1 p1 c 50\nR2 p2 c 50\n.ends\n"
-                f".include {netlist_path}\nV1 in 0 dc 1\n.op\n.end\n")
+                f".include {netlist_path}\nXA in out {amp}\nV1 in 0 dc 1\nRL out 0 50\n.op\n.end\n")
     p = subprocess.run(["ngspice", "-b", deck], capture_output=True, cwd=folder, timeout=60)
     said = (p.stdout + p.stderr).decode(errors="replace")
     return p.returncode == 0 and not re.search(r"error|too few", said, re.I) and re.search(r"^\s*out\s", said, re.M), said
@@ -118,11 +124,12 @@ def check_subcircuit_names(folder):
         if status != 0:
             continue
         with open(netlist) as f:
-            name = subcircuit(f.read())
+            text = f.read()
+        name, amp = subcircuit(text), amplifier(text)
         check(name and name.lower() not in ("0", "gnd"), f"{file}: the subcircuit {name!r} is a ground")
         names[file] = name
-        if ngspice and name:
-            ok, said = ngspice_runs(folder, netlist, name)
+        if ngspice and name and amp:
+            ok, said = ngspice_runs(folder, netlist, name, amp)
             check(ok, f"{file}: ngspice does not run the netlist: {said[-600:]}")
     check(names.get("BFU520_05V0_010mA_NF_SP.s2p") == "BFU520_05V0_010mA_NF_SP", f"the plain name changed: {names}")
     check(len({n.lower() for f, n in names.items() if f != "GND.s2p"}) == len(names) - 1,

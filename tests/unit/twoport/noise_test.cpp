@@ -91,13 +91,17 @@ TEST(Noise, PassiveNetworksThroughEitherForm) {
   }
 }
 
-TEST(Noise, AdmittanceFormOfAPassiveNetworkIsTheRealPartOfY) {
-  // Twiss: CY = Re Y at T0, whichever form passive_ca went through.
+TEST(Noise, AdmittanceFormOfTheChainForm) {
+  // A passive network's shorted-port currents are its conductance's thermal
+  // noise, CY = Re Y, whichever form the noise was worked out in.
   for (const Tee& tee : {Tee{10.0, 100.0, 30.0}, Tee{200.0, 5.0, 0.5}, Tee{1.0, 1000.0, 1.0}}) {
-    const Mat2 z = tee.z(), abcd = z_to_abcd(z), y = inverse(z);
-    const Mat2 want{y.m11.real(), y.m12.real(), y.m21.real(), y.m22.real()};
-    EXPECT_LT(distance(cy_from_ca(passive_ca(abcd), abcd), want), 1e-12 * std::abs(want.m11));
+    const Mat2 z = tee.z(), y = inverse(z);
+    const Mat2 cy = cy_from_ca(ca_from_cz(passive_cz(z), z_to_abcd(z)), y);
+    EXPECT_LT(distance(cy, passive_cy(y)), 1e-12 * std::abs(cy.m11));
   }
+  // A transistor's: back to CA through the chain form's own transform.
+  const Mat2 s = test::bfu520_900(), y = s_to_y(s), ca = ca_from_noise(test::bfu520_900_noise());
+  EXPECT_LT(distance(ca_from_cy(cy_from_ca(ca, y), s_to_abcd(s)), ca), 1e-12 * std::abs(ca.m11));
 }
 
 TEST(Noise, ReactiveNetworksAddNoNoise) {
