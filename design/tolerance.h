@@ -48,9 +48,11 @@ std::vector<const Part*> parts_in_order(const Schematic& schematic);
 Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index);
 
 // choice.samples samples: sample k takes the draws k n to k n + n - 1 of the
-// seed's sequence, one per part in signal order.
+// seed's sequence, one per part in signal order. The samples are analysed
+// on `threads` threads (0: one a processor this program may use), with the
+// same result on any number.
 ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index,
-                           const ToleranceChoice& choice);
+                           const ToleranceChoice& choice, unsigned threads = 0);
 
 // The lowest, the median (the mean of the middle two of an even count) and
 // the highest of the values that are numbers; none when there are none.
