@@ -128,7 +128,7 @@ def read_ladder(path):
     parts, branches, device = {}, [], None
     for line in open(path).read().splitlines():
         words = line.split()
-        if not words or line.startswith("*") or words[0] == ".end":
+        if not words or line.startswith("*") or words[0].startswith("."):
             continue
         if words[0][0] == "X":
             device = (words[1], words[2])

@@ -103,21 +103,23 @@ int main() {
     if (!outcome.design) return std::printf("no design: %s\n", outcome.error.c_str()), 1;
     const design::Design& d = *outcome.design;
     const auto points = design::prepare_band(band);
+    const design::AmplifierCircuit amplifier = design::amplifier_circuit(d.schematic, design::device_table(band));
     design::ToleranceChoice choice;  // seed 1, 5 %
     choice.samples = SAMPLES;
     design::ToleranceRun run;
-    const double serial = best_of(5, [&] { run = design::tolerance_run(d.schematic, points, d.f_index, choice, 1); });
-    const double threaded = best_of(5, [&] { run = design::tolerance_run(d.schematic, points, d.f_index, choice); });
+    const double serial = best_of(5, [&] { run = design::tolerance_run(amplifier, points, d.f_index, choice, 1); });
+    const double threaded = best_of(5, [&] { run = design::tolerance_run(amplifier, points, d.f_index, choice); });
     std::size_t bytes = 0;
     const double whole = best_of(5, [&] {
         design::BandInput b;
         const auto o = design_it(b);
-        const auto r = design::tolerance_run(o.design->schematic, design::prepare_band(b), o.design->f_index, choice);
+        const auto r = design::tolerance_run(design::amplifier_circuit(o.design->schematic, design::device_table(b)),
+                                             design::prepare_band(b), o.design->f_index, choice);
         bytes = (design::design_report(*o.design, b) + design::tolerance_report(r, *o.design, b)).size();
     });
     const int processors = processors_allowed();
     std::printf("band:                          %zu frequencies, %zu parts\n", points.size(),
-                design::parts_in_order(d.schematic).size());
+                run.refs.size());
     std::printf("%d samples, one thread:    %.4f s (%.2f us a sample; %d stable)\n", SAMPLES, serial, serial / SAMPLES * 1e6,
                 run.stable);
     std::printf("%d samples, %2d threads:    %.4f s (%.1f times one thread; %d of %u processors)\n", SAMPLES,
@@ -127,7 +129,7 @@ int main() {
     if (python.empty()) return std::printf("peer (numpy): did not run (no Python with numpy; set HALCYON_PYTHON)\n"), 0;
     const auto folder = std::filesystem::temp_directory_path() / ("tolerance_bench." + std::to_string(::getpid()));
     std::filesystem::create_directory(folder);
-    write_file(folder / "amp.cir", design::design_netlist(d, band));
+    write_file(folder / "amp.cir", design::design_netlist(d, band, design::amplifier_name("amp.cir", band)));
     write_file(folder / "samples.csv", design::tolerance_csv(run));
     const Peer peer = run_peer(python, (folder / "amp.cir").string(), (folder / "samples.csv").string());
     std::filesystem::remove_all(folder);

@@ -83,7 +83,15 @@ AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<c
     // The last node is the output port's.
     b.out.circuit.nodes[at] = "out";
     b.out.circuit.ports = {{in, 50.0}, {at, 50.0}};
+    b.out.cascade = schematic;
     return b.out;
+}
+
+std::vector<std::size_t> varied_parts(const AmplifierCircuit& amplifier) {
+    std::vector<std::size_t> parts;
+    for (std::size_t k = 0; k < amplifier.roles.size(); ++k)
+        if (amplifier.roles[k].role == Role::part) parts.push_back(k);
+    return parts;
 }
 
 }  // namespace design

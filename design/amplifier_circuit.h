@@ -10,6 +10,7 @@
 // analysis, and the schematic's cascade stays the fast path for a design
 // that is one (the two agree: tests/unit/design).
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "circuit/circuit.h"
@@ -29,12 +30,22 @@ struct CircuitRole {
 struct AmplifierCircuit {
     circuit::Circuit circuit;
     std::vector<CircuitRole> roles;  // one per part of the circuit, in its order
+    // The same circuit as a chain of series and shunt elements around the
+    // transistor, where it is one, each part where its role says: the fast
+    // path of the analyses that repeat it (a tolerance run). None: the
+    // circuit is analysed by its nodes.
+    std::optional<Schematic> cascade;
 };
+
+// The parts a tolerance run varies, in signal order: the circuit's parts
+// of Role::part (a part's loss resistor keeps its value).
+std::vector<std::size_t> varied_parts(const AmplifierCircuit& amplifier);
 
 // The transistor's data at every frequency of the band, for the nodal
 // analysis (noise where the band has noise parameters).
 std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band);
 
+// With its cascade form, the schematic itself.
 AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device);
 
 }  // namespace design

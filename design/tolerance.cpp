@@ -9,19 +9,13 @@
 #include <sched.h>
 #endif
 
+#include "design/circuit_response.h"
 #include "design/part_sampler.h"
 #include "twoport/convert.h"
 #include "twoport/decibel.h"
 #include "twoport/stability.h"
 
 namespace design {
-
-std::vector<const Part*> parts_in_order(const Schematic& schematic) {
-    std::vector<const Part*> parts;
-    for (const Element& e : schematic.elements)
-        for (int i = 0; i < e.count; ++i) parts.push_back(&e.parts[static_cast<std::size_t>(i)]);
-    return parts;
-}
 
 namespace {
 
@@ -49,15 +43,23 @@ Sample analyse(const QuickChain& chain, const Schematic& schematic, const std::v
     return sample;
 }
 
-}  // namespace
-
-Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index) {
-    QuickChain chain;
-    chain.load(schematic);
-    return analyse(chain, schematic, band, f_index);
+// The same by the circuit's nodes: a frequency with no solution counts as unstable.
+Sample analyse(const AmplifierCircuit& amplifier, const std::vector<DevicePoint>& band, std::size_t f_index) {
+    Sample sample;
+    sample.mu_min = sample.mu_prime_min = INFINITY;
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const std::optional<PointResponse> r = respond(amplifier, band[i].freq_hz);
+        sample.mu_min = r && !std::isnan(r->mu) ? std::min(sample.mu_min, r->mu) : NAN;
+        sample.mu_prime_min = r && !std::isnan(r->mu_prime) ? std::min(sample.mu_prime_min, r->mu_prime) : NAN;
+        if (i != f_index) continue;
+        sample.gt_db = r ? twoport::magnitude_db(r->s.m21) : NAN;
+        sample.s11_db = r ? twoport::magnitude_db(r->s.m11) : NAN;
+        sample.s22_db = r ? twoport::magnitude_db(r->s.m22) : NAN;
+        if (r && band[i].has_noise) sample.nf_db = r->nf_db;
+    }
+    sample.stable = sample.mu_min > 1 && sample.mu_prime_min > 1;
+    return sample;
 }
-
-namespace {
 
 // The processors this program may run on (fewer than the machine's when it
 // is started with an affinity mask, as by taskset).
@@ -86,18 +88,27 @@ std::vector<std::vector<double>> draw_values(const std::vector<double>& nominal,
     return values;
 }
 
-// Samples first to last - 1 of the run, each from its own values.
-void analyse_range(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index,
-                   std::vector<Sample>& samples, std::size_t first, std::size_t last) {
-    Schematic work = schematic;
+// Samples first to last - 1 of the run, each from its own values, each
+// value set in the circuit's cascade form where it has one, else in the circuit.
+void analyse_range(const AmplifierCircuit& amplifier, const std::vector<std::size_t>& varied,
+                   const std::vector<DevicePoint>& band, std::size_t f_index, std::vector<Sample>& samples,
+                   std::size_t first, std::size_t last) {
+    AmplifierCircuit work = amplifier;
     QuickChain chain;
     for (std::size_t k = first; k < last; ++k) {
         std::vector<double>& values = samples[k].values;
-        std::size_t n = 0;
-        for (Element& e : work.elements)
-            for (int i = 0; i < e.count; ++i) e.parts[static_cast<std::size_t>(i)].value = values[n++];
-        chain.load(work);
-        Sample sample = analyse(chain, work, band, f_index);
+        for (std::size_t n = 0; n < varied.size(); ++n) {
+            const CircuitRole& role = work.roles[varied[n]];
+            if (work.cascade) work.cascade->elements[role.element].parts[role.index].value = values[n];
+            else work.circuit.parts[varied[n]].value = values[n];
+        }
+        Sample sample;
+        if (work.cascade) {
+            chain.load(*work.cascade);
+            sample = analyse(chain, *work.cascade, band, f_index);
+        } else {
+            sample = analyse(work, band, f_index);
+        }
         sample.values = std::move(values);
         samples[k] = std::move(sample);
     }
@@ -105,12 +116,14 @@ void analyse_range(const Schematic& schematic, const std::vector<DevicePoint>& b
 
 }  // namespace
 
-ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index,
+ToleranceRun tolerance_run(const AmplifierCircuit& amplifier, const std::vector<DevicePoint>& band, std::size_t f_index,
                            const ToleranceChoice& choice, unsigned threads) {
     ToleranceRun run;
     run.choice = choice;
+    const std::vector<std::size_t> varied = varied_parts(amplifier);
     std::vector<double> nominal;
-    for (const Part* p : parts_in_order(schematic)) run.refs.push_back(p->ref), nominal.push_back(p->value);
+    for (const std::size_t k : varied)
+        run.refs.push_back(amplifier.circuit.parts[k].name), nominal.push_back(amplifier.circuit.parts[k].value);
     std::vector<std::vector<double>> values = draw_values(nominal, choice);
     run.samples.resize(values.size());
     for (std::size_t k = 0; k < values.size(); ++k) run.samples[k].values = std::move(values[k]);
@@ -124,7 +137,8 @@ ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DeviceP
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t b; (b = next++) < blocks;)
-            analyse_range(schematic, band, f_index, run.samples, std::min(count, b * size), std::min(count, (b + 1) * size));
+            analyse_range(amplifier, varied, band, f_index, run.samples, std::min(count, b * size),
+                          std::min(count, (b + 1) * size));
     };
     std::vector<std::thread> pool;
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);

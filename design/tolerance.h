@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "design/amplifier_circuit.h"
 #include "design/analysis.h"
-#include "design/schematic.h"
 
 namespace design {
 
@@ -35,23 +35,20 @@ struct Sample {
 
 struct ToleranceRun {
     ToleranceChoice choice;
-    std::vector<std::string> refs;  // the parts in signal order: "C1", "L1", ...
+    std::vector<std::string> refs;  // the varied parts in signal order: "C1", "L1", ...
     std::vector<Sample> samples;
     int stable = 0;  // samples stable at every frequency
 };
 
-// The parts of a schematic in signal order (the draws' order in a sample).
-std::vector<const Part*> parts_in_order(const Schematic& schematic);
-
-// The amplifier of one set of values at every frequency of the band; F is
-// band[f_index]. A part's loss resistance stays at its nominal value.
-Sample analyse_sample(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index);
-
-// choice.samples samples: sample k takes the draws k n to k n + n - 1 of the
-// seed's sequence, one per part in signal order. The samples are analysed
-// on `threads` threads (0: one a processor this program may use), with the
-// same result on any number.
-ToleranceRun tolerance_run(const Schematic& schematic, const std::vector<DevicePoint>& band, std::size_t f_index,
+// choice.samples samples of the amplifier's varied parts (varied_parts):
+// sample k takes the draws k n to k n + n - 1 of the seed's sequence, one
+// per part in signal order, and is analysed at every frequency of the
+// band, F being band[f_index]; a part's loss resistance stays at its
+// nominal value. By the circuit's cascade form where it has one, else by
+// its nodes (the transistor's data then from the circuit's table). The
+// samples are analysed on `threads` threads (0: one a processor this
+// program may use), with the same result on any number.
+ToleranceRun tolerance_run(const AmplifierCircuit& amplifier, const std::vector<DevicePoint>& band, std::size_t f_index,
                            const ToleranceChoice& choice, unsigned threads = 0);
 
 // The lowest, the median (the mean of the middle two of an even count) and

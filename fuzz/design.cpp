@@ -88,7 +88,8 @@ void check_design_outputs(const cli::Request& r, const design::Design& d, const 
     if (!r.tolerance) return;
     design::ToleranceChoice choice = *r.tolerance;
     choice.samples = std::min(choice.samples, DESIGN_FUZZ_SAMPLES);
-    const design::ToleranceRun run = design::tolerance_run(d.schematic, design::prepare_band(band), d.f_index, choice);
+    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band)),
+                                                           design::prepare_band(band), d.f_index, choice);
     FUZZ_CHECK(design_text_shows_safely(design::tolerance_report(run, d, band)), where);
     const std::string samples = design::tolerance_csv(run);
     FUZZ_CHECK(static_cast<std::size_t>(std::count(samples.begin(), samples.end(), '\n')) == run.samples.size() + 1,

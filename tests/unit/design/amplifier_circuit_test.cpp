@@ -3,7 +3,8 @@
 // each network kind and goal) the nodal analysis of the circuit and the
 // cascade of the schematic, the fast path, give one amplifier at every
 // frequency of the band: S-parameters and noise to 1e-12, and the
-// design's figures at F.
+// design's figures at F; a tolerance run gives the same samples by either
+// path.
 #include "design/amplifier_circuit.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "circuit/two_port.h"
 #include "design/circuit_response.h"
 #include "design/design.h"
+#include "design/tolerance.h"
 
 namespace {
 
@@ -125,6 +127,41 @@ TEST(AmplifierCircuit, PartsBetweenTheirNodes) {
     EXPECT_EQ(a.roles[4].element, 1u);
     EXPECT_EQ(a.roles[4].index, 1u);
     EXPECT_EQ(a.circuit.nodes[a.circuit.ports[1].node], "out");
+}
+
+TEST(AmplifierCircuit, ToleranceRunByTheNodesAgreesWithTheCascade) {
+    // Lossy parts, so that the varied parts and the fixed loss resistors are told apart.
+    const CircuitCase c{"BFU520_05V0_010mA_NF_SP.s2p", 915e6, design::Goal::noise, design::Network::l, 30.0, 80.0};
+    const design::BandInput band = band_of(c);
+    design::DesignOptions o;
+    o.q_inductor = c.q_inductor;
+    o.q_capacitor = c.q_capacitor;
+    const auto outcome = design::design_amplifier(band, o);
+    ASSERT_TRUE(outcome.design) << outcome.error;
+    const auto& d = *outcome.design;
+    const design::AmplifierCircuit fast = design::amplifier_circuit(d.schematic, design::device_table(band));
+    design::AmplifierCircuit nodal = fast;
+    nodal.cascade.reset();
+    const auto points = design::prepare_band(band);
+    const design::ToleranceChoice choice{25, 7, 0.05};
+    const auto a = design::tolerance_run(fast, points, d.f_index, choice, 1);
+    const auto b = design::tolerance_run(nodal, points, d.f_index, choice, 1);
+    ASSERT_EQ(a.refs, b.refs);
+    EXPECT_EQ(a.refs, (std::vector<std::string>{"C1", "L1", "R1", "L2", "L3", "C2"}));
+    ASSERT_EQ(a.samples.size(), b.samples.size());
+    for (std::size_t k = 0; k < a.samples.size(); ++k) {
+        const auto &x = a.samples[k], &y = b.samples[k];
+        EXPECT_EQ(x.values, y.values);
+        EXPECT_NEAR(x.gt_db, y.gt_db, 1e-9);
+        EXPECT_NEAR(x.s11_db, y.s11_db, 1e-9);
+        EXPECT_NEAR(x.s22_db, y.s22_db, 1e-9);
+        ASSERT_TRUE(x.nf_db && y.nf_db);
+        EXPECT_NEAR(*x.nf_db, *y.nf_db, 1e-9);
+        EXPECT_NEAR(x.mu_min, y.mu_min, 1e-9);
+        EXPECT_NEAR(x.mu_prime_min, y.mu_prime_min, 1e-9);
+        EXPECT_EQ(x.stable, y.stable);
+    }
+    EXPECT_EQ(a.stable, b.stable);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(ToleranceRun, SampleKTakesItsDrawsInSignalOrder) {
     const Schematic s{{element(Connection::series, Kind::R, 50), element(Connection::shunt, Kind::C, 1e-12),
                        element(Connection::series, Kind::L, 10e-9)}};
     design::ToleranceChoice choice{50, 99, 0.05};
-    const auto run = design::tolerance_run(s, band(), 0, choice);
+    const auto run = design::tolerance_run(design::amplifier_circuit(s, nullptr), band(), 0, choice);
     ASSERT_EQ(run.samples.size(), 50u);
     design::PartSampler sampler(99, 0.05);
     const double nominal[] = {50, 1e-12, 10e-9};
@@ -45,7 +45,7 @@ TEST(ToleranceRun, EachSampleIsItsOwnValuesAtF) {
     // A series R ahead of the device; at 2 GHz S21 = 0.5 behind it:
     // S21 = 0.5 * 100 / (R + 100), S11 = R / (R + 100).
     const Schematic s{{element(Connection::series, Kind::R, 50)}};
-    const auto run = design::tolerance_run(s, band(), 1, {200, 3, 0.10});
+    const auto run = design::tolerance_run(design::amplifier_circuit(s, nullptr), band(), 1, {200, 3, 0.10});
     for (const auto& sample : run.samples) {
         const double r = sample.values[0];
         EXPECT_NEAR(sample.gt_db, 20 * std::log10(0.5 * 100 / (r + 100)), 1e-12);
@@ -58,9 +58,9 @@ TEST(ToleranceRun, EachSampleIsItsOwnValuesAtF) {
 
 TEST(ToleranceRun, ASeedGivesTheSameRunAgain) {
     const Schematic s{{element(Connection::series, Kind::R, 50), element(Connection::shunt, Kind::R, 200)}};
-    const auto a = design::tolerance_run(s, band(), 0, {30, 5, 0.05});
-    const auto b = design::tolerance_run(s, band(), 0, {30, 5, 0.05});
-    const auto c = design::tolerance_run(s, band(), 0, {30, 6, 0.05});
+    const auto a = design::tolerance_run(design::amplifier_circuit(s, nullptr), band(), 0, {30, 5, 0.05});
+    const auto b = design::tolerance_run(design::amplifier_circuit(s, nullptr), band(), 0, {30, 5, 0.05});
+    const auto c = design::tolerance_run(design::amplifier_circuit(s, nullptr), band(), 0, {30, 6, 0.05});
     for (std::size_t k = 0; k < 30; ++k) {
         EXPECT_EQ(a.samples[k].values, b.samples[k].values);
         EXPECT_EQ(a.samples[k].gt_db, b.samples[k].gt_db);
