@@ -6,6 +6,7 @@
 // and the built source). Pure: the design in, SVG text and values out.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design/band_input.h"
 #include "design/design.h"
@@ -15,6 +16,15 @@ namespace design::picture {
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
+
+// The parts as the schematic draws them, read from the amplifier's circuit
+// (amplifier_circuit.h): the elements in signal order, each a series or a
+// shunt branch of one or two parts, and where the transistor sits among them.
+struct DrawnSchematic {
+    std::vector<Element> elements;
+    std::size_t device_at = 0;  // the first element after the transistor
+};
+DrawnSchematic drawn_schematic(const Design& d);
 
 // The schematic: the input port, the parts in signal order (series parts in
 // the line, shunt parts to ground), the transistor as a box named as the

@@ -2,7 +2,8 @@
 // signal order (series parts in the line, shunt parts to ground), the
 // transistor as a two-port box, the output port, and brackets naming the
 // stages. Each part is a group that carries its reference, kind, value
-// and connection.
+// and connection. The parts are read from the amplifier's circuit
+// (drawn_schematic), as the netlist is.
 #include <algorithm>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct Slot {
 struct Layout {
     const Design& design;
     const BandInput& band;
+    DrawnSchematic drawn;
     std::string device;
     double line = 0, ground = 0;
 };
@@ -184,26 +186,27 @@ std::string port(const Layout& l, const Slot& s) {
 }
 
 std::vector<Slot> slots(const Layout& l) {
-    const Schematic& sc = l.design.schematic;
+    const std::vector<Element>& elements = l.drawn.elements;
     std::vector<Slot> out{{SlotKind::port_in}};
-    for (std::size_t i = 0; i <= sc.elements.size(); ++i) {
-        if (i == sc.device_at()) out.push_back({SlotKind::device});
-        if (i < sc.elements.size()) out.push_back({SlotKind::element, &sc.elements[i]});
+    for (std::size_t i = 0; i <= elements.size(); ++i) {
+        if (i == l.drawn.device_at) out.push_back({SlotKind::device});
+        if (i < elements.size()) out.push_back({SlotKind::element, &elements[i]});
     }
     out.push_back({SlotKind::port_out});
     for (Slot& s : out) s.width = slot_width(l, s);
     return out;
 }
 
-bool has_two_part_shunt(const Design& d) {
-    for (const Element& e : d.schematic.elements)
+bool has_two_part_shunt(const DrawnSchematic& drawn) {
+    for (const Element& e : drawn.elements)
         if (e.connection == Connection::shunt && e.count == 2) return true;
     return false;
 }
 
 Layout layout_of(const Design& d, const BandInput& band, const Box& box) {
-    const double line = box.top + LINE_DY;
-    return {d, band, device_name(band.file), line, line + (has_two_part_shunt(d) ? GROUND_TWO : GROUND_ONE)};
+    DrawnSchematic drawn = drawn_schematic(d);
+    const double line = box.top + LINE_DY, ground = line + (has_two_part_shunt(drawn) ? GROUND_TWO : GROUND_ONE);
+    return {d, band, std::move(drawn), device_name(band.file), line, ground};
 }
 
 const char* stage_title(Stage stage) {
@@ -234,7 +237,9 @@ std::string stage_brackets(const Layout& l, const std::vector<Slot>& all) {
 
 }  // namespace
 
-double schematic_height(const Design& d) { return LINE_DY + (has_two_part_shunt(d) ? GROUND_TWO : GROUND_ONE) + 54; }
+double schematic_height(const Design& d) {
+    return LINE_DY + (has_two_part_shunt(drawn_schematic(d)) ? GROUND_TWO : GROUND_ONE) + 54;
+}
 
 double schematic_width(const Design& d, const BandInput& band) {
     const Layout l = layout_of(d, band, Box{});
