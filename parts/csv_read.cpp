@@ -55,7 +55,7 @@ std::string read_figure(const std::string& text, Column c, Kind kind, std::optio
     if (text.empty()) return "";
     const std::string what = quote(NAMES[c]) + " " + quote(text);
     if (!HAS[static_cast<int>(kind)][c])
-        return "a " + std::string(kind_name(kind)) + " has no " + quote(NAMES[c]) + "; leave it empty";
+        return a_kind(kind) + " has no " + quote(NAMES[c]) + "; leave it empty";
     figure = number_text(text);
     if (!figure || *figure < 0) return what + " is no number of at least 0";
     if ((c == Q || c == Q_AT) && *figure == 0) return what + " is no number above 0";

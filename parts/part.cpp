@@ -10,6 +10,8 @@ std::string_view kind_name(Kind kind) {
     return kind == Kind::C ? "capacitor" : kind == Kind::L ? "inductor" : "resistor";
 }
 
+std::string a_kind(Kind kind) { return (kind == Kind::L ? "an " : "a ") + std::string(kind_name(kind)); }
+
 std::string_view kind_unit(Kind kind) { return kind == Kind::C ? "F" : kind == Kind::L ? "H" : "ohm"; }
 
 double Tolerance::deviation(double value) const {

@@ -16,6 +16,8 @@ enum class Kind { C, L, R };
 std::string_view kind_letter(Kind kind);
 // "capacitor", "inductor", "resistor".
 std::string_view kind_name(Kind kind);
+// "a capacitor", "an inductor", "a resistor".
+std::string a_kind(Kind kind);
 // The unit of a value of the kind: "F", "H", "ohm".
 std::string_view kind_unit(Kind kind);
 

@@ -59,7 +59,7 @@ ToleranceRead read_tolerance(std::string_view text, Kind kind) {
         return {Tolerance{*number, true, 0}, ""};
     }
     const auto exponent = unit_exponent(unit, kind);
-    if (!exponent) return {std::nullopt, "no unit of a " + std::string(kind_name(kind)) + "'s tolerance, " + example};
+    if (!exponent) return {std::nullopt, "no unit of " + a_kind(kind) + "'s tolerance, " + example};
     return {Tolerance{*number, false, *exponent}, ""};
 }
 
