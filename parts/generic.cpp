@@ -82,7 +82,7 @@ const Family FAMILIES[] = {
     {"0603", 0.7e-9, 0.2, {10, -8}, {16, -9}, {39, -7}, false, 0.15e-12, 60, 0.5e-9, 0.05e-12},
 };
 
-constexpr std::string_view NAMES[] = {"0402", "0603"};
+constexpr std::string_view GENERIC_NAMES[] = {"0402", "0603"};
 
 }  // namespace
 
@@ -98,6 +98,6 @@ std::optional<PartsTable> generic_table(std::string_view name) {
     return std::nullopt;
 }
 
-std::span<const std::string_view> generic_table_names() { return NAMES; }
+std::span<const std::string_view> generic_table_names() { return GENERIC_NAMES; }
 
 }  // namespace parts
