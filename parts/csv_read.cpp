@@ -65,7 +65,7 @@ std::string read_figure(const std::string& text, Column c, Kind kind, std::optio
 std::string read_model(const std::vector<std::string>& f, const Header& h, Part& p) {
     Model& m = p.model;
     std::optional<double>* figures[] = {&m.esl, &m.esr, &m.cp, &m.q, &m.q_at};
-    for (int c = ESL; c <= Q_AT; ++c)
+    for (std::size_t c = ESL; c <= Q_AT; ++c)
         if (auto e = read_figure(f[h.at[c]], static_cast<Column>(c), p.kind, *figures[c - ESL]); !e.empty()) return e;
     if (m.q.has_value() != m.q_at.has_value())
         return "'q' and 'q_at' (the frequency of the Q, in hertz) go together";
