@@ -7,7 +7,7 @@
 // in series, relative to the table's folder, or empty; the model columns as
 // part.h says, in henries, ohms, farads, a number and hertz, empty where
 // not given (a model column of another kind must be empty). Blank lines
-// are skipped. Pure: the caller reads and writes the file.
+// and a byte order mark at the start are skipped. Pure: the caller reads and writes the file.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -110,6 +110,8 @@ bool blank(std::string_view line) { return line.find_first_not_of(" \t") == std:
 }  // namespace
 
 CsvRead read_parts_csv(std::string_view text) {
+    // A spreadsheet may begin its CSV with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const std::vector<std::string_view> lines = lines_of(text);
     std::size_t i = 0;
     while (i < lines.size() && blank(lines[i])) ++i;

@@ -45,10 +45,11 @@ TEST(PartsCsv, UserTableReadsBack) {
 }
 
 // A table as a user may write it: columns in another order, a column of
-// their own, spaces around fields, CR LF line ends, blank lines.
+// their own, spaces around fields, CR LF line ends, blank lines, the byte
+// order mark a spreadsheet puts first.
 TEST(PartsCsv, ReaderTakesATableAsUsersWriteIt) {
     const char* text =
-        "notes, file, q_at, q, cp, esr, esl, part_number, tolerance, package, value, kind\r\n"
+        "\xEF\xBB\xBFnotes, file, q_at, q, cp, esr, esl, part_number, tolerance, package, value, kind\r\n"
         "\r\n"
         "dc block, , , , , 0.1 , 4e-10, GRM1555C1H101, 5%, 0402, 1e-10, C\r\n"
         "\"feed, input\",feed.s2p,,,,,,,0.3 nH,0402,2.2e-8,L\n"
