@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parts/part.h"
 
@@ -24,6 +25,7 @@ struct CsvRead {
     std::optional<PartsTable> table;
     std::size_t line = 0;  // of the error, from 1; 0 for the whole text
     std::string error;
+    std::vector<std::size_t> part_lines;  // the line of each part of the table
 };
 CsvRead read_parts_csv(std::string_view text);
 

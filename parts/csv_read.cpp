@@ -115,22 +115,24 @@ CsvRead read_parts_csv(std::string_view text) {
     const std::vector<std::string_view> lines = lines_of(text);
     std::size_t i = 0;
     while (i < lines.size() && blank(lines[i])) ++i;
-    if (i == lines.size()) return {std::nullopt, 0, "no header (" + std::string(CSV_HEADER) + ")"};
+    if (i == lines.size()) return {std::nullopt, 0, "no header (" + std::string(CSV_HEADER) + ")", {}};
     Header h;
-    if (auto e = read_header(lines[i], h); !e.empty()) return {std::nullopt, i + 1, e};
+    if (auto e = read_header(lines[i], h); !e.empty()) return {std::nullopt, i + 1, e, {}};
     PartsTable table;
+    std::vector<std::size_t> part_lines;
     for (++i; i < lines.size(); ++i) {
         if (blank(lines[i])) continue;
         const CsvFields f = split_csv_line(lines[i]);
-        if (!f.error.empty()) return {std::nullopt, i + 1, f.error};
+        if (!f.error.empty()) return {std::nullopt, i + 1, f.error, {}};
         if (f.fields.size() != h.fields)
-            return {std::nullopt, i + 1, std::to_string(f.fields.size()) + " fields where the header has " + std::to_string(h.fields)};
+            return {std::nullopt, i + 1, std::to_string(f.fields.size()) + " fields where the header has " + std::to_string(h.fields), {}};
         Part p;
-        if (auto e = read_row(f.fields, h, p); !e.empty()) return {std::nullopt, i + 1, e};
+        if (auto e = read_row(f.fields, h, p); !e.empty()) return {std::nullopt, i + 1, e, {}};
         table.parts.push_back(std::move(p));
+        part_lines.push_back(i + 1);
     }
-    if (table.parts.empty()) return {std::nullopt, 0, "no parts after the header"};
-    return {std::move(table), 0, ""};
+    if (table.parts.empty()) return {std::nullopt, 0, "no parts after the header", {}};
+    return {std::move(table), 0, "", std::move(part_lines)};
 }
 
 }  // namespace parts
