@@ -26,7 +26,7 @@ void check_part(const parts::PartsTable& table, const parts::Part& p, const std:
     for (const auto* figure : {&p.model.esl, &p.model.esr, &p.model.cp, &p.model.q, &p.model.q_at})
         FUZZ_CHECK(!*figure || (std::isfinite(**figure) && **figure >= 0), where);
     bool found = false;
-    for (const parts::Part* near : parts::parts_near(table, {p.kind, p.value, 0, 0})) {
+    for (const parts::Part* near : parts::parts_near(table, {p.kind, p.value, 0, 0, {}})) {
         FUZZ_CHECK(near->kind == p.kind && near->value == p.value, where);
         found = found || near == &p;
     }

@@ -13,7 +13,8 @@ namespace {
 std::vector<const Part*> kept_parts(const PartsTable& table, const NearRequest& request) {
     std::vector<const Part*> kept;
     for (const Part& p : table.parts)
-        if (p.kind == request.kind && (request.resonance_above_hz <= 0 || self_resonance(p) > request.resonance_above_hz))
+        if (p.kind == request.kind && (request.resonance_above_hz <= 0 || self_resonance(p) > request.resonance_above_hz) &&
+            (!request.keep || request.keep(p)))
             kept.push_back(&p);
     std::stable_sort(kept.begin(), kept.end(), [](const Part* a, const Part* b) { return a->value < b->value; });
     return kept;

@@ -3,6 +3,7 @@
 // values of a kind around it, never a value outside the table's range.
 // Pure.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "parts/part.h"
@@ -16,6 +17,9 @@ struct NearRequest {
     // Parts that resonate at or below this frequency (hertz) are left out
     // first, as if the table had none of them; 0: none left out.
     double resonance_above_hz = 0;
+    // The parts the caller allows (values of a series, a package); empty:
+    // all. Left out first, as the resonance.
+    std::function<bool(const Part&)> keep;
 };
 
 // The parts of the kind whose values are the nearest one to `wanted` (on

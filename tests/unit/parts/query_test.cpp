@@ -32,7 +32,7 @@ TEST(PartsNear, NeverOutsideTheRange) {
             for (std::size_t each_side : {0u, 1u, 3u})
                 for (int step = -40 * 16; step <= 40 * 8; ++step) {
                     const double wanted = std::pow(10.0, step / 40.0);
-                    const auto found = parts::parts_near(table, {kind, wanted, each_side, 0});
+                    const auto found = parts::parts_near(table, {kind, wanted, each_side, 0, {}});
                     const bool inside = wanted >= range.lowest && wanted <= range.highest;
                     EXPECT_EQ(!found.empty(), inside) << name << " " << wanted;
                     for (const parts::Part* p : found) {
@@ -70,7 +70,7 @@ TEST(PartsNear, NeighboursOfAWantedValue) {
         {Kind::R, 1e7, {9.1e6, 1e7}},
     };
     for (const auto& c : cases) {
-        const std::vector<double> found = values_of(parts::parts_near(t, {c.kind, c.wanted, 1, 0}));
+        const std::vector<double> found = values_of(parts::parts_near(t, {c.kind, c.wanted, 1, 0, {}}));
         ASSERT_EQ(found.size(), c.values.size()) << c.wanted;
         for (std::size_t i = 0; i < found.size(); ++i) EXPECT_NEAR(found[i] / c.values[i], 1, 1e-12) << c.wanted;
     }
@@ -81,9 +81,9 @@ TEST(PartsNear, NeighboursOfAWantedValue) {
 TEST(PartsNear, TieGoesToTheLowerValue) {
     parts::PartsTable t;
     t.parts = {{Kind::R, 4, "0402", {5, true, 0}, "", "", {}}, {Kind::R, 1, "0402", {5, true, 0}, "", "", {}}};
-    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 2, 0, 0})), std::vector<double>{1});
-    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 2 * (1 + 1e-15), 0, 0})), std::vector<double>{4});
-    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 2, 5, 0})), (std::vector<double>{1, 4}));
+    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 2, 0, 0, {}})), std::vector<double>{1});
+    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 2 * (1 + 1e-15), 0, 0, {}})), std::vector<double>{4});
+    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 2, 5, 0, {}})), (std::vector<double>{1, 4}));
 }
 
 // With a frequency, the parts resonating at or below it are not the
@@ -91,11 +91,30 @@ TEST(PartsNear, TieGoesToTheLowerValue) {
 // everything above the largest coil left.
 TEST(PartsNear, NoPartResonatingBelowTheFrequency) {
     const parts::PartsTable t = *parts::generic_table("0402");
-    EXPECT_TRUE(parts::parts_near(t, {Kind::L, 24e-9, 1, 4e9}).empty());
-    const auto found = parts::parts_near(t, {Kind::L, 12e-9, 3, 4e9});
+    EXPECT_TRUE(parts::parts_near(t, {Kind::L, 24e-9, 1, 4e9, {}}).empty());
+    const auto found = parts::parts_near(t, {Kind::L, 12e-9, 3, 4e9, {}});
     ASSERT_FALSE(found.empty());
     for (const parts::Part* p : found) EXPECT_GT(parts::self_resonance(*p), 4e9) << p->value;
-    EXPECT_FALSE(parts::parts_near(t, {Kind::L, 12e-9, 1, 0}).empty());
+    EXPECT_FALSE(parts::parts_near(t, {Kind::L, 12e-9, 1, 0, {}}).empty());
+}
+
+// Parts the caller leaves out (here all but E12's values, as a design
+// with E12 parts would) are not the table's either: the range is that of
+// the parts kept.
+TEST(PartsNear, OnlyThePartsKept) {
+    const parts::PartsTable t = *parts::generic_table("0402");
+    const auto e12 = [](const parts::Part& p) {
+        const double tenths = p.value / std::pow(10.0, std::floor(std::log10(p.value)) - 1);
+        for (double v : {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82})
+            if (std::abs(tenths / v - 1) < 1e-9) return true;
+        return false;
+    };
+    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 50, 1, 0, e12})), (std::vector<double>{39, 47, 56}));
+    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 9.5e6, 1, 0, e12})), (std::vector<double>{8.2e6, 1e7}));
+    // Up to 1 kohm only: 1.1 kohm is in the table, but above the parts kept.
+    const auto small_e12 = [&](const parts::Part& p) { return e12(p) && p.value <= 1e3; };
+    EXPECT_TRUE(parts::parts_near(t, {Kind::R, 1.1e3, 1, 0, small_e12}).empty());
+    EXPECT_EQ(values_of(parts::parts_near(t, {Kind::R, 1e3, 1, 0, small_e12})), (std::vector<double>{820, 1e3}));
 }
 
 // Several parts of one value (a user's table: two tolerances) all come
@@ -106,12 +125,12 @@ TEST(PartsNear, PartsOfTheSameValue) {
                {Kind::C, 1e-12, "0402", {0.05, false, -12}, "A1", "", {}},
                {Kind::C, 1e-12, "0402", {0.1, false, -12}, "A2", "", {}},
                {Kind::L, 1e-12, "0402", {5, true, 0}, "X", "", {}}};
-    const auto found = parts::parts_near(t, {Kind::C, 1e-12, 0, 0});
+    const auto found = parts::parts_near(t, {Kind::C, 1e-12, 0, 0, {}});
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->part_number, "A1");
     EXPECT_EQ(found[1]->part_number, "A2");
-    EXPECT_TRUE(parts::parts_near(t, {Kind::R, 1, 1, 0}).empty());
-    EXPECT_TRUE(parts::parts_near(t, {Kind::C, std::nan(""), 1, 0}).empty());
+    EXPECT_TRUE(parts::parts_near(t, {Kind::R, 1, 1, 0, {}}).empty());
+    EXPECT_TRUE(parts::parts_near(t, {Kind::C, std::nan(""), 1, 0, {}}).empty());
 }
 
 }  // namespace
