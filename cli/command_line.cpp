@@ -19,8 +19,10 @@ std::string check_combination(Request& r) {
     if (r.mode == Mode::interactive && r.file_given)
         return "what to do with '" + r.file + "'? Give a mode: " + mode_names(FILE_MODES, false);
     if (r.mode == Mode::interactive) return "no option selects " + mode_names(FILE_MODES, false);
-    if (!r.file_given) return "'" + mode_name(r.mode) + "' needs a FILE";
-    if (r.file.empty()) return "an empty file name";
+    if (r.mode == Mode::parts_table && r.file_given)
+        return "what to do with '" + r.file + "'? '" + mode_name(r.mode) + "' takes no FILE";
+    if (r.mode != Mode::parts_table && !r.file_given) return "'" + mode_name(r.mode) + "' needs a FILE";
+    if (r.mode != Mode::parts_table && r.file.empty()) return "an empty file name";
     for (const std::string& name : r.given) {
         const Option* o = find_option(name);
         if (o->modes != 0 && !(o->modes & mode_bit(r.mode))) return goes_with(*o);

@@ -4,7 +4,8 @@
 // --plot, --design) and its FILE, the one operand, come in any order, with
 // the other options anywhere; "--" ends the options (a FILE whose name
 // starts with "-"); an option given again replaces what it gave before
-// (the last one wins). Pure: the arguments to a request or a usage error.
+// (the last one wins). --parts-table takes its table as its value and no
+// FILE. Pure: the arguments to a request or a usage error.
 #include <complex>
 #include <map>
 #include <optional>
@@ -17,7 +18,7 @@
 
 namespace kestrel::cli {
 
-enum class Mode { interactive, band, chart, plot, design, help, version };
+enum class Mode { interactive, band, chart, plot, design, help, version, parts_table };
 
 struct Request {
     Mode mode = Mode::interactive;
@@ -29,6 +30,8 @@ struct Request {
     // --chart
     std::vector<double> gain_db, nf_db;  // empty: the default levels
     std::optional<std::complex<double>> mark_source, mark_load;  // ohms, to mark on the charts
+    // --parts-table: a generic table's name or a user's CSV file
+    std::string parts_table;
     // --design: all but the frequency, which needs the file's unit
     design::DesignOptions design;
     // --tolerance: the run's samples, seed and tolerance (--tolerance-pct,

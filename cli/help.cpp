@@ -74,6 +74,7 @@ std::string help_text() {
     "               [--stabilise none] [--from F] [--to F] [--csv]\n"
     "               [--tolerance [N] [--tolerance-pct P] [--seed S]]\n"
     + outputs_usage() +
+    "  or:  kestrel --parts-table 0402|0603|FILE.csv [-o OUT]\n"
     "  or:  kestrel --help | --version\n"
     "Analyse a small-signal RF transistor amplifier from its S-parameters.\n"
     "\n"
@@ -119,6 +120,10 @@ std::string help_text() {
     "                   within its series' tolerance (E12 10 %, E24 5 %, E48 2 %,\n"
     "                   E96 1 %) or --tolerance-pct P; the spread at F and the\n"
     "                   share stable at every frequency; --seed S (default 1)\n"
+    "  --parts-table T  a parts table as CSV: the generic 0402 or 0603 table\n"
+    "                   (typical multilayer parts with their models), or FILE.csv\n"
+    "                   read, checked and written again: a start for a table of\n"
+    "                   your own\n"
     + outputs_help() +
     "  --help           display this help and exit\n"
     "  --version        output version information and exit\n"

@@ -2,12 +2,13 @@
 
 #include "cli/design_options.h"
 #include "cli/design_outputs.h"
+#include "parts/generic.h"
 
 namespace kestrel::cli {
 namespace {
 
 constexpr Modes BAND = mode_bit(Mode::band), CHART = mode_bit(Mode::chart), PLOT = mode_bit(Mode::plot),
-                DESIGN = mode_bit(Mode::design);
+                DESIGN = mode_bit(Mode::design), PARTS_TABLE = mode_bit(Mode::parts_table);
 
 std::string set_file(Request& r, const std::string& file) {
     if (r.file_given) return "one FILE only, not both '" + r.file + "' and '" + file + "'";
@@ -20,10 +21,21 @@ std::string set_file(Request& r, const std::string& file) {
 // (--band=FILE). Another mode cannot follow.
 template <Mode M>
 std::string mode_option(Request& r, const std::string& name, const std::string& value) {
+    if (r.mode == Mode::parts_table) return "'" + name + "' cannot be combined with '" + mode_name(r.mode) + "'";
     if (r.mode != Mode::interactive && r.mode != M)
         return "'" + name + "' cannot be combined with another of " + mode_names(FILE_MODES, false, "and");
     r.mode = M;
     return value.empty() ? "" : set_file(r, value);
+}
+
+// The parts table to print takes its table (a generic name or a CSV file)
+// as its value, and no FILE.
+std::string parts_table_option(Request& r, const std::string& name, const std::string& value) {
+    if (r.mode != Mode::interactive && r.mode != Mode::parts_table)
+        return "'" + name + "' cannot be combined with '" + mode_name(r.mode) + "'";
+    r.mode = Mode::parts_table;
+    r.parts_table = value;
+    return value.empty() ? "option '" + name + "' needs a table: " + parts_table_names() : "";
 }
 
 std::string csv_option(Request& r, const std::string&, const std::string&) { return r.csv = true, ""; }
@@ -64,6 +76,7 @@ std::vector<Option> option_table() {
         {"--chart", Takes::maybe_value, mode_option<Mode::chart>, 0, Mode::chart, ""},
         {"--plot", Takes::maybe_value, mode_option<Mode::plot>, 0, Mode::plot, ""},
         {"--design", Takes::maybe_value, mode_option<Mode::design>, 0, Mode::design, ""},
+        {"--parts-table", Takes::value, parts_table_option, 0, Mode::parts_table, ""},
         {"--csv", Takes::nothing, csv_option, BAND | DESIGN, Mode::interactive, ""},
         {"--from", Takes::value, frequency_option<&Request::from>, BAND | PLOT | DESIGN, Mode::interactive, ""},
         {"--to", Takes::value, frequency_option<&Request::to>, BAND | PLOT | DESIGN, Mode::interactive, ""},
@@ -90,7 +103,7 @@ std::vector<Option> option_table() {
     };
     // An output of a design is its option; the main one (-o) is every mode's.
     for (const DesignOutput& o : design_outputs())
-        table.push_back({o.option, Takes::value, file_option, o.option == std::string(MAIN_OUTPUT) ? FILE_MODES : DESIGN,
+        table.push_back({o.option, Takes::value, file_option, o.option == std::string(MAIN_OUTPUT) ? FILE_MODES | PARTS_TABLE : DESIGN,
                          Mode::interactive, ""});
     return table;
 }
@@ -112,6 +125,12 @@ std::string mode_name(Mode mode) {
     for (const Option& o : options())
         if (o.apply && o.selects == mode) return o.name;
     return "";
+}
+
+std::string parts_table_names() {
+    std::string names;
+    for (std::string_view name : parts::generic_table_names()) names += std::string(name) + ", ";
+    return names.substr(0, names.size() - 2) + " or a CSV file";
 }
 
 std::string mode_names(Modes modes, bool quote, const char* joint) {

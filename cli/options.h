@@ -34,6 +34,8 @@ const Option* find_option(const std::string& name);
 
 // The name of the option that selects a mode: "--band".
 std::string mode_name(Mode mode);
+// "0402, 0603 or a CSV file": what --parts-table takes.
+std::string parts_table_names();
 // The modes' names, "--band, --chart, --plot or --design" (`quote`: each
 // in quotes; `joint`: the word before the last, "or" or "and").
 std::string mode_names(Modes modes, bool quote, const char* joint = "or");

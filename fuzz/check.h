@@ -51,6 +51,7 @@ void kestrel_session(std::string_view bytes);
 void matching_session(std::string_view bytes);
 void band(std::string_view bytes);
 void design(std::string_view bytes);
+void parts_csv(std::string_view bytes);
 
 }  // namespace fuzz
 

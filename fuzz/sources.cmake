@@ -8,6 +8,7 @@ set(HALCYON_FUZZ_TARGETS
   kestrel_session
   matching_session
   number_format
+  parts_csv
   prompt_loop
   touchstone
   typed_line
