@@ -12,7 +12,7 @@
 namespace kestrel::cli::line_option {
 namespace {
 
-std::string lower(std::string text) {
+std::string length_unit_lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -79,7 +79,7 @@ std::string set_key(lines::Substrate& s, const std::string& key, const std::stri
 std::optional<double> parse_length(const std::string& text) {
     std::size_t split = text.size();
     while (split > 0 && std::isalpha(static_cast<unsigned char>(text[split - 1]))) --split;
-    const std::string unit = lower(text.substr(split));
+    const std::string unit = length_unit_lower(text.substr(split));
     double metres = 0;
     if (unit == "m") metres = 1;
     else if (unit == "mm") metres = 1e-3;
@@ -115,6 +115,10 @@ std::optional<lines::Substrate> parse_substrate(const std::string& text, std::st
     }
     if (s.er == 0 || s.h == 0) error = "it needs 'er' and 'h' above 0 (or a board's name first)";
     else if (s.t >= s.h) error = "'t' is not below 'h'";
+    // The wideband permittivity falls with frequency, least of all at its
+    // upper corner: there it must still be a dielectric's.
+    else if (lines::permittivity_at(s, lines::SVENSSON_HIGH_HZ).er < 1)
+        error = "with 'dielectric=svensson' this er and tand fall below 1 before 1 THz";
     if (!error.empty()) return std::nullopt;
     return s;
 }

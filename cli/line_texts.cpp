@@ -9,7 +9,6 @@
 #include "draw/frequency_text.h"
 #include "lines/synthesis.h"
 #include "numeric/shortest_text.h"
-#include "twoport/convert.h"
 #include "twoport/decibel.h"
 
 namespace kestrel::cli {
@@ -20,7 +19,7 @@ using console::table::shown;
 
 constexpr int FREQ_WIDTH = 12, COLUMN_WIDTH = 9;
 
-std::string upper(std::string text) {
+std::string line_upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
@@ -35,7 +34,7 @@ std::string mm(double metres, int decimals) { return shown(metres * 1e3, decimal
 std::string substrate_lines(const lines::Substrate& s) {
     const bool wideband = s.dielectric == lines::Dielectric::svensson;
     std::string text = "SUBSTRATE: ER" + shown(s.er, 4) + "   H" + mm(s.h, 4) + "   TAND" + shown(s.tand, 5);
-    text += wideband ? "   WIDEBAND (SVENSSON), AT " + upper(draw::frequency_text(s.er_at_hz)) + "\n" : "   CONSTANT\n";
+    text += wideband ? "   WIDEBAND (SVENSSON), AT " + line_upper(draw::frequency_text(s.er_at_hz)) + "\n" : "   CONSTANT\n";
     text += "METAL: T" + shown(s.t * 1e6, 2) + " UM   RHO" + console::number_text(static_cast<float>(s.rho)) +
             " OHM M   ROUGH" + shown(s.rough * 1e6, 3) + " UM\n";
     return text;
@@ -59,7 +58,7 @@ RowFrequency row_frequency(const std::vector<LinePoint>& points) {
     return f;
 }
 
-bool fits(double value) { return std::isfinite(value) && std::fabs(value) <= static_cast<double>(FLT_MAX); }
+bool line_fits(double value) { return std::isfinite(value) && std::fabs(value) <= static_cast<double>(FLT_MAX); }
 
 }  // namespace
 
@@ -72,7 +71,7 @@ std::vector<LinePoint> line_points(const Request& r) {
     for (std::size_t i = 0; i < l.points; ++i) {
         const double f = l.points == 1 ? from : from + (to - from) * static_cast<double>(i) / static_cast<double>(l.points - 1);
         const lines::LineAt line = lines::line_at(l.substrate, *l.width, f);
-        points.push_back({line, twoport::abcd_to_s(lines::line_abcd(line, *l.length))});
+        points.push_back({line, lines::line_s(line, *l.length)});
     }
     return points;
 }
@@ -82,11 +81,11 @@ std::string line_report(const LineRequest& l, const std::vector<LinePoint>& poin
     std::string text = "KESTREL MICROSTRIP LINE\n" + substrate_lines(l.substrate);
     text += "LINE: W" + mm(*l.width, 4) + "   L" + mm(*l.length, 4) + "   REFERENCE: 50 OHMS   POINTS: " +
             std::to_string(points.size()) + "\n";
-    text += "AT " + upper(draw::frequency_text(first.f_hz)) + ": Z0" + shown(first.z0, 2) + " OHMS   EEFF" +
+    text += "AT " + line_upper(draw::frequency_text(first.f_hz)) + ": Z0" + shown(first.z0, 2) + " OHMS   EEFF" +
             shown(first.eeff, 4) + "\n\n";
     const RowFrequency freq = row_frequency(points);
     std::string labels;
-    column(labels, "FREQ " + upper(freq.unit.name), FREQ_WIDTH);
+    column(labels, "FREQ " + line_upper(freq.unit.name), FREQ_WIDTH);
     for (const char* label : {"S11 DB", "S11 DEG", "S21 DB", "S21 DEG"}) column(labels, label, COLUMN_WIDTH);
     text += labels + "\n";
     for (const LinePoint& p : points) {
@@ -123,9 +122,9 @@ std::string line_touchstone(const LineRequest& l, const std::vector<LinePoint>& 
     for (const LinePoint& p : points) {
         std::string row;
         numeric::append_shortest(row, p.line.f_hz);
-        bool ok = fits(p.line.f_hz);
+        bool ok = line_fits(p.line.f_hz);
         for (const std::complex<double>& s : {p.s.m11, p.s.m21, p.s.m12, p.s.m22}) {
-            ok = ok && fits(std::abs(s)) && fits(degrees(s));
+            ok = ok && line_fits(std::abs(s)) && line_fits(degrees(s));
             row += ' ';
             numeric::append_shortest(row, std::abs(s));
             row += ' ';
@@ -145,7 +144,7 @@ std::string width_report(const LineRequest& l, double f_hz, double width) {
     const lines::LineAt line = lines::line_at(l.substrate, width, f_hz);
     const double quarter = lines::length_for_angle(l.substrate, width, 90, f_hz);
     std::string text = "KESTREL MICROSTRIP LINE\n" + substrate_lines(l.substrate);
-    text += "FOR" + shown(*l.z0, 2) + " OHMS AT " + upper(draw::frequency_text(f_hz)) + ":\n\n";
+    text += "FOR" + shown(*l.z0, 2) + " OHMS AT " + line_upper(draw::frequency_text(f_hz)) + ":\n\n";
     text += "WIDTH:" + mm(width, 4) + "   (W/H" + shown(width / l.substrate.h, 4) + ")\n";
     text += "QUARTER WAVE:" + mm(quarter, 4) + "\n";
     text += "EEFF:" + shown(line.eeff, 4) + "\n";

@@ -41,8 +41,11 @@ twoport::Mat2 line_abcd(const LineAt& line, double len) {
     return {ch, line.zc * sh, sh / line.zc, ch};
 }
 
-twoport::Mat2 line_s(const Substrate& s, double w, double len, double f_hz) {
-    return twoport::abcd_to_s(line_abcd(line_at(s, w, f_hz), len));
+twoport::Mat2 line_s(const LineAt& line, double len) {
+    const twoport::Mat2 s = twoport::abcd_to_s(line_abcd(line, len));
+    return {s.m11, s.m21, s.m21, s.m11};
 }
+
+twoport::Mat2 line_s(const Substrate& s, double w, double len, double f_hz) { return line_s(line_at(s, w, f_hz), len); }
 
 }  // namespace lines

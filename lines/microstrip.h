@@ -25,7 +25,9 @@ LineAt line_at(const Substrate& s, double w, double f_hz);
 
 // The chain matrix of a length len of the line.
 twoport::Mat2 line_abcd(const LineAt& line, double len);
-// Its S-parameters at 50 ohms.
+// Its S-parameters at 50 ohms: symmetric and reciprocal, S22 = S11 and
+// S12 = S21 to the last bit.
+twoport::Mat2 line_s(const LineAt& line, double len);
 twoport::Mat2 line_s(const Substrate& s, double w, double len, double f_hz);
 
 }  // namespace lines

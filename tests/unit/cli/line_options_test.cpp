@@ -3,8 +3,10 @@
 // impedance) and every usage error, refused at the parse with exit 2.
 #include <gtest/gtest.h>
 
+#include "band/band_source.h"
 #include "cli/command_line.h"
 #include "cli/line_options.h"
+#include "cli/line_texts.h"
 #include "cli/run.h"
 
 namespace {
@@ -69,6 +71,7 @@ TEST(LineCommandLine, SubstrateErrors) {
         {"er=4,h=1mm,er-at=1", "'er-at' needs a frequency with its unit from 1kHz to 1THz: '1'"},
         {"er=4,h=1mm,er-at=5THz", "'er-at' needs a frequency with its unit from 1kHz to 1THz: '5THz'"},
         {"er=4,,h=1mm", "an empty item"},
+        {"er=1.5,h=1mm,tand=0.3,dielectric=svensson", "with 'dielectric=svensson' this er and tand fall below 1 before 1 THz"},
         {"er=4,h", "'h' is not key=value"},
         {"h=1mm,fr4", "the board 'fr4' comes first"},
         {"fr5", "'fr5' is neither a key (er, h, t, tand, rho, rough, dielectric, er-at) nor a board "
@@ -162,6 +165,33 @@ TEST(LineCommandLine, ImpedanceOutOfReach) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err.rfind("kestrel: no width gives 1000 ohms at 1 GHz on this substrate: W/h from 0.01 to 100 gives ", 0), 0u)
         << err;
+}
+
+}  // namespace
+
+namespace {
+
+// The line's Touchstone file reads back, through the band side's reader,
+// to the line's own S-parameters at every frequency (the reader keeps
+// single precision, as kestrel's TOU does).
+TEST(LineCommandLine, TouchstoneReadsBack) {
+    const auto p = parse_command_line({"--line", "--substrate", "ro4350b", "--width", "1.1mm", "--length", "12mm",
+                                       "--from", "0.5GHz", "--to", "30GHz", "--points", "7", "--s2p", "x.s2p"});
+    ASSERT_TRUE(p.request) << p.usage_error;
+    const std::vector<kestrel::cli::LinePoint> points = kestrel::cli::line_points(*p.request);
+    std::string refusal;
+    const std::string text = kestrel::cli::line_touchstone(p.request->line, points, refusal);
+    ASSERT_EQ(refusal, "");
+    const kestrel::band::SourceRead read = kestrel::band::parse_band_source(text, "x.s2p");
+    ASSERT_TRUE(read.source) << read.error.message;
+    ASSERT_EQ(read.source->points.size(), points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const kestrel::band::BandPoint b = read.source->points[k];
+        EXPECT_NEAR(b.freq_hz, points[k].line.f_hz, 1e-6 * points[k].line.f_hz);
+        EXPECT_NEAR(std::abs(b.s11 - points[k].s.m11), 0, 1e-6) << k;
+        EXPECT_NEAR(std::abs(b.s21 - points[k].s.m21), 0, 1e-6) << k;
+        EXPECT_NEAR(std::abs(b.s22 - points[k].s.m22), 0, 1e-6) << k;
+    }
 }
 
 }  // namespace
