@@ -108,7 +108,8 @@ std::string line_csv(const std::vector<LinePoint>& points) {
         for (double v : {p.line.f_hz, std::abs(p.s.m11), degrees(p.s.m11), std::abs(p.s.m21), degrees(p.s.m21), p.line.z0,
                          p.line.eeff, loss}) {
             if (!first) text += ',';
-            numeric::append_shortest(text, v);
+            // An empty field where a value has no finite result, as the band's CSV.
+            if (std::isfinite(v)) numeric::append_shortest(text, v);
             first = false;
         }
         text += '\n';

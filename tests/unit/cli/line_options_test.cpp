@@ -195,3 +195,39 @@ TEST(LineCommandLine, TouchstoneReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The CSV: its header, then a row per point whose numbers read back to
+// the line's values; an empty field where a value has no finite result.
+TEST(LineCommandLine, CsvRows) {
+    const auto p = parse_command_line({"--line", "--substrate", "fr4", "--width", "3mm", "--length", "25mm", "--from",
+                                       "1GHz", "--to", "2GHz", "--points", "2", "--csv"});
+    ASSERT_TRUE(p.request) << p.usage_error;
+    const std::vector<kestrel::cli::LinePoint> points = kestrel::cli::line_points(*p.request);
+    const std::string csv = kestrel::cli::line_csv(points);
+    ASSERT_EQ(csv.rfind(kestrel::cli::LINE_CSV_HEADER, 0), 0u);
+    std::size_t start = std::string(kestrel::cli::LINE_CSV_HEADER).size();
+    for (const kestrel::cli::LinePoint& point : points) {
+        const std::size_t end = csv.find('\n', start);
+        std::vector<double> fields;
+        for (std::size_t at = start; at <= end;) {
+            const std::size_t comma = std::min(csv.find(',', at), end);
+            fields.push_back(std::stod(csv.substr(at, comma - at)));
+            at = comma + 1;
+        }
+        ASSERT_EQ(fields.size(), 8u);
+        EXPECT_EQ(fields[0], point.line.f_hz);
+        EXPECT_EQ(fields[3], std::abs(point.s.m21));
+        EXPECT_EQ(fields[5], point.line.z0);
+        EXPECT_EQ(fields[6], point.line.eeff);
+        start = end + 1;
+    }
+    EXPECT_EQ(start, csv.size());
+    // Far beyond the formulas' range the impedance has no finite value.
+    kestrel::cli::LinePoint wild = points.front();
+    wild.line.z0 = std::nan("");
+    EXPECT_NE(kestrel::cli::line_csv({wild}).find(",,"), std::string::npos);
+}
+
+}  // namespace
