@@ -44,6 +44,20 @@ TEST(Microstrip, AirAndThickness) {
     }
 }
 
+// The strip's thickness against Wheeler's own widening ("Transmission-line
+// properties of a strip on a dielectric sheet on a plane", IEEE MTT-25,
+// 1977), which Hammerstad and Jensen fitted: in air a strip of thickness t
+// is a thin one wider by (t/pi) ln(4e / sqrt((t/h)^2 + (1/(pi (W/t + 1.1)))^2)).
+TEST(Microstrip, ThicknessAsWheelersWidening) {
+    for (double t_h : {0.01, 0.035, 0.1})
+        for (double u : {0.1, 0.3, 1.0, 3.0, 10.0}) {
+            const double x = 1 / (std::numbers::pi * (u / t_h + 1.1));
+            const double du = t_h / std::numbers::pi * std::log(4 * std::numbers::e / std::sqrt(t_h * t_h + x * x));
+            const double wheeler = lines::z0_air(u + du);
+            EXPECT_NEAR(lines::quasi_static(u, t_h, 1).z0, wheeler, 0.01 * wheeler) << t_h << " " << u;
+        }
+}
+
 // Dispersion starts from the quasi-static values and draws the field into
 // the dielectric as the frequency rises: eeff rises towards er.
 TEST(Microstrip, DispersionRisesTowardsTheSubstrate) {
