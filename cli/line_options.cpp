@@ -195,6 +195,8 @@ std::string analysis_rules(const Request& r) {
     for (const auto& [name, f] : {std::pair{"--from", &r.from}, std::pair{"--to", &r.to}})
         if (auto error = frequency_rule(r, name, *f); !error.empty()) return error;
     if (r.from->hz(1) > r.to->hz(1)) return "'--from' is above '--to'";
+    if (r.from->hz(1) == r.to->hz(1) && r.line.points > 1)
+        return "'--from' and '--to' are one frequency: give '--points 1' for it alone";
     const double u = *r.line.width / r.line.substrate.h;
     if (u < lines::WIDTH_LOW || u > lines::WIDTH_HIGH) return "'--width' is outside the formulas' range, W/h from 0.01 to 100";
     return "";

@@ -120,7 +120,15 @@ std::string line_csv(const std::vector<LinePoint>& points) {
 std::string line_touchstone(const LineRequest& l, const std::vector<LinePoint>& points, std::string& refusal) {
     std::string text = "! microstrip line W " + numeric::shortest_text(*l.width * 1e3) + " mm, L " +
                        numeric::shortest_text(*l.length * 1e3) + " mm, ports of 50 ohms\n# HZ S MA R 50\n";
+    double last = 0;
     for (const LinePoint& p : points) {
+        // A reader takes a frequency not above the last for a noise row.
+        if (!(p.line.f_hz > last)) {
+            refusal = "two points at " + draw::frequency_text(p.line.f_hz) +
+                      ", closer than a file's number tells apart: no file written";
+            return "";
+        }
+        last = p.line.f_hz;
         std::string row;
         numeric::append_shortest(row, p.line.f_hz);
         bool ok = line_fits(p.line.f_hz);

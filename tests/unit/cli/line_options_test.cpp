@@ -119,6 +119,7 @@ TEST(LineCommandLine, UsageErrors) {
         {with({"--from", "1", "--to", "2GHz"}), "'--from' needs a unit with '--line' (as 2.4GHz)"},
         {with({"--from", "0GHz", "--to", "2GHz"}), "'--from' is not above 0 Hz"},
         {with({"--from", "3GHz", "--to", "2GHz"}), "'--from' is above '--to'"},
+        {with({"--from", "2GHz", "--to", "2GHz"}), "'--from' and '--to' are one frequency: give '--points 1' for it alone"},
         {with({"--from", "1GHz", "--to", "2GHz", "--at", "1GHz"}), "'--at' goes with '--z0', not '--width'"},
         {with({"--from", "1GHz", "--to", "2GHz", "--csv", "--s2p", "a.s2p"}), "'--s2p' and '--csv' cannot be combined"},
         {with({"--from", "1GHz", "--to", "2GHz", "-o", "a", "--s2p", "a.s2p"}), "'--s2p' and '-o' cannot be combined"},
@@ -182,6 +183,11 @@ TEST(LineCommandLine, TouchstoneReadsBack) {
     std::string refusal;
     const std::string text = kestrel::cli::line_touchstone(p.request->line, points, refusal);
     ASSERT_EQ(refusal, "");
+    // Points closer than a double tells apart would read back as a noise block.
+    std::vector<kestrel::cli::LinePoint> twice = {points[0], points[0]};
+    EXPECT_EQ(kestrel::cli::line_touchstone(p.request->line, twice, refusal), "");
+    EXPECT_NE(refusal, "");
+    refusal.clear();
     const kestrel::band::SourceRead read = kestrel::band::parse_band_source(text, "x.s2p");
     ASSERT_TRUE(read.source) << read.error.message;
     ASSERT_EQ(read.source->points.size(), points.size());
