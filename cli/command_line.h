@@ -4,7 +4,8 @@
 // --plot, --design) and its FILE, the one operand, come in any order, with
 // the other options anywhere; "--" ends the options (a FILE whose name
 // starts with "-"); an option given again replaces what it gave before
-// (the last one wins). --line takes no FILE. Pure: the arguments to a request or a usage error.
+// (the last one wins). --line is a mode without a FILE. Pure: the
+// arguments to a request or a usage error.
 #include <complex>
 #include <map>
 #include <optional>

@@ -9,7 +9,7 @@
 // sheet at high frequency, the whole metal's rho/t where the skin depth
 // exceeds it.
 //
-// The dielectric's (Pozar, "Microwave Engineering", 3.198): k0 er (eeff - 1)
+// The dielectric's (Pozar, "Microwave Engineering", section 3.8): k0 er (eeff - 1)
 // tand / (2 sqrt(eeff) (er - 1)), the share of the field in the dielectric.
 namespace lines {
 
