@@ -27,8 +27,9 @@ TEST(Microstrip, PublishedFigureOfAnFr4Line) {
     }
 }
 
-// Pozar, "Microwave Engineering", Example 3.7: W/d = 3.081 on er = 2.2 is
-// a 50-ohm line with eeff = 1.87 (his closed forms, about 1 %).
+// Pozar, "Microwave Engineering", the worked microstrip design of section
+// 3.8: W/d = 3.081 on er = 2.2 is a 50-ohm line with eeff = 1.87 (his
+// closed forms, about 1 %).
 TEST(Microstrip, PozarsFiftyOhmLine) {
     const lines::QuasiStatic q = lines::quasi_static(3.081, 0, 2.2);
     EXPECT_NEAR(q.z0, 50, 0.5);

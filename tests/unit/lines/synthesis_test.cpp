@@ -14,9 +14,9 @@ namespace {
 using lines::Dielectric;
 using lines::Substrate;
 
-// Pozar, "Microwave Engineering", Example 3.7: 50 ohms on er = 2.2,
-// d = 0.159 cm needs W = 0.49 cm, and a line of 90 degrees at 2.5 GHz is
-// 2.19 cm long (his eeff 1.87).
+// Pozar, "Microwave Engineering", the worked microstrip design of section
+// 3.8: 50 ohms on er = 2.2 needs W/d = 3.081, W = 0.49 cm on d = 0.159 cm,
+// and a line of 90 degrees at 2.5 GHz is 2.19 cm long (his eeff 1.87).
 TEST(Synthesis, PozarsExample) {
     const Substrate s{2.2, 1.59e-3, 0, 0, 0, 0, Dielectric::constant, 1e9};
     const auto w = lines::width_for_z0(s, 50, 1e6);
@@ -37,9 +37,9 @@ TEST(Synthesis, WidthGivesItsImpedanceBack) {
     EXPECT_FALSE(lines::width_for_z0(s, 400, 10e9));
 }
 
-// Pozar, Example 5.6 (the quarter-wave transformer): a 10-ohm load on a
-// 50-ohm line through sqrt(500) ohms a quarter wave long at f0 is matched
-// to |Gamma| <= 0.2 over 29 % of f0. Here the transformer is microstrip on
+// Pozar, the worked example of the quarter-wave transformer's bandwidth
+// (section 5.5): a 10-ohm load on a 50-ohm line through sqrt(500) ohms a
+// quarter wave long at f0 is matched to |Gamma| <= 0.2 over 29 % of f0. Here the transformer is microstrip on
 // a thin lossless board (dispersion small), its width and length by the
 // synthesis.
 TEST(Synthesis, QuarterWaveTransformerBandwidth) {
