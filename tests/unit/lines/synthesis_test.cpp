@@ -39,9 +39,9 @@ TEST(Synthesis, WidthGivesItsImpedanceBack) {
 
 // Pozar, the worked example of the quarter-wave transformer's bandwidth
 // (section 5.5): a 10-ohm load on a 50-ohm line through sqrt(500) ohms a
-// quarter wave long at f0 is matched to |Gamma| <= 0.2 over 29 % of f0. Here the transformer is microstrip on
-// a thin lossless board (dispersion small), its width and length by the
-// synthesis.
+// quarter wave long at f0 is matched to |Gamma| <= 0.2 over 29 % of f0.
+// Here the transformer is microstrip on a thin lossless board (dispersion
+// small), its width and length by the synthesis.
 TEST(Synthesis, QuarterWaveTransformerBandwidth) {
     const Substrate s{2.2, 0.254e-3, 0, 0, 0, 0, Dielectric::constant, 1e9};
     const double f0 = 3e9, zl = 10;
