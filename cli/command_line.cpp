@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/design_options.h"
+#include "cli/line_options.h"
 #include "cli/options.h"
 
 namespace kestrel::cli {
@@ -18,17 +19,20 @@ std::string goes_with(const Option& o) {
 std::string check_combination(Request& r) {
     if (r.mode == Mode::interactive && r.file_given)
         return "what to do with '" + r.file + "'? Give a mode: " + mode_names(FILE_MODES, false);
-    if (r.mode == Mode::interactive) return "no option selects " + mode_names(FILE_MODES, false);
+    if (r.mode == Mode::interactive) return "no option selects " + mode_names(ALL_MODES, false);
     if (r.mode == Mode::parts_table && r.file_given)
         return "what to do with '" + r.file + "'? '" + mode_name(r.mode) + "' takes no FILE";
-    if (r.mode != Mode::parts_table && !r.file_given) return "'" + mode_name(r.mode) + "' needs a FILE";
-    if (r.mode != Mode::parts_table && r.file.empty()) return "an empty file name";
+    if (r.mode == Mode::line && r.file_given) return "'--line' takes no FILE: what is '" + r.file + "'?";
+    const bool takes_file = r.mode != Mode::parts_table && r.mode != Mode::line;
+    if (takes_file && !r.file_given) return "'" + mode_name(r.mode) + "' needs a FILE";
+    if (r.file_given && r.file.empty()) return "an empty file name";
     for (const std::string& name : r.given) {
         const Option* o = find_option(name);
         if (o->modes != 0 && !(o->modes & mode_bit(r.mode))) return goes_with(*o);
     }
     if (r.mode == Mode::chart && !r.at) return "'--chart' needs '--at'";
     if (r.mode == Mode::design) return design_option::finish(r);
+    if (r.mode == Mode::line) return line_option::finish(r);
     return "";
 }
 

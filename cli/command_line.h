@@ -4,8 +4,9 @@
 // --plot, --design) and its FILE, the one operand, come in any order, with
 // the other options anywhere; "--" ends the options (a FILE whose name
 // starts with "-"); an option given again replaces what it gave before
-// (the last one wins). --parts-table takes its table as its value and no
-// FILE. Pure: the arguments to a request or a usage error.
+// (the last one wins). --line is a mode without a FILE; --parts-table
+// takes its table as its value and no FILE. Pure: the arguments to a
+// request or a usage error.
 #include <complex>
 #include <map>
 #include <optional>
@@ -15,10 +16,19 @@
 #include "cli/option_values.h"
 #include "design/design.h"
 #include "design/tolerance.h"
+#include "lines/substrate.h"
 
 namespace kestrel::cli {
 
-enum class Mode { interactive, band, chart, plot, design, help, version, parts_table };
+enum class Mode { interactive, band, chart, plot, design, line, help, version, parts_table };
+
+// --line: a microstrip line's S-parameters across a band (--width,
+// --length), or the width for an impedance at a frequency (--z0, --at).
+struct LineRequest {
+    lines::Substrate substrate;
+    std::optional<double> width, length, z0;  // metres, metres, ohms
+    std::size_t points = 101;
+};
 
 struct Request {
     Mode mode = Mode::interactive;
@@ -37,6 +47,7 @@ struct Request {
     // --tolerance: the run's samples, seed and tolerance (--tolerance-pct,
     // else the series' own).
     std::optional<design::ToleranceChoice> tolerance;
+    LineRequest line;
     // The output files by option ("-o", "--netlist", ...); without -o the
     // output goes to standard output.
     std::map<std::string, std::string> files;

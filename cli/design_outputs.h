@@ -32,6 +32,8 @@ struct DesignOutput {
 // The main output: the report or the CSV, to standard output when no file
 // is named. It is every mode's output (the band report, a chart...).
 inline constexpr const char* MAIN_OUTPUT = "-o";
+// The design's Touchstone file, which --line writes too.
+inline constexpr const char* LINE_TOUCHSTONE = "--s2p";
 
 // In the order they are written, the main output last.
 std::span<const DesignOutput> design_outputs();

@@ -2,6 +2,7 @@
 
 #include "cli/design_outputs.h"
 #include "design/design.h"
+#include "lines/boards.h"
 #include "numeric/shortest_text.h"
 #include "numeric/version.h"
 
@@ -60,6 +61,13 @@ std::string outputs_help() {
     return text;
 }
 
+// "fr4, ro4003c, ro4350b, rt5880, alumina"
+std::string boards_list() {
+    std::string names;
+    for (const lines::Board& b : lines::boards()) names += std::string(names.empty() ? "" : ", ") + b.name;
+    return names;
+}
+
 std::string help_text() {
     const std::string networks = design::network_words("|", "|");
     return
@@ -74,6 +82,9 @@ std::string help_text() {
     "               [--stabilise none] [--from F] [--to F] [--csv]\n"
     "               [--tolerance [N] [--tolerance-pct P] [--seed S]]\n"
     + outputs_usage() +
+    "  or:  kestrel --line --substrate SUBSTRATE --width W --length L --from F\n"
+    "               --to F [--points N] [--s2p OUT.s2p | --csv] [-o OUT]\n"
+    "  or:  kestrel --line --substrate SUBSTRATE --z0 Z --at F [-o OUT]\n"
     "  or:  kestrel --parts-table 0402|0603|FILE.csv [-o OUT]\n"
     "  or:  kestrel --help | --version\n"
     "Analyse a small-signal RF transistor amplifier from its S-parameters.\n"
@@ -125,17 +136,34 @@ std::string help_text() {
     "                   read, checked and written again: a start for a table of\n"
     "                   your own\n"
     + outputs_help() +
+    "\n"
+    "kestrel --line works a microstrip line on a board, without a FILE:\n"
+    "  --line           with --width W and --length L: the line's S-parameters at\n"
+    "                   50 ohms from --from F to --to F, N points (--points,\n"
+    "                   default 101), as a report, --csv or a Touchstone file\n"
+    "                   (--s2p OUT.s2p); with --z0 Z and --at F: the width for Z\n"
+    "                   ohms at F, a quarter wave's length and the effective\n"
+    "                   permittivity\n"
+    "  --substrate S    key=value,...: er, h, t, tand, rho (ohm m), rough,\n"
+    "                   dielectric=constant|svensson, er-at=F (where er and tand\n"
+    "                   hold, for svensson); or a board first, its figures then\n"
+    "                   changed by key (ro4350b,h=0.254mm):\n"
+    "                   " + boards_list() + "\n"
+    "  W, L             lengths with their unit: 3mm, 35um, 20mil, 0.001m\n"
+    "\n"
     "  --help           display this help and exit\n"
     "  --version        output version information and exit\n"
     "\n"
     "F is a frequency with an optional unit (2.4GHz, 2400MHz, 2.4e9Hz); without a\n"
-    "unit it is in the file's unit. FILE is a path of any name; the mode and FILE\n"
-    "come in any order among the options (kestrel --band --csv FILE), and --\n"
-    "ends the options before a FILE whose name starts with -. With --csv, what the\n"
-    "report's heading says about the file's data goes to standard error as notes.\n"
+    "unit it is in the file's unit (--line has no file: give the unit). FILE is a\n"
+    "path of any name; the mode and FILE come in any order among the options\n"
+    "(kestrel --band --csv FILE), and -- ends the options before a FILE whose name\n"
+    "starts with -. With --csv, what the report's heading says about the file's\n"
+    "data goes to standard error as notes.\n"
     "\n"
     "Exit status: 0 done; 1 a file that cannot be read or written, a frequency\n"
-    "outside the file's range, or no design that is stable; 2 a usage error.\n";
+    "outside the file's range, no design that is stable, or no width for --z0;\n"
+    "2 a usage error.\n";
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include "cli/design_options.h"
 #include "cli/design_outputs.h"
 #include "parts/generic.h"
+#include "cli/line_options.h"
 
 namespace kestrel::cli {
 namespace {
 
 constexpr Modes BAND = mode_bit(Mode::band), CHART = mode_bit(Mode::chart), PLOT = mode_bit(Mode::plot),
-                DESIGN = mode_bit(Mode::design), PARTS_TABLE = mode_bit(Mode::parts_table);
+                DESIGN = mode_bit(Mode::design), LINE = mode_bit(Mode::line), PARTS_TABLE = mode_bit(Mode::parts_table);
 
 std::string set_file(Request& r, const std::string& file) {
     if (r.file_given) return "one FILE only, not both '" + r.file + "' and '" + file + "'";
@@ -23,7 +24,7 @@ template <Mode M>
 std::string mode_option(Request& r, const std::string& name, const std::string& value) {
     if (r.mode == Mode::parts_table) return "'" + name + "' cannot be combined with '" + mode_name(r.mode) + "'";
     if (r.mode != Mode::interactive && r.mode != M)
-        return "'" + name + "' cannot be combined with another of " + mode_names(FILE_MODES, false, "and");
+        return "'" + name + "' cannot be combined with another of " + mode_names(ALL_MODES, false, "and");
     r.mode = M;
     return value.empty() ? "" : set_file(r, value);
 }
@@ -71,16 +72,18 @@ std::string frequency_option(Request& r, const std::string& name, const std::str
 
 std::vector<Option> option_table() {
     namespace d = design_option;
+    namespace l = line_option;
     std::vector<Option> table = {
         {"--band", Takes::maybe_value, mode_option<Mode::band>, 0, Mode::band, ""},
         {"--chart", Takes::maybe_value, mode_option<Mode::chart>, 0, Mode::chart, ""},
         {"--plot", Takes::maybe_value, mode_option<Mode::plot>, 0, Mode::plot, ""},
         {"--design", Takes::maybe_value, mode_option<Mode::design>, 0, Mode::design, ""},
         {"--parts-table", Takes::value, parts_table_option, 0, Mode::parts_table, ""},
-        {"--csv", Takes::nothing, csv_option, BAND | DESIGN, Mode::interactive, ""},
-        {"--from", Takes::value, frequency_option<&Request::from>, BAND | PLOT | DESIGN, Mode::interactive, ""},
-        {"--to", Takes::value, frequency_option<&Request::to>, BAND | PLOT | DESIGN, Mode::interactive, ""},
-        {"--at", Takes::value, frequency_option<&Request::at>, CHART | DESIGN, Mode::interactive, ""},
+        {"--line", Takes::nothing, mode_option<Mode::line>, 0, Mode::line, ""},
+        {"--csv", Takes::nothing, csv_option, BAND | DESIGN | LINE, Mode::interactive, ""},
+        {"--from", Takes::value, frequency_option<&Request::from>, BAND | PLOT | DESIGN | LINE, Mode::interactive, ""},
+        {"--to", Takes::value, frequency_option<&Request::to>, BAND | PLOT | DESIGN | LINE, Mode::interactive, ""},
+        {"--at", Takes::value, frequency_option<&Request::at>, CHART | DESIGN | LINE, Mode::interactive, ""},
         {"--gain", Takes::value, levels_option<&Request::gain_db>, CHART, Mode::interactive, ""},
         {"--nf", Takes::value, levels_option<&Request::nf_db>, CHART, Mode::interactive, ""},
         {"--mark-source", Takes::value, impedance_option<&Request::mark_source>, CHART, Mode::interactive, ""},
@@ -98,13 +101,21 @@ std::vector<Option> option_table() {
          std::to_string(design::DEFAULT_SAMPLES)},
         {"--tolerance-pct", Takes::value, d::tolerance_pct, DESIGN, Mode::interactive, ""},
         {"--seed", Takes::value, d::seed, DESIGN, Mode::interactive, ""},
+        {"--substrate", Takes::value, l::substrate, LINE, Mode::interactive, ""},
+        {"--width", Takes::value, l::width, LINE, Mode::interactive, ""},
+        {"--length", Takes::value, l::length, LINE, Mode::interactive, ""},
+        {"--points", Takes::value, l::points, LINE, Mode::interactive, ""},
+        {"--z0", Takes::value, l::z0, LINE, Mode::interactive, ""},
         {"--help", Takes::nothing, nullptr, 0, Mode::help, ""},
         {"--version", Takes::nothing, nullptr, 0, Mode::version, ""},
     };
-    // An output of a design is its option; the main one (-o) is every mode's.
-    for (const DesignOutput& o : design_outputs())
-        table.push_back({o.option, Takes::value, file_option, o.option == std::string(MAIN_OUTPUT) ? FILE_MODES | PARTS_TABLE : DESIGN,
-                         Mode::interactive, ""});
+    // An output of a design is its option; the main one (-o) is every
+    // mode's, and a line writes its Touchstone file as a design does.
+    for (const DesignOutput& o : design_outputs()) {
+        const std::string option = o.option;
+        const Modes modes = option == MAIN_OUTPUT ? ALL_MODES | PARTS_TABLE : option == LINE_TOUCHSTONE ? DESIGN | LINE : DESIGN;
+        table.push_back({o.option, Takes::value, file_option, modes, Mode::interactive, ""});
+    }
     return table;
 }
 

@@ -97,12 +97,12 @@ TEST(CommandLineRules, RepeatedOptionsInEveryMode) {
 TEST(CommandLineRules, UsageErrorsInEveryMode) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--design", "no.s2p", "--at"}, "option '--at' requires an argument"},
-        {{"--band", "no.s2p", "--at", "1"}, "'--at' goes with '--chart' or '--design'"},
+        {{"--band", "no.s2p", "--at", "1"}, "'--at' goes with '--chart', '--design' or '--line'"},
         {{"--design", "no.s2p", "--at", "1", "--gain", "3"}, "'--gain' goes with '--chart' only"},
         {{"--plot", "no.s2p", "--network", "pi"}, "'--network' goes with '--design' only"},
         {{"--chart", "no.s2p", "--at", "1", "--svg", "x.svg"}, "'--svg' goes with '--design' only"},
         {{"--band", "--design", "no.s2p"},
-         "'--design' cannot be combined with another of --band, --chart, --plot and --design"},
+         "'--design' cannot be combined with another of --band, --chart, --plot, --design and --line"},
         {{"--design", "a.s2p", "b.s2p", "--at", "1"}, "one FILE only, not both 'a.s2p' and 'b.s2p'"},
         {{"--band", "--", "a.s2p", "--csv"}, "one FILE only, not both 'a.s2p' and '--csv'"},
         {{"--design", "--at", "1"}, "'--design' needs a FILE"},
