@@ -13,7 +13,6 @@
 #include "design/circuit_response.h"
 #include "design/part_sampler.h"
 #include "design/quick_chain.h"
-#include "twoport/lane_figures.h"
 #include "twoport/decibel.h"
 #include "twoport/stability.h"
 
@@ -63,22 +62,13 @@ void cascade_part(Sample& sample, const Schematic& schematic, bool quick, const 
 
 // The rest of `count` samples (at most LANES), sample samples[j] in the
 // chain's lane j: every frequency above 0 Hz.
-void quick_part(const QuickChain& chain, const std::vector<DevicePoint>& band, std::size_t f_index,
+void quick_part(QuickChain& chain, const std::vector<DevicePoint>& band, std::size_t f_index,
                 const std::array<Sample*, LANES>& samples, std::size_t count) {
-    twoport::RealLanes mu_min, mu_prime_min;
-    mu_min.fill(INFINITY), mu_prime_min.fill(INFINITY);
-    for (std::size_t i = 0; i < band.size(); ++i) {
-        if (!(band[i].omega > 0)) continue;
-        const twoport::Mat2Lanes s = twoport::abcd_to_s_plain(chain.at(band[i]));
-        const twoport::MuLanes m = twoport::mu_pair_plain(s);
-        for (std::size_t j = 0; j < LANES; ++j) {
-            mu_min[j] = std::isnan(m.mu[j]) ? NAN : std::min(mu_min[j], m.mu[j]);
-            mu_prime_min[j] = std::isnan(m.mu_prime[j]) ? NAN : std::min(mu_prime_min[j], m.mu_prime[j]);
-        }
-        if (i == f_index)
-            for (std::size_t j = 0; j < count; ++j) record_at_f(*samples[j], s.lane(j));
+    const QuickChain::Across a = chain.across();
+    for (std::size_t j = 0; j < count; ++j) {
+        if (band[f_index].omega > 0) record_at_f(*samples[j], a.s_at_f.lane(j));
+        record(*samples[j], a.mu_min[j], a.mu_prime_min[j]);
     }
-    for (std::size_t j = 0; j < count; ++j) record(*samples[j], mu_min[j], mu_prime_min[j]);
 }
 
 // The same by the circuit's nodes: a frequency with no solution counts as unstable.
@@ -135,7 +125,7 @@ void analyse_range(const AmplifierCircuit& amplifier, const std::vector<std::siz
                    std::size_t first, std::size_t last) {
     AmplifierCircuit work = amplifier;
     std::optional<QuickChain> chain;
-    if (work.cascade) chain.emplace(*work.cascade);
+    if (work.cascade) chain.emplace(*work.cascade, band, f_index);
     std::array<Sample*, LANES> lanes{};
     std::size_t used = 0;
     for (std::size_t k = first; k < last; ++k) {

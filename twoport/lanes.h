@@ -22,10 +22,22 @@ inline constexpr std::size_t LANES = 4;
 
 using RealLanes = std::array<double, LANES>;
 
+// One lane's number, its arithmetic the plain formulas.
+struct Plain {
+  double re = 0, im = 0;
+  Plain() = default;
+  Plain(double r, double i) : re(r), im(i) {}
+  Plain(Complex z) : re(z.real()), im(z.imag()) {}
+};
+inline Plain operator+(Plain x, Plain y) { return {x.re + y.re, x.im + y.im}; }
+inline Plain operator-(Plain x, Plain y) { return {x.re - y.re, x.im - y.im}; }
+inline Plain operator*(Plain x, Plain y) { return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re}; }
+
 struct ComplexLanes {
   RealLanes re{}, im{};
+  Plain operator[](std::size_t j) const { return {re[j], im[j]}; }
   Complex lane(std::size_t j) const { return {re[j], im[j]}; }
-  void set(std::size_t j, Complex z) { re[j] = z.real(), im[j] = z.imag(); }
+  void set(std::size_t j, Plain z) { re[j] = z.re, im[j] = z.im; }
 };
 
 // Every lane the same number.
@@ -93,6 +105,14 @@ inline void add_j_times(ComplexLanes& to, const RealLanes& x, const ComplexLanes
   for (std::size_t j = 0; j < LANES; ++j) to.re[j] -= x[j] * of.im[j], to.im[j] += x[j] * of.re[j];
 }
 
+// True when every lane's |z|^2 is in the plain formulas' range (one test
+// for all, so that the common case is one branch).
+inline bool all_plain(const RealLanes& norm) {
+  bool all = true;
+  for (std::size_t j = 0; j < LANES; ++j) all &= plain_range(norm[j]);
+  return all;
+}
+
 // plain_reciprocal (plain_complex.h) lane by lane.
 inline ComplexLanes plain_reciprocal(const ComplexLanes& x) {
   const RealLanes n = norm(x);
@@ -101,8 +121,9 @@ inline ComplexLanes plain_reciprocal(const ComplexLanes& x) {
     const double k = 1.0 / n[j];
     r.re[j] = x.re[j] * k, r.im[j] = -x.im[j] * k;
   }
-  for (std::size_t j = 0; j < LANES; ++j)
-    if (!plain_range(n[j])) [[unlikely]] r.set(j, 1.0 / x.lane(j));
+  if (!all_plain(n)) [[unlikely]]
+    for (std::size_t j = 0; j < LANES; ++j)
+      if (!plain_range(n[j])) r.set(j, 1.0 / x.lane(j));
   return r;
 }
 
@@ -111,8 +132,9 @@ inline RealLanes plain_abs(const ComplexLanes& x) {
   const RealLanes n = norm(x);
   RealLanes r;
   for (std::size_t j = 0; j < LANES; ++j) r[j] = std::sqrt(n[j]);
-  for (std::size_t j = 0; j < LANES; ++j)
-    if (!plain_range(n[j])) [[unlikely]] r[j] = std::abs(x.lane(j));
+  if (!all_plain(n)) [[unlikely]]
+    for (std::size_t j = 0; j < LANES; ++j)
+      if (!plain_range(n[j])) r[j] = std::abs(x.lane(j));
   return r;
 }
 
@@ -125,10 +147,17 @@ inline Mat2Lanes broadcast(const Mat2& m) {
   return {broadcast(m.m11), broadcast(m.m12), broadcast(m.m21), broadcast(m.m22)};
 }
 
-// Every lane's matrix times one matrix.
+// Every lane's matrix times one matrix, lane by lane in one loop (the
+// lanes' entries stay in registers).
 inline Mat2Lanes operator*(const Mat2Lanes& x, const Mat2& y) {
-  return {x.m11 * y.m11 + x.m12 * y.m21, x.m11 * y.m12 + x.m12 * y.m22, x.m21 * y.m11 + x.m22 * y.m21,
-          x.m21 * y.m12 + x.m22 * y.m22};
+  const Plain y11 = y.m11, y12 = y.m12, y21 = y.m21, y22 = y.m22;
+  Mat2Lanes r;
+  for (std::size_t j = 0; j < LANES; ++j) {
+    const Plain a = x.m11[j], b = x.m12[j], c = x.m21[j], d = x.m22[j];
+    r.m11.set(j, a * y11 + b * y21), r.m12.set(j, a * y12 + b * y22);
+    r.m21.set(j, c * y11 + d * y21), r.m22.set(j, c * y12 + d * y22);
+  }
+  return r;
 }
 
 }  // namespace twoport
