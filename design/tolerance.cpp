@@ -46,18 +46,27 @@ void cascade_point(Sample& sample, const Schematic& schematic, const DevicePoint
     if (p.has_noise) sample.nf_db = twoport::power_db(twoport::noise_factor_zs(chain));
 }
 
+// The band's frequencies the quick chain leaves to the cascade: 0 Hz.
+std::vector<std::size_t> not_above_0_hz(const std::vector<DevicePoint>& band) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < band.size(); ++i)
+        if (!(band[i].omega > 0)) found.push_back(i);
+    return found;
+}
+
 // What of a sample its own cascade gives: every frequency where the quick
-// chain does not take its values, else 0 Hz and the noise at F (carried
-// through the cascade there alone: only F's is asked for).
+// chain does not take its values, else those it leaves (`left`) and the
+// noise at F (carried through the cascade there alone: only F's is asked for).
 void cascade_part(Sample& sample, const Schematic& schematic, bool quick, const std::vector<DevicePoint>& band,
-                  std::size_t f_index) {
+                  std::size_t f_index, const std::vector<std::size_t>& left) {
     sample.mu_min = sample.mu_prime_min = INFINITY;
-    for (std::size_t i = 0; i < band.size(); ++i) {
-        const DevicePoint& p = band[i];
-        if (!quick || !(p.omega > 0)) cascade_point(sample, schematic, p, i == f_index);
-        else if (i == f_index && p.has_noise)
-            sample.nf_db = twoport::power_db(twoport::noise_factor_zs(cascade_at(schematic, p)));
+    if (!quick) {
+        for (std::size_t i = 0; i < band.size(); ++i) cascade_point(sample, schematic, band[i], i == f_index);
+        return;
     }
+    for (const std::size_t i : left) cascade_point(sample, schematic, band[i], i == f_index);
+    const DevicePoint& f = band[f_index];
+    if (f.omega > 0 && f.has_noise) sample.nf_db = twoport::power_db(twoport::noise_factor_zs(cascade_at(schematic, f)));
 }
 
 // The rest of `count` samples (at most LANES), sample samples[j] in the
@@ -126,6 +135,7 @@ void analyse_range(const AmplifierCircuit& amplifier, const std::vector<std::siz
     AmplifierCircuit work = amplifier;
     std::optional<QuickChain> chain;
     if (work.cascade) chain.emplace(*work.cascade, band, f_index);
+    const std::vector<std::size_t> left = not_above_0_hz(band);
     std::array<Sample*, LANES> lanes{};
     std::size_t used = 0;
     for (std::size_t k = first; k < last; ++k) {
@@ -142,7 +152,7 @@ void analyse_range(const AmplifierCircuit& amplifier, const std::vector<std::siz
             continue;
         }
         const bool quick = QuickChain::takes(*work.cascade);
-        cascade_part(sample, *work.cascade, quick, band, f_index);
+        cascade_part(sample, *work.cascade, quick, band, f_index, left);
         if (quick) chain->load(used, *work.cascade), lanes[used++] = &sample;
         if (used == LANES || (used > 0 && k + 1 == last)) quick_part(*chain, band, f_index, lanes, used), used = 0;
     }

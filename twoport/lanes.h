@@ -6,8 +6,9 @@
 // the one the same formula gives in std::complex<double>, operation for
 // operation (products as a c - b d and a d + b c, no fused steps), for
 // finite operands; the library's care for infinities and NaN in products
-// is left out, and the reciprocal and magnitude are the plain ones of
-// plain_complex.h, a lane outside their range going to the library.
+// is left out, and the reciprocal and magnitude are the plain formulas
+// where plain_complex.h allows them, a lane outside their range going to
+// the library.
 
 #include <array>
 #include <cmath>
@@ -113,7 +114,7 @@ inline bool all_plain(const RealLanes& norm) {
   return all;
 }
 
-// plain_reciprocal (plain_complex.h) lane by lane.
+// 1 / x lane by lane by the plain formula, conj(x) / |x|^2 (plain_complex.h).
 inline ComplexLanes plain_reciprocal(const ComplexLanes& x) {
   const RealLanes n = norm(x);
   ComplexLanes r;
@@ -127,7 +128,7 @@ inline ComplexLanes plain_reciprocal(const ComplexLanes& x) {
   return r;
 }
 
-// plain_abs lane by lane.
+// |x| lane by lane by the plain root of the sum of squares.
 inline RealLanes plain_abs(const ComplexLanes& x) {
   const RealLanes n = norm(x);
   RealLanes r;
