@@ -35,31 +35,6 @@ struct PointResponse {
 // The cascade's two-port at one frequency.
 twoport::NoisyTwoPort cascade_at(const Schematic& schematic, const DevicePoint& point);
 
-// A schematic's chain matrix without the noise, for the loops that need S
-// alone at many frequencies (a tolerance run away from F). Loaded once a
-// set of values: a lossless part alone in its branch becomes the two
-// numbers its reactance or susceptance is made of (omega L; -1 / (omega C)
-// as -(1 / C) / omega), a resistor alone its resistance or conductance,
-// anything else stays its element, worked out at each frequency. Each
-// element is applied by the two products a series or a shunt branch takes,
-// an admittance by the plain reciprocal. Holds pointers into the schematic
-// it was loaded from; reloading allocates nothing new.
-class QuickChain {
-public:
-    void load(const Schematic& schematic);
-    // At a frequency above 0 Hz: cascade_at's chain matrix to a few units
-    // in the last place.
-    twoport::Mat2 at(const DevicePoint& point) const;
-
-private:
-    enum class Op { device, series_reactance, shunt_susceptance, series_resistance, shunt_conductance, element };
-    struct Step {
-        Op op = Op::device;
-        double per_omega = 0, per_inverse_omega = 0;  // x = per_omega omega + per_inverse_omega / omega
-        const Element* element = nullptr;             // Op::element
-    };
-    std::vector<Step> steps_;  // in signal order
-};
 PointResponse respond(const Schematic& schematic, const DevicePoint& point);
 std::vector<PointResponse> respond(const Schematic& schematic, const std::vector<DevicePoint>& band);
 

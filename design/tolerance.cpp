@@ -1,6 +1,7 @@
 #include "design/tolerance.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -11,7 +12,7 @@
 
 #include "design/circuit_response.h"
 #include "design/part_sampler.h"
-#include "twoport/convert.h"
+#include "design/quick_chain.h"
 #include "twoport/decibel.h"
 #include "twoport/stability.h"
 
@@ -19,28 +20,64 @@ namespace design {
 
 namespace {
 
-Sample analyse(const QuickChain& chain, const Schematic& schematic, const std::vector<DevicePoint>& band,
-               std::size_t f_index) {
-    Sample sample;
+using twoport::LANES;
+
+// Frequency i's figures into the sample: mu and mu' into the lowest across
+// the band (NaN, a singular cascade, counts as unstable and stays), S at F.
+void record(Sample& sample, double mu, double mu_prime) {
+    sample.mu_min = std::isnan(mu) ? NAN : std::min(sample.mu_min, mu);
+    sample.mu_prime_min = std::isnan(mu_prime) ? NAN : std::min(sample.mu_prime_min, mu_prime);
+}
+void record_at_f(Sample& sample, const twoport::Mat2& s) {
+    sample.gt_db = twoport::magnitude_db(s.m21);
+    sample.s11_db = twoport::magnitude_db(s.m11);
+    sample.s22_db = twoport::magnitude_db(s.m22);
+}
+
+// One frequency by the cascade itself, in the library's arithmetic: 0 Hz
+// (a file's first point, its parts shorts and opens there) and the values
+// the quick chain does not take.
+void cascade_point(Sample& sample, const Schematic& schematic, const DevicePoint& p, bool at_f) {
+    const twoport::NoisyTwoPort chain = cascade_at(schematic, p);
+    const twoport::Mat2 s = s_params(chain);
+    record(sample, twoport::mu(s), twoport::mu_prime(s));
+    if (!at_f) return;
+    record_at_f(sample, s);
+    if (p.has_noise) sample.nf_db = twoport::power_db(twoport::noise_factor_zs(chain));
+}
+
+// The band's frequencies the quick chain leaves to the cascade: 0 Hz.
+std::vector<std::size_t> not_above_0_hz(const std::vector<DevicePoint>& band) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < band.size(); ++i)
+        if (!(band[i].omega > 0)) found.push_back(i);
+    return found;
+}
+
+// What of a sample its own cascade gives: every frequency where the quick
+// chain does not take its values, else those it leaves (`left`) and the
+// noise at F (carried through the cascade there alone: only F's is asked for).
+void cascade_part(Sample& sample, const Schematic& schematic, bool quick, const std::vector<DevicePoint>& band,
+                  std::size_t f_index, const std::vector<std::size_t>& left) {
     sample.mu_min = sample.mu_prime_min = INFINITY;
-    for (std::size_t i = 0; i < band.size(); ++i) {
-        const DevicePoint& p = band[i];
-        // 0 Hz (a file's first point) by the cascade itself: its parts are
-        // shorts and opens there.
-        const twoport::Mat2 s = p.omega > 0 ? twoport::abcd_to_s_plain(chain.at(p)) : s_params(cascade_at(schematic, p));
-        const twoport::MuPair m = p.omega > 0 ? twoport::mu_pair_plain(s) : twoport::MuPair{twoport::mu(s), twoport::mu_prime(s)};
-        // NaN (a singular cascade) counts as unstable.
-        sample.mu_min = std::isnan(m.mu) ? NAN : std::min(sample.mu_min, m.mu);
-        sample.mu_prime_min = std::isnan(m.mu_prime) ? NAN : std::min(sample.mu_prime_min, m.mu_prime);
-        if (i != f_index) continue;
-        sample.gt_db = twoport::magnitude_db(s.m21);
-        sample.s11_db = twoport::magnitude_db(s.m11);
-        sample.s22_db = twoport::magnitude_db(s.m22);
-        // The noise is carried through the cascade here alone: only F's is asked for.
-        if (p.has_noise) sample.nf_db = twoport::power_db(twoport::noise_factor_zs(cascade_at(schematic, p)));
+    if (!quick) {
+        for (std::size_t i = 0; i < band.size(); ++i) cascade_point(sample, schematic, band[i], i == f_index);
+        return;
     }
-    sample.stable = sample.mu_min > 1 && sample.mu_prime_min > 1;
-    return sample;
+    for (const std::size_t i : left) cascade_point(sample, schematic, band[i], i == f_index);
+    const DevicePoint& f = band[f_index];
+    if (f.omega > 0 && f.has_noise) sample.nf_db = twoport::power_db(twoport::noise_factor_zs(cascade_at(schematic, f)));
+}
+
+// The rest of `count` samples (at most LANES), sample samples[j] in the
+// chain's lane j: every frequency above 0 Hz.
+void quick_part(QuickChain& chain, const std::vector<DevicePoint>& band, std::size_t f_index,
+                const std::array<Sample*, LANES>& samples, std::size_t count) {
+    const QuickChain::Across a = chain.across();
+    for (std::size_t j = 0; j < count; ++j) {
+        if (band[f_index].omega > 0) record_at_f(*samples[j], a.s_at_f.lane(j));
+        record(*samples[j], a.mu_min[j], a.mu_prime_min[j]);
+    }
 }
 
 // The same by the circuit's nodes: a frequency with no solution counts as unstable.
@@ -89,29 +126,38 @@ std::vector<std::vector<double>> draw_values(const std::vector<double>& nominal,
 }
 
 // Samples first to last - 1 of the run, each from its own values, each
-// value set in the circuit's cascade form where it has one, else in the circuit.
+// value set in the circuit's cascade form where it has one, else in the
+// circuit. By the cascade form LANES samples at a time; a sample's
+// figures do not depend on the others beside it.
 void analyse_range(const AmplifierCircuit& amplifier, const std::vector<std::size_t>& varied,
                    const std::vector<DevicePoint>& band, std::size_t f_index, std::vector<Sample>& samples,
                    std::size_t first, std::size_t last) {
     AmplifierCircuit work = amplifier;
-    QuickChain chain;
+    std::optional<QuickChain> chain;
+    if (work.cascade) chain.emplace(*work.cascade, band, f_index);
+    const std::vector<std::size_t> left = not_above_0_hz(band);
+    std::array<Sample*, LANES> lanes{};
+    std::size_t used = 0;
     for (std::size_t k = first; k < last; ++k) {
-        std::vector<double>& values = samples[k].values;
+        Sample& sample = samples[k];
         for (std::size_t n = 0; n < varied.size(); ++n) {
             const CircuitRole& role = work.roles[varied[n]];
-            if (work.cascade) work.cascade->elements[role.element].parts[role.index].value = values[n];
-            else work.circuit.parts[varied[n]].value = values[n];
+            if (work.cascade) work.cascade->elements[role.element].parts[role.index].value = sample.values[n];
+            else work.circuit.parts[varied[n]].value = sample.values[n];
         }
-        Sample sample;
-        if (work.cascade) {
-            chain.load(*work.cascade);
-            sample = analyse(chain, *work.cascade, band, f_index);
-        } else {
+        if (!work.cascade) {
+            std::vector<double> values = std::move(sample.values);
             sample = analyse(work, band, f_index);
+            sample.values = std::move(values);
+            continue;
         }
-        sample.values = std::move(values);
-        samples[k] = std::move(sample);
+        const bool quick = QuickChain::takes(*work.cascade);
+        cascade_part(sample, *work.cascade, quick, band, f_index, left);
+        if (quick) chain->load(used, *work.cascade), lanes[used++] = &sample;
+        if (used == LANES || (used > 0 && k + 1 == last)) quick_part(*chain, band, f_index, lanes, used), used = 0;
     }
+    if (!work.cascade) return;
+    for (std::size_t k = first; k < last; ++k) samples[k].stable = samples[k].mu_min > 1 && samples[k].mu_prime_min > 1;
 }
 
 }  // namespace

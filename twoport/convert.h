@@ -9,7 +9,6 @@
 // not finite.
 
 #include "twoport/mat2.h"
-#include "twoport/plain_complex.h"
 
 namespace twoport {
 
@@ -53,15 +52,6 @@ inline Mat2 s_to_abcd(const Mat2& s, double z0 = Z0) {
 inline Mat2 abcd_to_s(const Mat2& t, double z0 = Z0) {
   const Complex b = t.m12 / z0, c = t.m21 * z0;
   const Complex k = 1.0 / (t.m11 + b + c + t.m22);
-  return {k * (t.m11 + b - c - t.m22), k * 2.0 * determinant(t), k * 2.0,
-          k * (t.m22 + b - c - t.m11)};
-}
-
-// The same by the plain reciprocal (plain_complex.h), for the loops that
-// convert millions of chains.
-inline Mat2 abcd_to_s_plain(const Mat2& t, double z0 = Z0) {
-  const Complex b = t.m12 / z0, c = t.m21 * z0;
-  const Complex k = plain_reciprocal(t.m11 + b + c + t.m22);
   return {k * (t.m11 + b - c - t.m22), k * 2.0 * determinant(t), k * 2.0,
           k * (t.m22 + b - c - t.m11)};
 }

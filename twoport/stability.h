@@ -2,7 +2,6 @@
 // Stability figures of a two-port from its S-parameters (any real reference).
 
 #include "twoport/mat2.h"
-#include "twoport/plain_complex.h"
 
 #include <cmath>
 #include <complex>
@@ -30,18 +29,6 @@ inline double mu(const Mat2& s) {
 inline double mu_prime(const Mat2& s) {
   return (1.0 - std::norm(s.m22)) /
          (std::abs(s.m11 - delta(s) * std::conj(s.m22)) + std::abs(s.m12 * s.m21));
-}
-
-// μ and μ′ together, their magnitudes by the plain root of the sum of
-// squares (plain_complex.h), for the loops that work out millions.
-struct MuPair {
-  double mu = 0, mu_prime = 0;
-};
-inline MuPair mu_pair_plain(const Mat2& s) {
-  const Complex d = delta(s);
-  const double p = plain_abs(s.m12 * s.m21);
-  return {(1.0 - std::norm(s.m11)) / (plain_abs(s.m22 - d * std::conj(s.m11)) + p),
-          (1.0 - std::norm(s.m22)) / (plain_abs(s.m11 - d * std::conj(s.m22)) + p)};
 }
 
 }  // namespace twoport

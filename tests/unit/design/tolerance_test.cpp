@@ -56,6 +56,42 @@ TEST(ToleranceRun, EachSampleIsItsOwnValuesAtF) {
     }
 }
 
+TEST(ToleranceRun, FAtAnyFrequencyOfABandFrom0HzAndAnyCountOfSamples) {
+    // The band above with a through at 0 Hz first (taken by the cascade
+    // itself); samples analysed several at a time, the last group short.
+    design::BandInput b;
+    b.freq_hz = {0, 1e9, 2e9};
+    b.s = {{0.0, 1.0, 1.0, 0.0}, {0.0, 1.0, 1.0, 0.0}, {0.0, 1.0, 0.5, 0.0}};
+    b.noise = {std::nullopt, std::nullopt, std::nullopt};
+    const auto points = design::prepare_band(b);
+    const Schematic s{{element(Connection::series, Kind::R, 50)}};
+    const double s21[] = {1, 1, 0.5};
+    for (std::size_t f = 0; f < 3; ++f)
+        for (const int samples : {1, 6, 7}) {
+            const auto run = design::tolerance_run(design::amplifier_circuit(s, nullptr), points, f, {samples, 3, 0.10});
+            ASSERT_EQ(run.samples.size(), static_cast<std::size_t>(samples));
+            for (const auto& sample : run.samples) {
+                const double r = sample.values[0];
+                EXPECT_NEAR(sample.gt_db, 20 * std::log10(s21[f] * 100 / (r + 100)), 1e-12) << f << " " << samples;
+                EXPECT_NEAR(sample.s11_db, 20 * std::log10(r / (r + 100)), 1e-12);
+            }
+        }
+}
+
+TEST(ToleranceRun, APartOfNoValueIsAnalysedByTheCascadeItself) {
+    // A shunt capacitor of 0 F is open at every frequency: the figures
+    // are the series resistor's alone, as in EachSampleIsItsOwnValuesAtF.
+    const Schematic s{{element(Connection::series, Kind::R, 50), element(Connection::shunt, Kind::C, 0)}};
+    const auto run = design::tolerance_run(design::amplifier_circuit(s, nullptr), band(), 1, {9, 4, 0.05});
+    ASSERT_EQ(run.samples.size(), 9u);
+    for (const auto& sample : run.samples) {
+        const double r = sample.values[0];
+        EXPECT_EQ(sample.values[1], 0);
+        EXPECT_NEAR(sample.gt_db, 20 * std::log10(0.5 * 100 / (r + 100)), 1e-12);
+        EXPECT_NEAR(sample.s11_db, 20 * std::log10(r / (r + 100)), 1e-12);
+    }
+}
+
 TEST(ToleranceRun, ASeedGivesTheSameRunAgain) {
     const Schematic s{{element(Connection::series, Kind::R, 50), element(Connection::shunt, Kind::R, 200)}};
     const auto a = design::tolerance_run(design::amplifier_circuit(s, nullptr), band(), 0, {30, 5, 0.05});
