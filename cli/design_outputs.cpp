@@ -36,7 +36,7 @@ DesignText picture(const Request&, const design::Design& d, const design::BandIn
 // section, or the run's CSV instead of the rows.
 std::string main_text(const Request& r, const design::Design& d, const design::BandInput& band) {
     if (!r.tolerance) return r.csv ? design::design_csv(d) : design::design_report(d, band);
-    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band)), design::prepare_band(band),
+    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band), d.feedback.inductor), design::prepare_band(band),
                                                            d.f_index, *r.tolerance);
     return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
 }
