@@ -4,7 +4,9 @@
 // those whose return losses meet the targets at F, or, where none does,
 // the one that misses them by least.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "design/design.h"
 #include "numeric/constants.h"
@@ -46,18 +48,22 @@ DesignOutcome automatic(const BandInput& band, const DesignOptions& options) {
     std::vector<std::optional<Part>> tries{std::nullopt};
     for (double henries : degeneration_values(options.series, omega))
         tries.push_back(degeneration_part(henries, omega, options.q_inductor));
+    // Each value's design is its own: on as many threads as the machine has, the same result on any.
+    std::vector<DesignOutcome> outcomes(tries.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < tries.size();) outcomes[i] = with_inductor(band, options, tries[i]);
+    };
+    std::vector<std::thread> pool;
+    const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), tries.size());
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
     std::vector<Design> designs;
-    DesignOutcome first;
-    for (std::size_t i = 0; i < tries.size(); ++i) {
-        DesignOutcome o = with_inductor(band, options, tries[i]);
-        if (o.design) {
-            designs.push_back(std::move(*o.design));
-        } else if (i == 0) {
-            // An option no design can take fails every value alike.
-            if (o.usage) return o;
-            first = std::move(o);
-        }
-    }
+    for (DesignOutcome& o : outcomes)
+        if (o.design) designs.push_back(std::move(*o.design));
+    // Without a design, the reason the transistor as it is has none.
+    DesignOutcome first = std::move(outcomes[0]);
     if (designs.empty()) return first;
     Design chosen = std::move(designs[choose_design(designs, options.goal)]);
     chosen.feedback.tried = tries.size();
