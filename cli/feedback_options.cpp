@@ -7,14 +7,14 @@
 namespace kestrel::cli::feedback_option {
 namespace {
 
-std::string bad(const std::string& name, const std::string& value) {
+std::string bad_feedback(const std::string& name, const std::string& value) {
     return "invalid argument '" + value + "' for '" + name + "'";
 }
 
 // A return loss in dB: a number above 0.
-std::string target(std::optional<double>& to, const std::string& name, const std::string& value) {
+std::string return_loss_target(std::optional<double>& to, const std::string& name, const std::string& value) {
     const auto x = parse_decimal(value);
-    if (!x || !(*x > 0)) return bad(name, value) + " (a return loss in dB, above 0)";
+    if (!x || !(*x > 0)) return bad_feedback(name, value) + " (a return loss in dB, above 0)";
     to = *x;
     return "";
 }
@@ -30,17 +30,17 @@ std::string degeneration(Request& r, const std::string& name, const std::string&
         f.mode = *henries > 0 ? design::FeedbackMode::value : design::FeedbackMode::none;
         f.henries = *henries;
     } else {
-        return bad(name, value) + " (auto, none or an inductance below 1 uH such as 0.8nH)";
+        return bad_feedback(name, value) + " (auto, none or an inductance below 1 uH such as 0.8nH)";
     }
     return "";
 }
 
 std::string min_irl(Request& r, const std::string& name, const std::string& value) {
-    return target(r.design.feedback.min_irl_db, name, value);
+    return return_loss_target(r.design.feedback.min_irl_db, name, value);
 }
 
 std::string min_orl(Request& r, const std::string& name, const std::string& value) {
-    return target(r.design.feedback.min_orl_db, name, value);
+    return return_loss_target(r.design.feedback.min_orl_db, name, value);
 }
 
 void finish(Request& r) {
