@@ -110,6 +110,7 @@ TEST(Degeneration, NetlistAndToleranceRunHoldTheInductor) {
 TEST(Degeneration, AutomaticChoiceMeetsTheTargetOrSaysByHowMuchItMisses) {
     const design::BandInput band = bfu520_band(915e6, 800e6, 1050e6);
     design::DesignOptions o;
+    o.series = design::Series::E12;  // half the values to try, and a shorter stabiliser search
     o.feedback.mode = design::FeedbackMode::automatic;
     o.feedback.min_irl_db = 10;
     const auto met = design::design_amplifier(band, o);
