@@ -3,7 +3,9 @@
 #include "band/design_picture.h"
 #include "design/outputs.h"
 #include "design/spice_bench.h"
+#include "numeric/shortest_text.h"
 
+#include <cmath>
 #include <utility>
 
 namespace kestrel::cli {
@@ -41,8 +43,23 @@ std::string main_text(const Request& r, const design::Design& d, const design::B
     return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
 }
 
+// The CSV has no place to say that a return-loss target is missed: a note says it.
+std::vector<std::string> missed_targets(const Request& r, const design::Design& d) {
+    if (!r.csv) return {};
+    std::vector<std::string> notes;
+    const design::FeedbackChoice& c = d.options.feedback;
+    auto note = [&](const char* option, const std::optional<double>& target, double miss) {
+        if (target && miss > 0)
+            notes.push_back(std::string("'") + option + " " + numeric::shortest_text(*target) + "' missed by " +
+                            numeric::shortest_text(std::round(miss * 100) / 100) + " dB at F: the closest design");
+    };
+    note("--min-irl", c.min_irl_db, d.feedback.miss.irl_db);
+    note("--min-orl", c.min_orl_db, d.feedback.miss.orl_db);
+    return notes;
+}
+
 DesignText main_output(const Request& r, const design::Design& d, const design::BandInput& band) {
-    return {main_text(r, d, band), {}, {}};
+    return {main_text(r, d, band), missed_targets(r, d), {}};
 }
 
 constexpr DesignOutput OUTPUTS[] = {

@@ -19,11 +19,11 @@ std::string how_chosen(const Design& d) {
 std::string degenerated_device(const DeviceAtF& v) {
     std::string text = "  WITH IT: K =" + shown(v.k, 3) + "   MU =" + shown(v.mu, 3) + "   MU' =" + shown(v.mu_prime, 3) +
                        "   " + (v.stable ? "MAG =" : "MSG =") + shown(v.max_gain_db, 2) + " DB\n";
-    text += "  S11 =" + polar(v.s.m11);
+    text += "  S11 =" + polar(v.s.m11) + "\n";
     if (v.noise)
-        text += "   NFMIN =" + shown(twoport::power_db(v.noise->fmin), 3) + " DB   GAMMA OPT =" +
-                polar(v.noise->gamma_opt) + "   RN =" + shown(v.noise->rn, 2) + " OHMS";
-    return text + "\n";
+        text += "  NFMIN =" + shown(twoport::power_db(v.noise->fmin), 3) + " DB   GAMMA OPT =" +
+                polar(v.noise->gamma_opt) + "   RN =" + shown(v.noise->rn, 2) + " OHMS\n";
+    return text;
 }
 
 std::string target_line(const char* what, double target, double got, double miss) {
@@ -55,7 +55,7 @@ std::string targets_section(const Design& d) {
     std::string text = "RETURN-LOSS TARGETS AT F: ";
     if (d.feedback.miss.met()) text += "MET\n";
     else if (c.mode == FeedbackMode::automatic) text += "MISSED; THE CLOSEST DESIGN OF THE VALUES TRIED\n";
-    else text += "MISSED WITH THIS FEEDBACK (--degeneration auto looks for one)\n";
+    else text += "MISSED WITH THE FEEDBACK GIVEN\n";
     if (c.min_irl_db) text += target_line("INPUT", *c.min_irl_db, return_loss_db(s.m11), d.feedback.miss.irl_db);
     if (c.min_orl_db) text += target_line("OUTPUT", *c.min_orl_db, return_loss_db(s.m22), d.feedback.miss.orl_db);
     return text + "\n";
