@@ -103,7 +103,7 @@ int main() {
     if (!outcome.design) return std::printf("no design: %s\n", outcome.error.c_str()), 1;
     const design::Design& d = *outcome.design;
     const auto points = design::prepare_band(band);
-    const design::AmplifierCircuit amplifier = design::amplifier_circuit(d.schematic, design::device_table(band));
+    const design::AmplifierCircuit amplifier = design::amplifier_circuit(d.schematic, design::device_table(band), d.feedback.inductor);
     design::ToleranceChoice choice;  // seed 1, 5 %
     choice.samples = SAMPLES;
     design::ToleranceRun run;
@@ -113,7 +113,7 @@ int main() {
     const double whole = best_of(5, [&] {
         design::BandInput b;
         const auto o = design_it(b);
-        const auto r = design::tolerance_run(design::amplifier_circuit(o.design->schematic, design::device_table(b)),
+        const auto r = design::tolerance_run(design::amplifier_circuit(o.design->schematic, design::device_table(b), o.design->feedback.inductor),
                                              design::prepare_band(b), o.design->f_index, choice);
         bytes = (design::design_report(*o.design, b) + design::tolerance_report(r, *o.design, b)).size();
     });

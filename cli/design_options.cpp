@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "cli/feedback_options.h"
 #include "design/part_sampler.h"
 
 namespace kestrel::cli::design_option {
@@ -114,6 +115,7 @@ std::string finish(Request& r) {
                "exact values have no tolerance of their own";
     // Without --tolerance-pct a part varies by its series' tolerance.
     if (samples && !percent) r.tolerance->tolerance = *design::series_tolerance(r.design.series);
+    feedback_option::finish(r);
     return "";
 }
 

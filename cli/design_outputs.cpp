@@ -3,7 +3,9 @@
 #include "band/design_picture.h"
 #include "design/outputs.h"
 #include "design/spice_bench.h"
+#include "numeric/shortest_text.h"
 
+#include <cmath>
 #include <utility>
 
 namespace kestrel::cli {
@@ -36,13 +38,28 @@ DesignText picture(const Request&, const design::Design& d, const design::BandIn
 // section, or the run's CSV instead of the rows.
 std::string main_text(const Request& r, const design::Design& d, const design::BandInput& band) {
     if (!r.tolerance) return r.csv ? design::design_csv(d) : design::design_report(d, band);
-    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band)), design::prepare_band(band),
+    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band), d.feedback.inductor), design::prepare_band(band),
                                                            d.f_index, *r.tolerance);
     return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
 }
 
+// The CSV has no place to say that a return-loss target is missed: a note says it.
+std::vector<std::string> missed_targets(const Request& r, const design::Design& d) {
+    if (!r.csv) return {};
+    std::vector<std::string> notes;
+    const design::FeedbackChoice& c = d.options.feedback;
+    auto note = [&](const char* option, const std::optional<double>& target, double miss) {
+        if (target && miss > 0)
+            notes.push_back(std::string("'") + option + " " + numeric::shortest_text(*target) + "' missed by " +
+                            numeric::shortest_text(std::round(miss * 100) / 100) + " dB at F: the closest design");
+    };
+    note("--min-irl", c.min_irl_db, d.feedback.miss.irl_db);
+    note("--min-orl", c.min_orl_db, d.feedback.miss.orl_db);
+    return notes;
+}
+
 DesignText main_output(const Request& r, const design::Design& d, const design::BandInput& band) {
-    return {main_text(r, d, band), {}, {}};
+    return {main_text(r, d, band), missed_targets(r, d), {}};
 }
 
 constexpr DesignOutput OUTPUTS[] = {

@@ -72,7 +72,7 @@ int write_outputs(const Request& r, const std::vector<NamedOutput>& named, const
     std::string error;
     if (!Output::finish_together(all, error)) return file_error(error);
     for (std::size_t i = 0; i < named.size(); ++i)
-        for (const std::string& note : texts[i].notes) file_note(named[i].path, note);
+        for (const std::string& note : texts[i].notes) file_note(named[i].path.empty() ? r.file : named[i].path, note);
     return 0;
 }
 

@@ -91,6 +91,21 @@ std::optional<FrequencyArg> parse_frequency(const std::string& text) {
     return f;
 }
 
+std::optional<double> parse_inductance(const std::string& typed) {
+    std::string text = lower(typed);
+    if (!text.empty() && text.back() == 'h') text.pop_back();
+    double scale = 1;
+    if (!text.empty() && std::isalpha(static_cast<unsigned char>(text.back()))) {
+        const char prefix = text.back();
+        scale = prefix == 'p' ? 1e-12 : prefix == 'n' ? 1e-9 : prefix == 'u' ? 1e-6 : prefix == 'm' ? 1e-3 : 0;
+        if (scale == 0) return std::nullopt;
+        text.pop_back();
+    }
+    const auto value = parse_decimal(text);
+    if (!value || *value < 0) return std::nullopt;
+    return *value * scale;
+}
+
 std::optional<std::uint64_t> parse_whole_number(const std::string& text, std::uint64_t most) {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();

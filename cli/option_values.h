@@ -33,6 +33,11 @@ std::optional<std::complex<double>> parse_impedance(const std::string& text);
 // optional unit in any letter case.
 std::optional<FrequencyArg> parse_frequency(const std::string& text);
 
+// An inductance in henries as "0.8nH", "800pH", "1.2n", "1e-9H" or "1e-9":
+// a finite number not below 0, an optional prefix (p, n, u, m) and an
+// optional "H", in any letter case.
+std::optional<double> parse_inductance(const std::string& text);
+
 // Digits alone, filling the text, at most `most`.
 std::optional<std::uint64_t> parse_whole_number(const std::string& text, std::uint64_t most);
 

@@ -4,6 +4,7 @@
 #include "cli/design_outputs.h"
 #include "parts/generic.h"
 #include "cli/line_options.h"
+#include "cli/feedback_options.h"
 
 namespace kestrel::cli {
 namespace {
@@ -97,6 +98,9 @@ std::vector<Option> option_table() {
         {"--q-capacitor", Takes::value, d::q_capacitor, DESIGN, Mode::interactive, ""},
         {"--margin", Takes::value, d::margin, DESIGN, Mode::interactive, ""},
         {"--stabilise", Takes::value, d::stabilise, DESIGN, Mode::interactive, ""},
+        {"--degeneration", Takes::value, feedback_option::degeneration, DESIGN, Mode::interactive, ""},
+        {"--min-irl", Takes::value, feedback_option::min_irl, DESIGN, Mode::interactive, ""},
+        {"--min-orl", Takes::value, feedback_option::min_orl, DESIGN, Mode::interactive, ""},
         {"--tolerance", Takes::maybe_next, d::tolerance, DESIGN, Mode::interactive,
          std::to_string(design::DEFAULT_SAMPLES)},
         {"--tolerance-pct", Takes::value, d::tolerance_pct, DESIGN, Mode::interactive, ""},

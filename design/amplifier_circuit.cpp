@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "design/degeneration.h"
+
 namespace design {
 namespace {
 
@@ -22,18 +24,19 @@ struct Builder {
     }
 
     // One part between nodes a and b, with its loss resistor in series.
-    void part(const Part& p, circuit::Node a, circuit::Node b, std::size_t element, std::size_t index) {
+    void part(const Part& p, circuit::Node a, circuit::Node b, std::size_t element, std::size_t index,
+              Role role = Role::part) {
         circuit::Part c;
         c.kind = circuit_kind(p.kind);
         c.name = p.ref;
         c.value = p.value;
         if (p.esr == 0) {
             c.nodes = {a, b};
-            return add(std::move(c), {Role::part, element, index});
+            return add(std::move(c), {role, element, index});
         }
         const circuit::Node mid = fresh();
         c.nodes = {a, mid};
-        add(std::move(c), {Role::part, element, index});
+        add(std::move(c), {role, element, index});
         add(circuit::resistor(p.esr_ref(), mid, b, p.esr), {Role::loss, element, index});
     }
 
@@ -67,7 +70,8 @@ std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band) {
     return table;
 }
 
-AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device) {
+AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device,
+                                   const std::optional<Part>& degeneration) {
     Builder b;
     const circuit::Node in = circuit::node(b.out.circuit, "in");
     circuit::Node at = in;
@@ -75,7 +79,9 @@ AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<c
     for (std::size_t i = 0; i <= elements.size(); ++i) {
         if (i == schematic.device_at()) {
             const circuit::Node after = b.fresh();
-            b.add(circuit::three_terminal("X1", at, after, circuit::GROUND, device), {Role::device, i, 0});
+            const circuit::Node common = degeneration ? circuit::node(b.out.circuit, COMMON_NODE) : circuit::GROUND;
+            b.add(circuit::three_terminal("X1", at, after, common, device), {Role::device, i, 0});
+            if (degeneration) b.part(*degeneration, common, circuit::GROUND, elements.size(), 0, Role::feedback);
             at = after;
         }
         if (i < elements.size()) at = b.element(elements[i], at, i);
@@ -83,14 +89,14 @@ AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<c
     // The last node is the output port's.
     b.out.circuit.nodes[at] = "out";
     b.out.circuit.ports = {{in, 50.0}, {at, 50.0}};
-    b.out.cascade = schematic;
+    if (!degeneration) b.out.cascade = schematic;
     return b.out;
 }
 
 std::vector<std::size_t> varied_parts(const AmplifierCircuit& amplifier) {
     std::vector<std::size_t> parts;
     for (std::size_t k = 0; k < amplifier.roles.size(); ++k)
-        if (amplifier.roles[k].role == Role::part) parts.push_back(k);
+        if (amplifier.roles[k].role == Role::part || amplifier.roles[k].role == Role::feedback) parts.push_back(k);
     return parts;
 }
 

@@ -19,8 +19,9 @@
 
 namespace design {
 
-// What a part of the circuit is in the design.
-enum class Role { part, loss, device };
+// What a part of the circuit is in the design: feedback is the inductor
+// from the transistor's common terminal to ground (degeneration.h).
+enum class Role { part, loss, device, feedback };
 
 struct CircuitRole {
     Role role = Role::part;
@@ -33,19 +34,22 @@ struct AmplifierCircuit {
     // The same circuit as a chain of series and shunt elements around the
     // transistor, where it is one, each part where its role says: the fast
     // path of the analyses that repeat it (a tolerance run). None: the
-    // circuit is analysed by its nodes.
+    // circuit is analysed by its nodes (as one with series feedback is).
     std::optional<Schematic> cascade;
 };
 
 // The parts a tolerance run varies, in signal order: the circuit's parts
-// of Role::part (a part's loss resistor keeps its value).
+// of Role::part and Role::feedback (a part's loss resistor keeps its value).
 std::vector<std::size_t> varied_parts(const AmplifierCircuit& amplifier);
 
 // The transistor's data at every frequency of the band, for the nodal
 // analysis (noise where the band has noise parameters).
 std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band);
 
-// With its cascade form, the schematic itself.
-AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device);
+// With its cascade form, the schematic itself; with a degeneration
+// inductor, X1's common terminal is node "ne", the inductor from it to
+// ground, and no cascade form.
+AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device,
+                                   const std::optional<Part>& degeneration = std::nullopt);
 
 }  // namespace design

@@ -16,18 +16,6 @@ namespace {
 
 DesignOutcome failure(std::string error, bool usage = false) { return {std::nullopt, std::move(error), usage}; }
 
-DeviceAtF device_at_f(const BandInput& band, std::size_t f_index) {
-    DeviceAtF d;
-    d.s = band.s[f_index];
-    d.k = twoport::rollett_k(d.s);
-    d.mu = twoport::mu(d.s);
-    d.mu_prime = twoport::mu_prime(d.s);
-    d.stable = d.mu > 1;
-    d.max_gain_db = twoport::power_db(d.stable ? twoport::mag(d.s) : twoport::msg(d.s));
-    d.noise = band.noise[f_index];
-    return d;
-}
-
 std::string db_text(double db) { return numeric::shortest_text(std::round(db * 1000) / 1000); }
 
 // What the goal needs of the file, and a limit it can meet.
@@ -135,7 +123,19 @@ std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint
 
 }  // namespace
 
-DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& options) {
+DeviceAtF device_at_f(const BandInput& band, std::size_t f_index) {
+    DeviceAtF d;
+    d.s = band.s[f_index];
+    d.k = twoport::rollett_k(d.s);
+    d.mu = twoport::mu(d.s);
+    d.mu_prime = twoport::mu_prime(d.s);
+    d.stable = d.mu > 1;
+    d.max_gain_db = twoport::power_db(d.stable ? twoport::mag(d.s) : twoport::msg(d.s));
+    d.noise = band.noise[f_index];
+    return d;
+}
+
+DesignOutcome design_around(const BandInput& input, const DesignOptions& options) {
     Design d;
     d.options = options;
     if (input.f_index >= input.freq_hz.size()) return failure("F is not a frequency of the band");

@@ -9,6 +9,7 @@
 
 #include "design/analysis.h"
 #include "design/band_input.h"
+#include "design/degeneration.h"
 #include "design/goal.h"
 #include "design/matching_networks.h"
 #include "design/stabiliser.h"
@@ -24,6 +25,7 @@ struct DesignOptions {
     std::optional<double> q_inductor, q_capacitor;  // none: ideal parts
     double margin = DEFAULT_MARGIN;
     bool stabilise = true;  // false: --stabilise none
+    FeedbackChoice feedback;
 };
 
 // The transistor alone at F.
@@ -35,12 +37,23 @@ struct DeviceAtF {
     std::optional<twoport::NoiseParams> noise;
 };
 
+DeviceAtF device_at_f(const BandInput& band, std::size_t f_index);
+
 // One input solution with one output solution, put to standard values.
 struct SolutionPair {
     std::size_t input = 0, output = 0;
     std::optional<Schematic> schematic;  // none: no set of values kept it stable
     Score score;
     std::optional<Span> gain_1db;
+};
+
+// The series feedback the design was built with, and the return-loss
+// targets at F.
+struct FeedbackOutcome {
+    std::optional<Part> inductor;     // none: the common terminal on ground
+    std::optional<DeviceAtF> device;  // the degenerated transistor at F
+    std::size_t tried = 0;            // the values an automatic choice designed
+    TargetMiss miss;                  // of the finished amplifier
 };
 
 struct Design {
@@ -56,6 +69,7 @@ struct Design {
     Schematic schematic;     // the finished amplifier, parts numbered
     std::vector<PointResponse> response;  // at every frequency of the band
     Summary summary;
+    FeedbackOutcome feedback;
 };
 
 struct DesignOutcome {
@@ -64,7 +78,11 @@ struct DesignOutcome {
     bool usage = false;  // the error is an option the user gave
 };
 
+// The design with the series feedback that options.feedback asks for
+// (feedback_design.cpp), around the transistor of `band` as its file gives it.
 DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& options);
+// The design around the two-port of `band` as it is, feedback aside.
+DesignOutcome design_around(const BandInput& band, const DesignOptions& options);
 
 // Pairs as good as the best (NF within these of the best pair's, GT within
 // these) go to the widest 1 dB gain bandwidth around F.

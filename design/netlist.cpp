@@ -74,7 +74,7 @@ std::string design_netlist(const Design& design, const BandInput& band, const st
     text += "* a vendor's model, or the linear one of kestrel --bench\n";
     text += ".subckt " + amplifier + " in out\n";
     // The text needs the circuit's nodes and values, not the transistor's data.
-    const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr);
+    const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr, design.feedback.inductor);
     for (const circuit::Part& p : a.circuit.parts) text += netlist_line(a.circuit, p, name) + "\n";
     return text + ".ends " + amplifier + "\n";
 }

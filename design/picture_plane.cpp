@@ -9,7 +9,9 @@
 namespace design::picture {
 
 SourcePlane source_plane(const Design& d, const BandInput& band) {
-    const DevicePoint at = prepare_band(band)[d.f_index];
+    // The transistor the design worked around: with its feedback, if any.
+    const DevicePoint at =
+        prepare_band(d.feedback.inductor ? degenerated_band(band, *d.feedback.inductor) : band)[d.f_index];
     Schematic stabilised, input;
     for (const Element& e : d.schematic.elements) {
         if (e.stage == Stage::input_stabiliser || e.stage == Stage::output_stabiliser) stabilised.elements.push_back(e);

@@ -106,7 +106,12 @@ double slot_width(const Layout& l, const Slot& s) {
     const DesignOptions& o = l.design.options;
     if (s.kind == SlotKind::port_in) return 100;
     if (s.kind == SlotKind::port_out) return 100;
-    if (s.kind == SlotKind::device) return std::max(110.0, draw::text_width(l.device, 13) + 30) + 44;
+    if (s.kind == SlotKind::device) {
+        const double box = std::max(110.0, draw::text_width(l.device, 13) + 30) + 44;
+        const std::optional<Part>& le = l.design.feedback.inductor;
+        // Room for the feedback inductor's label right of the box's middle.
+        return le ? std::max(box, 2 * (LABEL_GAP + label_width(*le, o) + 12)) : box;
+    }
     const Element& e = *s.element;
     double w = label_width(e.parts[0], o);
     if (e.count == 2) w = e.branch == Branch::in_series && e.connection == Connection::series
@@ -151,6 +156,19 @@ std::string shunt_element(const Layout& l, const Element& e, const Slot& s) {
     return out + draw::ground(x, g);
 }
 
+// The transistor's common terminal to ground: a wire, or the feedback
+// inductor LE1 with its label to the right.
+std::string common_lead(const Layout& l, double x, double from) {
+    const std::optional<Part>& le = l.design.feedback.inductor;
+    if (!le) return draw::wire({x, from, x, l.ground});
+    draw::Element g = draw::group("part");
+    g.attr("data-ref", le->ref).attr("data-kind", "L").number("data-value", le->value);
+    g.attr("data-connection", "shunt").attr("data-stage", "feedback");
+    if (le->esr != 0) g.number("data-esr", le->esr);
+    return g.open() + draw::two_terminal(draw::Symbol::inductor, x, from, x, l.ground) +
+           part_label(*le, l.design.options, x + LABEL_GAP, (from + l.ground) / 2, Place::right) + draw::group_end();
+}
+
 std::string device_box(const Layout& l, const Slot& s) {
     const double y = l.line, w = s.width - 44, left = s.centre() - w / 2, right = left + w;
     draw::Element g = draw::group("device");
@@ -158,7 +176,7 @@ std::string device_box(const Layout& l, const Slot& s) {
     std::string out = g.open() + draw::wire({s.left, y, left, y}) + draw::wire({right, y, s.right(), y});
     out += draw::rect(left, y - 30, w, 60).attr("fill", draw::palette::PAPER).attr("stroke", draw::palette::SCHEMATIC)
                .attr("stroke-width", "1.6").line();
-    out += draw::wire({s.centre(), y + 30, s.centre(), l.ground}) + draw::ground(s.centre(), l.ground);
+    out += common_lead(l, s.centre(), y + 30) + draw::ground(s.centre(), l.ground);
     out += draw::text_at(s.centre(), y - 36).attr("text-anchor", "middle").px("font-size", LABEL_SIZE)
                .attr("font-weight", "bold").text("X1");
     out += draw::text_at(s.centre(), y + 5).attr("text-anchor", "middle").text(l.device);

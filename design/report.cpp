@@ -104,9 +104,10 @@ std::string terminations_section(const Design& d) {
 }  // namespace
 
 std::string design_report(const Design& d, const BandInput& band) {
-    return heading(d, band) + device_section(d, band) + stabiliser_section(d, band) + terminations_section(d) +
-           report::parts_section(d, band) + report::solutions_section(d, band) + report::amplifier_section(d, band) +
-           report::rows_section(d, band) + report::summary_section(d, band);
+    return heading(d, band) + device_section(d, band) + report::feedback_section(d) + stabiliser_section(d, band) +
+           terminations_section(d) + report::parts_section(d, band) + report::solutions_section(d, band) +
+           report::amplifier_section(d, band) + report::targets_section(d) + report::rows_section(d, band) +
+           report::summary_section(d, band);
 }
 
 }  // namespace design

@@ -78,11 +78,13 @@ std::string parts_section(const Design& d, const BandInput& band) {
     column(text, "ERROR %", 9);
     text += "\n";
     // The circuit's parts in signal order; a loss resistor is listed under its part.
-    const AmplifierCircuit a = amplifier_circuit(d.schematic, nullptr);
+    const AmplifierCircuit a = amplifier_circuit(d.schematic, nullptr, d.feedback.inductor);
     for (const CircuitRole& r : a.roles) {
         // The file without its folders: the FILE line has the whole path,
         // and the table keeps its columns.
         if (r.role == Role::device) text += "  X1    THE TRANSISTOR: " + console::visible_text(draw::file_name(band.file)) + "\n";
+        if (r.role == Role::feedback)
+            text += part_line(*d.feedback.inductor, "DEGENERATION, X1 COMMON TO GROUND", d.options.q_inductor);
         if (r.role != Role::part) continue;
         const Element& e = d.schematic.elements[r.element];
         const Part& p = e.parts[r.index];

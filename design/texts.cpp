@@ -3,6 +3,7 @@
 
 #include "console/visible_text.h"
 #include "design/outputs.h"
+#include "design/part_text.h"
 #include "design/report_text.h"
 #include "numeric/shortest_text.h"
 
@@ -11,6 +12,17 @@ namespace {
 
 std::string q_text(const char* option, const std::optional<double>& q) {
     return q ? std::string(" ") + option + " " + numeric::shortest_text(*q) : "";
+}
+
+// The feedback's options, where one was given: a value as --degeneration reads it back.
+std::string feedback_text(const FeedbackChoice& f) {
+    std::string text;
+    if (f.mode == FeedbackMode::automatic) text += " --degeneration auto";
+    if (f.mode == FeedbackMode::value) text += " --degeneration " + spice_number(f.henries) + "H";
+    if (f.mode == FeedbackMode::none && f.has_targets()) text += " --degeneration none";
+    if (f.min_irl_db) text += " --min-irl " + numeric::shortest_text(*f.min_irl_db);
+    if (f.min_orl_db) text += " --min-orl " + numeric::shortest_text(*f.min_orl_db);
+    return text;
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ std::string options_text(const DesignOptions& o) {
     text += q_text("--q-inductor", o.q_inductor) + q_text("--q-capacitor", o.q_capacitor);
     text += " --margin " + numeric::shortest_text(o.margin);
     if (!o.stabilise) text += " --stabilise none";
-    return text;
+    return text + feedback_text(o.feedback);
 }
 
 }  // namespace design

@@ -88,7 +88,7 @@ void check_design_outputs(const cli::Request& r, const design::Design& d, const 
     if (!r.tolerance) return;
     design::ToleranceChoice choice = *r.tolerance;
     choice.samples = std::min(choice.samples, DESIGN_FUZZ_SAMPLES);
-    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band)),
+    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band), d.feedback.inductor),
                                                            design::prepare_band(band), d.f_index, choice);
     FUZZ_CHECK(design_text_shows_safely(design::tolerance_report(run, d, band)), where);
     const std::string samples = design::tolerance_csv(run);

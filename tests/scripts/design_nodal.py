@@ -119,7 +119,8 @@ def spice_number(text):
 
 def read_netlist(text):
     """(parts, device, comments): parts (name, kind, a, b, value); device
-    (node1, node2, name). The netlist is comments, then the subcircuit
+    (node1, node2, name, common): its ports' nodes, its subcircuit and its
+    common terminal's node ("0", or the node of a feedback part). The netlist is comments, then the subcircuit
     `.subckt NAME in out` ... `.ends NAME`, with no `.end`."""
     parts, device, comments = [], None, []
     lines = text.split("\n")
@@ -134,8 +135,8 @@ def read_netlist(text):
         words = line.split()
         kind = words[0][0]
         if kind == "X":
-            assert len(words) == 5 and words[3] == "0", line
-            device = (words[1], words[2], words[4])
+            assert len(words) == 5, line
+            device = (words[1], words[2], words[4], words[3])
         else:
             assert kind in "RLC" and len(words) == 4, line
             parts.append((words[0], kind, words[1], words[2], spice_number(words[3])))
@@ -186,7 +187,9 @@ class Circuit:
         names = {"in"} | ({"out"} if device else set())
         for _, _, a, b, _ in parts:
             names |= {a, b}
-        names |= set(device[:2]) if device else set()
+        # A device of three names has its common terminal on ground.
+        self.common = device[3] if device and len(device) > 3 else "0"
+        names |= set(device[:2]) | {self.common} if device else set()
         names.discard("0")
         self.nodes = sorted(names)
         self.index = {name: i for i, name in enumerate(self.nodes)}
@@ -212,10 +215,14 @@ class Circuit:
         for _, kind, a, b, v in self.parts:
             stamp(a, b, self.admittance(kind, v))
         if self.device:
-            ports = self.device[:2]
+            # The ports' voltages are against the common terminal: its row
+            # and column take the negated sums (the indefinite matrix).
+            ports, c = self.device[:2], self.common
             for i, p in enumerate(ports):
                 for j, q in enumerate(ports):
-                    y[self.index[p]][self.index[q]] += self.ydev[i][j]
+                    for r, k, sign in ((p, q, 1), (p, c, -1), (c, q, -1), (c, c, 1)):
+                        if r != "0" and k != "0":
+                            y[self.index[r]][self.index[k]] += sign * self.ydev[i][j]
         for node, ys in (("in", ys_in), ("out", ys_out)):
             if ys is not None:
                 y[self.index[node]][self.index[node]] += ys
@@ -259,7 +266,7 @@ class Circuit:
         gcor = (fmin - 1) / (2 * rn) - yopt.real
         gu = rn * (yopt.real ** 2 - gcor ** 2)
         ycor = complex(gcor, bcor)
-        t1, t2 = at(self.device[0]), at(self.device[1])
+        t1, t2 = at(self.device[0]) - at(self.common), at(self.device[1]) - at(self.common)
         y11, y21 = self.ydev[0][0], self.ydev[1][0]
         added += abs(t1) ** 2 * gu + abs(t1 * (ycor - y11) - t2 * y21) ** 2 * rn
         return 1 + added / source

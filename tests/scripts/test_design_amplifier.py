@@ -30,6 +30,7 @@ SOURCE = os.path.abspath(sys.argv[2])
 BFU520 = os.path.join(SOURCE, "examples", "BFU520_05V0_010mA_NF_SP.s2p")
 BFP450 = os.path.join(SOURCE, "examples", "BFP450_3V040M.s2p")
 ATF36163 = os.path.join(SOURCE, "tests", "fixtures", "touchstone", "f361632c.s2p")
+SAV541 = os.path.join(SOURCE, "tests", "fixtures", "touchstone", "SAV_541_S2_3V_60mA.s2p")
 HEADER = "freq_hz,s11_db,s21_db,s12_db,s22_db,nf_db,mu,mu_source,k,stable"
 run = runner(KESTREL)
 
@@ -46,6 +47,11 @@ CASES = [
     (BFP450, 2e9, ["--for", "gain"], None, 14.5),
     (ATF36163, 4e9, [], 0.85, 12.0),
     (ATF36163, 4e9, ["--for", "gain", "--q-capacitor", "100"], None, 15.3),
+    # Series feedback: an inductor from X1's common terminal to ground.
+    (BFU520, 915e6, ["--min-irl", "10"], 0.97, 16.0),
+    (BFU520, 915e6, ["--min-irl", "10", "--q-inductor", "40", "--q-capacitor", "200"], 1.05, 16.0),
+    (BFU520, 915e6, ["--for", "gain", "--degeneration", "0.5nH"], None, 18.0),
+    (SAV541, 2.4e9, ["--min-irl", "10", "--from", "0.5GHz", "--to", "6GHz"], 0.45, 15.0),
 ]
 
 
@@ -124,7 +130,7 @@ def input_network_prediction(netlist_text, hz, points_noise):
     zout = _port_impedance(y, 1 / 50)
     ga = _available_gain(y, 1 / 50)
     renamed = [(n, k, "in" if a == device[0] else a, "in" if b == device[0] else b, v) for n, k, a, b, v in behind]
-    rest = nodal.Circuit(renamed, ("in", device[1], device[2]), nodal.s_at(points, hz), nodal.noise_at(noise, hz), hz)
+    rest = nodal.Circuit(renamed, ("in",) + tuple(device[1:]), nodal.s_at(points, hz), nodal.noise_at(noise, hz), hz)
     f_rest = rest.noise_factor(zout)
     return 1 / ga + (f_rest - 1) / ga, f_rest
 
@@ -190,6 +196,12 @@ def check_case(path, hz, options, nf_floor, gt_floor, folder):
     check(gt >= gt_floor, f"{name}: GT {gt} below {gt_floor}")
     if nf_floor is not None:
         check(nf is not None and nf <= nf_floor, f"{name}: NF {nf} above {nf_floor}")
+    if "--min-irl" in options:
+        target = float(options[options.index("--min-irl") + 1])
+        check(-db(s[0]) >= target, f"{name}: input return loss {-db(s[0])} below {target}")
+    if "--min-irl" in options or "--degeneration" in options:
+        _, device, _ = nodal.read_netlist(netlist_text)
+        check(device[3] == "ne" and "\nLE1 ne " in netlist_text, f"{name}: no LE1 from X1's common terminal")
     back = run(["--band", s2p_path, "--csv"])
     check(back.status == 0 and back.out.decode().count("\n") == len(circuits) + 1,
           f"{name}: the .s2p does not read back through --band: {back.err!r}")

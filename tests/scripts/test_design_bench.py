@@ -33,6 +33,7 @@ DESIGNS = [
     ("f361632c 4 GHz", os.path.join(FIXTURES, "f361632c.s2p"), ["--at", "4GHz"]),
     ("CE3520K3 12 GHz gain", os.path.join(FIXTURES, "CE3520K3.s2p"), ["--at", "12GHz", "--for", "gain"]),
     ("BFU520 915 MHz Q 30", BFU, ["--at", "915MHz", "--q-inductor", "30", "--q-capacitor", "80"]),
+    ("BFU520 915 MHz series feedback Q 40", BFU, ["--at", "915MHz", "--min-irl", "10", "--q-inductor", "40"]),
 ]
 S_DB, NF_DB = 0.01, 0.02
 Z0 = 50.0

@@ -87,7 +87,8 @@ def check_failures(folder):
 
 def check_report():
     for extra in ([], ["--for", "gain"], ["--q-inductor", "30", "--q-capacitor", "200", "--network", "tee", "--q", "3"],
-                  ["--stabilise", "none"], ["--series", "exact", "--max-nf", "1.1"]):
+                  ["--stabilise", "none"], ["--series", "exact", "--max-nf", "1.1"], ["--min-irl", "10"],
+                  ["--degeneration", "1nH", "--min-irl", "14"], ["--min-irl", "10", "--q-inductor", "40"]):
         status, out, err = run(D + extra)
         check(status == 0 and err == "", f"{extra}: {status} {err!r}")
         lines = out.splitlines()
@@ -96,6 +97,12 @@ def check_report():
                         "PARTS, INPUT TO OUTPUT", "MATCHING SOLUTIONS", "THE AMPLIFIER AT 915 MHZ", "1 DB GAIN BANDWIDTH"):
             check(any(l.startswith(heading) for l in lines), f"{extra}: no {heading!r}")
         check(("IDEAL PARTS" in out) == ("--q-inductor" not in extra), f"{extra}: IDEAL PARTS")
+        if "--min-irl" in extra:
+            check(any(l.startswith("SERIES FEEDBACK: LE1 ") for l in lines), f"{extra}: no series feedback")
+            met = "--degeneration" not in extra  # 1 nH gives 12.5 dB, short of 14
+            check(("RETURN-LOSS TARGETS AT F: MET" in lines) == met, f"{extra}: the targets' verdict")
+            check(met or "  INPUT RETURN LOSS AT LEAST 14 DB: MISSED BY 1.47 DB, IT IS 12.53 DB" in lines,
+                  f"{extra}: the shortfall")
         rows = [l for l in lines if l.endswith("<- F") or l.endswith("UNSTABLE")]
         check(len([l for l in lines if l.strip().startswith("915 ")]) == 1, f"{extra}: the row of F")
         if "none" in extra:
@@ -194,8 +201,18 @@ def check_s2p_reads_back(folder):
     check(not os.path.exists(out) and not os.path.exists(report), "S-parameters not numbers: a file written")
 
 
+def check_feedback_note():
+    """A return-loss target the CSV cannot show is said on standard error."""
+    for target, says in (("25", True), ("10", False)):
+        status, out, err = run(D + ["--min-irl", target, "--csv"])
+        note = f"kestrel: {BFU}: note: '--min-irl {target}' missed by "
+        check(status == 0 and out.startswith("freq_hz,") and (err.startswith(note) if says else err == ""),
+              f"--min-irl {target} --csv: {status} {err!r}")
+
+
 def main():
     check_usage()
+    check_feedback_note()
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
         check_failures(folder)
     check_report()

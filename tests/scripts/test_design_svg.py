@@ -64,6 +64,8 @@ CASES = [
     (os.path.join(EXAMPLES, "BFU520_05V0_010mA_NF_SP.s2p"), 915e6, ["--stabilise", "none"]),
     # A series branch of R and L in parallel at the output.
     (os.path.join(FIXTURES, "f361632c.s2p"), 4e9, ["--for", "gain"]),
+    # Series feedback: LE1 with its loss from the transistor's common terminal to ground.
+    (os.path.join(EXAMPLES, "BFU520_05V0_010mA_NF_SP.s2p"), 915e6, ["--min-irl", "10", "--q-inductor", "40"]),
 ]
 
 
@@ -97,13 +99,13 @@ def netlist_parts(text):
     parts, device, _ = nodal.read_netlist(text)
     on_line = line_nodes(parts, device)
     lines = [l.split() for l in text.split("\n") if l and l[0] in "RLCX"]
-    esr = {n[1:]: (a, b, v) for n, k, a, b, v in parts if re.fullmatch(r"R[LC]\d+", n)}
+    esr = {n[1:]: (a, b, v) for n, k, a, b, v in parts if re.fullmatch(r"R[LC]E?\d+", n)}
     shown, device_at = [], None
     for words in lines:
         if words[0] == "X1":
             device_at = len(shown)
             continue
-        if re.fullmatch(r"R[LC]\d+", words[0]):
+        if re.fullmatch(r"R[LC]E?\d+", words[0]):
             continue
         ref, a, b = words[0], words[1], words[2]
         value = nodal.spice_number(words[3])
@@ -237,7 +239,7 @@ def split_stages(netlist_text, root):
     stage = {g.get("data-ref"): g.get("data-stage") for g in root.iter(NS + "g") if g.get("class") == "part"}
     by = {}
     for p in parts:
-        owner = p[0][1:] if re.fullmatch(r"R[LC]\d+", p[0]) else p[0]
+        owner = p[0][1:] if re.fullmatch(r"R[LC]E?\d+", p[0]) else p[0]
         by.setdefault(stage[owner], []).append(p)
     order = signal_order(parts, device)
     touched = lambda ps: [n for _, _, a, b, _ in ps for n in (a, b) if n in order]  # noqa: E731
@@ -260,12 +262,12 @@ def built_source(parts, node, hz):
 
 
 def stabilised(by, device, a, b, path, hz):
-    """The transistor and its stabiliser as a circuit of their own, ports at a and b."""
+    """The transistor, its feedback and its stabiliser as a circuit of their own, ports at a and b."""
     rename = lambda n: "in" if n == a else "out" if n == b else n  # noqa: E731
-    parts = [(n, k, rename(x), rename(y), v) for st in ("input_stabiliser", "output_stabiliser")
+    parts = [(n, k, rename(x), rename(y), v) for st in ("input_stabiliser", "feedback", "output_stabiliser")
              for n, k, x, y, v in by.get(st, [])]
     points, noise = nodal.read_touchstone(path)
-    return nodal.Circuit(parts, (rename(device[0]), rename(device[1]), device[2]), nodal.s_at(points, hz),
+    return nodal.Circuit(parts, (rename(device[0]), rename(device[1]), device[2], device[3]), nodal.s_at(points, hz),
                          nodal.noise_at(noise, hz), hz)
 
 

@@ -1,0 +1,85 @@
+// The design with series feedback: with a given inductor, the design
+// around the degenerated transistor; with an automatic choice, one design
+// for each value tried (none among them), then the best for the goal of
+// those whose return losses meet the targets at F, or, where none does,
+// the one that misses them by least.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "design/design.h"
+#include "numeric/constants.h"
+
+namespace design {
+namespace {
+
+// The finished design around `band` with the inductor (none: without),
+// the transistor at F as the file gives it and the targets' miss.
+DesignOutcome with_inductor(const BandInput& band, const DesignOptions& options, const std::optional<Part>& inductor) {
+    DesignOutcome o = design_around(inductor ? degenerated_band(band, *inductor) : band, options);
+    if (!o.design) return o;
+    Design& d = *o.design;
+    if (inductor) {
+        d.feedback.inductor = inductor;
+        d.feedback.device = d.device;
+        d.device = device_at_f(band, d.f_index);
+    }
+    d.feedback.miss = target_miss(options.feedback, d.response[d.f_index].s);
+    return o;
+}
+
+Score score_of(const Design& d) { return d.pairs[d.chosen].score; }
+
+// Of the designs, those that meet the targets by the goal; else the least
+// miss (within 0.01 dB) by the goal.
+std::size_t choose_design(const std::vector<Design>& designs, const GoalChoice& goal) {
+    std::vector<Score> scores;
+    for (const Design& d : designs) scores.push_back(score_of(d));
+    double least = INFINITY;
+    for (const Design& d : designs) least = std::min(least, d.feedback.miss.worst());
+    const double within = least == 0 ? 0 : least + 0.01;
+    const auto best = choose(goal, scores, [&](std::size_t i) { return designs[i].feedback.miss.worst() <= within; });
+    return best.value_or(0);
+}
+
+DesignOutcome automatic(const BandInput& band, const DesignOptions& options) {
+    const double omega = 2 * numeric::PI_DOUBLE * band.freq_hz[band.f_index];
+    std::vector<std::optional<Part>> tries{std::nullopt};
+    for (double henries : degeneration_values(options.series, omega))
+        tries.push_back(degeneration_part(henries, omega, options.q_inductor));
+    // Each value's design is its own: on as many threads as the machine has, the same result on any.
+    std::vector<DesignOutcome> outcomes(tries.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < tries.size();) outcomes[i] = with_inductor(band, options, tries[i]);
+    };
+    std::vector<std::thread> pool;
+    const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), tries.size());
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    std::vector<Design> designs;
+    for (DesignOutcome& o : outcomes)
+        if (o.design) designs.push_back(std::move(*o.design));
+    // Without a design, the reason the transistor as it is has none.
+    DesignOutcome first = std::move(outcomes[0]);
+    if (designs.empty()) return first;
+    Design chosen = std::move(designs[choose_design(designs, options.goal)]);
+    chosen.feedback.tried = tries.size();
+    return {std::move(chosen), "", false};
+}
+
+}  // namespace
+
+DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& options) {
+    const FeedbackChoice& f = options.feedback;
+    if (f.mode == FeedbackMode::automatic && band.f_index < band.freq_hz.size() && band.freq_hz[band.f_index] > 0)
+        return automatic(band, options);
+    std::optional<Part> inductor;
+    if (f.mode == FeedbackMode::value && band.f_index < band.freq_hz.size())
+        inductor = degeneration_part(f.henries, 2 * numeric::PI_DOUBLE * band.freq_hz[band.f_index], options.q_inductor);
+    return with_inductor(band, options, inductor);
+}
+
+}  // namespace design
