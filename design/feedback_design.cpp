@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "design/design.h"
+#include "design/processors.h"
 #include "numeric/constants.h"
 
 namespace design {
@@ -55,7 +56,7 @@ DesignOutcome automatic(const BandInput& band, const DesignOptions& options) {
         for (std::size_t i; (i = next++) < tries.size();) outcomes[i] = with_inductor(band, options, tries[i]);
     };
     std::vector<std::thread> pool;
-    const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), tries.size());
+    const std::size_t threads = std::min<std::size_t>(processors_allowed(), tries.size());
     for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();

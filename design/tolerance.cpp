@@ -6,12 +6,9 @@
 #include <cmath>
 #include <thread>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 #include "design/circuit_response.h"
 #include "design/part_sampler.h"
+#include "design/processors.h"
 #include "design/quick_chain.h"
 #include "twoport/decibel.h"
 #include "twoport/stability.h"
@@ -96,18 +93,6 @@ Sample analyse(const AmplifierCircuit& amplifier, const std::vector<DevicePoint>
     }
     sample.stable = sample.mu_min > 1 && sample.mu_prime_min > 1;
     return sample;
-}
-
-// The processors this program may run on (fewer than the machine's when it
-// is started with an affinity mask, as by taskset).
-unsigned processors_allowed() {
-    unsigned count = std::max(1u, std::thread::hardware_concurrency());
-#ifdef __linux__
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        count = std::min(count, static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed))));
-#endif
-    return count;
 }
 
 // Fewer samples than this a thread are analysed on one: starting a thread
