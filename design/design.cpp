@@ -68,16 +68,19 @@ SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const st
 double width(const std::optional<Span>& s) { return s ? s->to_hz - s->from_hz : 0; }
 
 // The best pair under the goal, then among those as good as it the widest
-// 1 dB gain bandwidth (the better-ranked on a tie).
+// 1 dB gain bandwidth (the better-ranked on a tie). A limit's gain is what
+// --max-nf promises: no gain is traded for bandwidth there, so that a
+// looser limit never keeps less of it.
 std::optional<std::size_t> choose_pair(const Design& d) {
     std::vector<Score> scores;
     for (const SolutionPair& p : d.pairs) scores.push_back(p.schematic ? p.score : Score{std::nullopt, std::nan("")});
     const auto best = choose(d.options.goal, scores, [&](std::size_t i) { return d.pairs[i].schematic.has_value(); });
     if (!best) return std::nullopt;
     std::size_t chosen = *best;
+    const double gt_tolerance = d.options.goal.goal == Goal::max_nf ? 0 : PAIR_GT_TOLERANCE_DB;
     for (std::size_t i = 0; i < d.pairs.size(); ++i)
         if (d.pairs[i].schematic &&
-            as_good(d.options.goal, scores[i], scores[*best], PAIR_NF_TOLERANCE_DB, PAIR_GT_TOLERANCE_DB) &&
+            as_good(d.options.goal, scores[i], scores[*best], PAIR_NF_TOLERANCE_DB, gt_tolerance) &&
             width(d.pairs[i].gain_1db) > width(d.pairs[chosen].gain_1db))
             chosen = i;
     return chosen;

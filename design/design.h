@@ -67,7 +67,8 @@ struct DesignOutcome {
 DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& options);
 
 // Pairs as good as the best (NF within these of the best pair's, GT within
-// these) go to the widest 1 dB gain bandwidth around F.
+// these; with --max-nf no less GT) go to the widest 1 dB gain bandwidth
+// around F.
 inline constexpr double PAIR_NF_TOLERANCE_DB = 0.02, PAIR_GT_TOLERANCE_DB = 0.2;
 
 }  // namespace design

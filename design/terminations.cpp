@@ -69,11 +69,10 @@ std::optional<Terminations> terminations_for(const GoalChoice& goal, const twopo
     }
     if (!noise) return refuse(why, "no noise data at F");
     Complex gamma_s = noise->gamma_opt;
-    if (goal.goal == Goal::max_nf) {
-        const auto source = best_source_within(s, *noise, twoport::power_ratio(goal.max_nf_db));
-        if (!source) return refuse(why, "the noise figure limit is below NFmin at F");
-        gamma_s = *source;
-    }
+    // A limit below this two-port's NFmin leaves the lowest noise, Γopt:
+    // the rule then keeps the candidate of lowest noise figure.
+    if (goal.goal == Goal::max_nf)
+        if (const auto source = best_source_within(s, *noise, twoport::power_ratio(goal.max_nf_db))) gamma_s = *source;
     auto t = with_matched_load(s, gamma_s, noise);
     if (!t) return refuse(why, "no conjugate match of the output: not stable with that source at F");
     return t;
