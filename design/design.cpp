@@ -28,6 +28,16 @@ DeviceAtF device_at_f(const BandInput& band, std::size_t f_index) {
     return d;
 }
 
+// " at the input", ...: where a restricted stabiliser was looked for.
+std::string place_text(StabiliserPlace place) {
+    switch (place) {
+    case StabiliserPlace::input: return " at the input";
+    case StabiliserPlace::output: return " at the output";
+    case StabiliserPlace::both: return " at both ports";
+    default: return "";
+    }
+}
+
 std::string db_text(double db) { return numeric::shortest_text(std::round(db * 1000) / 1000); }
 
 // What the goal needs of the file, and a limit it can meet.
@@ -55,7 +65,8 @@ SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const st
                          const std::vector<DevicePoint>& checks) {
     SolutionPair pair{i, o, std::nullopt, {}, std::nullopt};
     const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
-    const NeighbourRequest request{d.options.goal, parts, d.options.margin, d.options.stabilise, d.f_index};
+    const NeighbourRequest request{d.options.goal, parts, d.options.margin,
+                                   d.options.stabilise != StabiliserPlace::none, d.f_index};
     const Schematic nearest =
         nearest_values(exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]), parts);
     pair.schematic = best_neighbours(nearest, request, band, checks);
@@ -88,16 +99,17 @@ std::optional<std::size_t> choose_pair(const Design& d) {
 
 std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>& band) {
     const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
-    if (!d.options.stabilise) {
+    if (d.options.stabilise == StabiliserPlace::none) {
         std::tie(d.stabiliser.lowest_before, d.stabiliser.lowest_before_hz) = lowest_across(Schematic{}, band);
         d.stabiliser.needed = !stable_across(Schematic{}, band, d.options.margin);
         d.stabiliser.lowest_after = d.stabiliser.lowest_before;
         d.stabiliser.lowest_after_hz = d.stabiliser.lowest_before_hz;
         return std::nullopt;
     }
-    d.stabiliser = choose_stabiliser({d.options.goal, parts, d.options.margin, d.f_index}, band);
+    d.stabiliser = choose_stabiliser({d.options.goal, parts, d.options.margin, d.f_index, d.options.stabilise}, band);
     if (!d.stabiliser.found)
-        return failure("no stabilising network keeps the margin at every frequency of the band");
+        return failure("no stabilising network" + place_text(d.options.stabilise) +
+                       " keeps the margin at every frequency of the band");
     return std::nullopt;
 }
 
@@ -137,6 +149,14 @@ std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint
 }
 
 }  // namespace
+
+bool misses_limit(const Design& d) {
+    // A figure the report shows as the limit (to its 0.001 dB) is on it:
+    // parts written to six digits move a design built on the limit by less.
+    constexpr double SHOWN_DB = 0.0005;
+    const std::optional<double>& nf = d.response[d.f_index].nf_db;
+    return d.options.goal.goal == Goal::max_nf && nf && *nf > d.options.goal.max_nf_db + SHOWN_DB;
+}
 
 DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& options) {
     Design d;

@@ -23,7 +23,7 @@ struct DesignOptions {
     Series series = Series::E24;
     std::optional<double> q_inductor, q_capacitor;  // none: ideal parts
     double margin = DEFAULT_MARGIN;
-    bool stabilise = true;  // false: --stabilise none
+    StabiliserPlace stabilise = StabiliserPlace::automatic;
 };
 
 // The transistor alone at F.
@@ -65,6 +65,10 @@ struct DesignOutcome {
 };
 
 DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& options);
+
+// With --max-nf, true when no design met the limit (to the report's 0.001
+// dB) and the finished amplifier is the lowest-noise one instead.
+bool misses_limit(const Design& d);
 
 // Pairs as good as the best (NF within these of the best pair's, GT within
 // these; with --max-nf no less GT) go to the widest 1 dB gain bandwidth

@@ -8,6 +8,7 @@
 
 namespace design::report {
 
+std::string places_section(const Design& d);
 std::string parts_section(const Design& d, const BandInput& band);
 std::string solutions_section(const Design& d, const BandInput& band);
 std::string amplifier_section(const Design& d, const BandInput& band);
