@@ -106,7 +106,9 @@ std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>
         d.stabiliser.lowest_after_hz = d.stabiliser.lowest_before_hz;
         return std::nullopt;
     }
-    d.stabiliser = choose_stabiliser({d.options.goal, parts, d.options.margin, d.f_index, d.options.stabilise}, band);
+    const std::size_t runners_up = d.options.goal.goal == Goal::max_nf ? MAX_NF_RUNNERS_UP : 0;
+    d.stabiliser =
+        choose_stabiliser({d.options.goal, parts, d.options.margin, d.f_index, d.options.stabilise, runners_up}, band);
     if (!d.stabiliser.found)
         return failure("no stabilising network" + place_text(d.options.stabilise) +
                        " keeps the margin at every frequency of the band");
@@ -148,6 +150,39 @@ std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint
     return failure("no matching network: " + (d.inputs.error.empty() ? d.outputs.error : d.inputs.error));
 }
 
+// The stabilised transistor's terminations, its networks, and the best
+// pair of them put to standard values.
+std::optional<DesignOutcome> finish(Design& d, const std::vector<DevicePoint>& band,
+                                    const std::vector<DevicePoint>& checks) {
+    if (auto f = terminate(d, band)) return f;
+    if (auto f = synthesise(d, band)) return f;
+    d.pairs.clear();
+    for (std::size_t i = 0; i < d.inputs.solutions.size(); ++i)
+        for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o) d.pairs.push_back(finish_pair(d, i, o, band, checks));
+    const auto chosen = choose_pair(d);
+    if (!chosen) return failure("no set of standard values keeps the amplifier stable at every frequency of the band");
+    d.chosen = *chosen;
+    return std::nullopt;
+}
+
+// Stabilisers close at F with exact values can differ by more once the
+// parts are standard: with --max-nf the next best are finished too, and
+// the finished amplifier best under the goal is kept, so that a looser
+// limit does not lose to a near tie what a tighter one found.
+void weigh_runners_up(Design& d, const std::vector<DevicePoint>& band, const std::vector<DevicePoint>& checks) {
+    const auto runners_up = d.stabiliser.runners_up;  // d itself may be replaced
+    for (const auto& [elements, place] : runners_up) {
+        Design other = d;
+        other.stabiliser.elements = elements;
+        other.stabiliser.place = place;
+        if (finish(other, band, checks)) continue;
+        const std::vector<Score> scores{d.pairs[d.chosen].score, other.pairs[other.chosen].score};
+        if (choose(d.options.goal, scores, [](std::size_t) { return true; }) == std::size_t{1}) d = std::move(other);
+    }
+    std::tie(d.stabiliser.lowest_after, d.stabiliser.lowest_after_hz) =
+        lowest_across(Schematic{d.stabiliser.elements}, band);
+}
+
 }  // namespace
 
 bool misses_limit(const Design& d) {
@@ -169,14 +204,9 @@ DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& opti
     if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
     const std::vector<DevicePoint> band = prepare_band(input);
     if (auto f = stabilise(d, band)) return *f;
-    if (auto f = terminate(d, band)) return *f;
-    if (auto f = synthesise(d, band)) return *f;
     const std::vector<DevicePoint> checks = worst_first(band);
-    for (std::size_t i = 0; i < d.inputs.solutions.size(); ++i)
-        for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o) d.pairs.push_back(finish_pair(d, i, o, band, checks));
-    const auto chosen = choose_pair(d);
-    if (!chosen) return failure("no set of standard values keeps the amplifier stable at every frequency of the band");
-    d.chosen = *chosen;
+    if (auto f = finish(d, band, checks)) return *f;
+    if (!d.stabiliser.runners_up.empty()) weigh_runners_up(d, band, checks);
     d.schematic = *d.pairs[d.chosen].schematic;
     number_parts(d.schematic);
     d.response = respond(d.schematic, band);

@@ -70,6 +70,9 @@ DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& optio
 // dB) and the finished amplifier is the lowest-noise one instead.
 bool misses_limit(const Design& d);
 
+// With --max-nf, the stabilisers next best at F that are finished too.
+inline constexpr std::size_t MAX_NF_RUNNERS_UP = 3;
+
 // Pairs as good as the best (NF within these of the best pair's, GT within
 // these; with --max-nf no less GT) go to the widest 1 dB gain bandwidth
 // around F.

@@ -181,6 +181,28 @@ std::optional<std::size_t> weigh_places(const StabiliserRequest& r, const Candid
     return bests[*best];
 }
 
+// The next best after `kept` under the goal at the places allowed, each
+// with its place.
+std::vector<std::pair<std::vector<Element>, StabiliserPlace>> runners_up(
+    const StabiliserRequest& r, const Candidates& all, std::size_t inputs, const std::vector<Score>& scores,
+    const std::function<bool(std::size_t)>& keeps, std::size_t kept) {
+    const Range allowed = r.place == StabiliserPlace::automatic ? Range{0, all.size()} : range_of(all, inputs, r.place);
+    std::vector<std::size_t> taken{kept};
+    std::vector<std::pair<std::vector<Element>, StabiliserPlace>> out;
+    while (out.size() < r.runners_up) {
+        const auto next = best_of(r.goal, scores, allowed, [&](std::size_t i) {
+            return std::find(taken.begin(), taken.end(), i) == taken.end() && keeps(i);
+        });
+        if (!next) break;
+        taken.push_back(*next);
+        const StabiliserPlace place = *next < inputs               ? StabiliserPlace::input
+                                      : *next < all.singles.size() ? StabiliserPlace::output
+                                                                   : StabiliserPlace::both;
+        out.emplace_back(of(all[*next]), place);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<Element> stabiliser_candidates(Stage stage, const PartsChoice& parts, bool coarse) {
@@ -242,9 +264,11 @@ StabiliserChoice choose_stabiliser(const StabiliserRequest& r, const std::vector
         if (known[i] < 0) known[i] = keeps_margin(all[i], checks, r.margin) ? 1 : 0;
         return known[i] == 1;
     };
-    const auto pick = weigh_places(r, all, inputs, scores_at_f(all, r, band[r.f_index], checks.front()), keeps, c);
+    const std::vector<Score> scores = scores_at_f(all, r, band[r.f_index], checks.front());
+    const auto pick = weigh_places(r, all, inputs, scores, keeps, c);
     if (pick) c.elements = of(all[*pick]);
     c.found = pick.has_value();
+    if (c.found) c.runners_up = runners_up(r, all, inputs, scores, keeps, *pick);
     if (c.found) std::tie(c.lowest_after, c.lowest_after_hz) = lowest_across(Schematic{c.elements}, band);
     return c;
 }

@@ -52,6 +52,7 @@ struct StabiliserRequest {
     double margin = DEFAULT_MARGIN;
     std::size_t f_index = 0;  // F's index in the band
     StabiliserPlace place = StabiliserPlace::automatic;
+    std::size_t runners_up = 0;  // how many of the next best to keep too
 };
 
 // The best candidate of one place, with its figures at F under the
@@ -74,6 +75,9 @@ struct StabiliserChoice {
     std::size_t candidates_tried = 0;  // at the places allowed
     std::vector<PlaceBest> places;     // each of STABILISER_PLACES, when searched
     StabiliserPlace place = StabiliserPlace::automatic;  // the kept one's, when found
+    // The next best at the places allowed, best first, as asked for, each
+    // with its place.
+    std::vector<std::pair<std::vector<Element>, StabiliserPlace>> runners_up;
 };
 
 StabiliserChoice choose_stabiliser(const StabiliserRequest& request, const std::vector<DevicePoint>& band);

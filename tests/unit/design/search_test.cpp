@@ -1,5 +1,6 @@
 // The design's search on real transistors: a noise figure limit that rises
-// never leaves less gain at F, and keeps the noise figure within it; a
+// never leaves less gain at F (the limits of each case are where a search
+// that weighed less lost gain), and keeps the noise figure within it; a
 // limit no design meets gives the lowest-noise design, not a refusal; and
 // --stabilise puts the stabiliser where it is asked, or says that nothing
 // there keeps the margin.
@@ -50,7 +51,9 @@ TEST(DesignSearch, GainNeverFallsAsTheLimitRises) {
     const LimitsCase cases[] = {
         {BFU520, 915e6, {0.97, 1.0, 1.1, 1.3, 1.6, 2.0}},
         {BFP450, 2e9, {1.63, 1.7}},
-        {ATF36163, 4e9, {0.8, 0.9}},
+        // 1.27 and 1.28: two stabilisers within 0.01 dB of GT at exact
+        // values, 0.5 dB apart once the parts are standard.
+        {ATF36163, 4e9, {0.8, 0.9, 1.27, 1.28}},
     };
     for (const LimitsCase& c : cases) {
         const design::BandInput band = band_at(c.file, c.at_hz);
