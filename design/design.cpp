@@ -81,7 +81,7 @@ double width(const std::optional<Span>& s) { return s ? s->to_hz - s->from_hz : 
 // The best pair under the goal, then among those as good as it the widest
 // 1 dB gain bandwidth (the better-ranked on a tie). A limit's gain is what
 // --max-nf promises: no gain is traded for bandwidth there, so that a
-// looser limit never keeps less of it.
+// looser limit does not give away what a tighter one kept.
 std::optional<std::size_t> choose_pair(const Design& d) {
     std::vector<Score> scores;
     for (const SolutionPair& p : d.pairs) scores.push_back(p.schematic ? p.score : Score{std::nullopt, std::nan("")});
