@@ -175,6 +175,7 @@ void weigh_runners_up(Design& d, const std::vector<DevicePoint>& band, const std
         Design other = d;
         other.stabiliser.elements = elements;
         other.stabiliser.place = place;
+        other.stabiliser.runner_up_kept = true;
         if (finish(other, band, checks)) continue;
         const std::vector<Score> scores{d.pairs[d.chosen].score, other.pairs[other.chosen].score};
         if (choose(d.options.goal, scores, [](std::size_t) { return true; }) == std::size_t{1}) d = std::move(other);

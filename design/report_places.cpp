@@ -43,7 +43,8 @@ std::string place_lines(const PlaceBest& p, bool chosen, double best_gain_db, co
     return line;
 }
 
-std::string chosen_note(StabiliserPlace asked) {
+std::string chosen_note(StabiliserPlace asked, bool runner_up) {
+    if (runner_up) return "* CHOSEN: A NEXT BEST AT THIS PLACE, THE BETTER ONCE THE PARTS ARE STANDARD\n";
     if (asked == StabiliserPlace::automatic) return "* CHOSEN: THE BEST OF THE PLACES FOR THE GOAL AT F\n";
     return std::string("* CHOSEN: THE ONE ASKED FOR (--stabilise ") + stabiliser_place_word(asked) + ")\n";
 }
@@ -66,7 +67,7 @@ std::string places_section(const Design& d) {
         text += place_lines(p, s.found && p.place == s.place, d.device.max_gain_db, nfmin);
     text += std::string("  COSTS IN DB AT F AGAINST THE TRANSISTOR'S ") + (d.device.stable ? "MAG =" : "MSG =") +
             shown(d.device.max_gain_db, 2) + " DB" + (nfmin ? " AND NFMIN =" + shown(*nfmin, 3) + " DB" : "") + "\n";
-    return text + chosen_note(d.options.stabilise) + "\n";
+    return text + chosen_note(d.options.stabilise, s.runner_up_kept) + "\n";
 }
 
 }  // namespace design::report

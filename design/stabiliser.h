@@ -78,6 +78,7 @@ struct StabiliserChoice {
     // The next best at the places allowed, best first, as asked for, each
     // with its place.
     std::vector<std::pair<std::vector<Element>, StabiliserPlace>> runners_up;
+    bool runner_up_kept = false;  // one of them, its finished amplifier the better
 };
 
 StabiliserChoice choose_stabiliser(const StabiliserRequest& request, const std::vector<DevicePoint>& band);
