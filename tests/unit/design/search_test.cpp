@@ -41,34 +41,33 @@ design::DesignOutcome design_of(const design::BandInput& band, design::GoalChoic
 double gt_db(const design::Design& d) { return twoport::magnitude_db(d.response[d.f_index].s.m21); }
 double nf_db(const design::Design& d) { return *d.response[d.f_index].nf_db; }
 
-struct LimitsCase {
-    const char* file;
-    double at_hz;
-    std::vector<double> limits;  // rising
-};
-
-TEST(DesignSearch, GainNeverFallsAsTheLimitRises) {
-    const LimitsCase cases[] = {
-        {BFU520, 915e6, {0.97, 1.0, 1.1, 1.3, 1.6, 2.0}},
-        {BFP450, 2e9, {1.63, 1.7}},
-        // 1.27 and 1.28: two stabilisers within 0.01 dB of GT at exact
-        // values, 0.5 dB apart once the parts are standard.
-        {ATF36163, 4e9, {0.8, 0.9, 1.27, 1.28}},
-    };
-    for (const LimitsCase& c : cases) {
-        const design::BandInput band = band_at(c.file, c.at_hz);
-        double previous = -INFINITY;
-        for (double limit : c.limits) {
-            SCOPED_TRACE(std::string(c.file) + " --max-nf " + std::to_string(limit));
-            const auto outcome = design_of(band, {design::Goal::max_nf, limit});
-            ASSERT_TRUE(outcome.design) << outcome.error;
-            const design::Design& d = *outcome.design;
-            EXPECT_FALSE(design::misses_limit(d));
-            EXPECT_LE(nf_db(d), limit + design::LIMIT_ROUNDING_DB);
-            EXPECT_GE(gt_db(d), previous);
-            previous = gt_db(d);
-        }
+// Each limit's design meets it, and has no less GT than the tighter
+// limits' before it.
+void expect_gain_never_falls(const char* file, double at_hz, const std::vector<double>& limits) {
+    const design::BandInput band = band_at(file, at_hz);
+    double previous = -INFINITY;
+    for (double limit : limits) {
+        SCOPED_TRACE(std::string(file) + " --max-nf " + std::to_string(limit));
+        const auto outcome = design_of(band, {design::Goal::max_nf, limit});
+        ASSERT_TRUE(outcome.design) << outcome.error;
+        const design::Design& d = *outcome.design;
+        EXPECT_FALSE(design::misses_limit(d));
+        EXPECT_LE(nf_db(d), limit + design::LIMIT_ROUNDING_DB);
+        EXPECT_GE(gt_db(d), previous);
+        previous = gt_db(d);
     }
+}
+
+TEST(DesignSearch, GainNeverFallsAsTheLimitRisesBFU520) {
+    expect_gain_never_falls(BFU520, 915e6, {0.97, 1.0, 1.1, 1.3, 1.6, 2.0});
+}
+
+TEST(DesignSearch, GainNeverFallsAsTheLimitRisesBFP450) { expect_gain_never_falls(BFP450, 2e9, {1.63, 1.7}); }
+
+// 1.27 and 1.28: two stabilisers within 0.01 dB of GT at exact values,
+// 0.5 dB apart once the parts are standard.
+TEST(DesignSearch, GainNeverFallsAsTheLimitRisesATF36163) {
+    expect_gain_never_falls(ATF36163, 4e9, {0.8, 0.9, 1.27, 1.28});
 }
 
 // Below every stabilised transistor's NFmin (though above the transistor's
