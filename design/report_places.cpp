@@ -11,8 +11,8 @@
 namespace design::report {
 namespace {
 
-constexpr std::size_t PLACE_WIDTH = 10;
-constexpr int FIGURE_WIDTH = 9, COST_WIDTH = 10;
+constexpr std::size_t BY_PLACE_WIDTH = 10;
+constexpr int BY_PLACE_FIGURE_WIDTH = 9, BY_PLACE_COST_WIDTH = 10;
 
 const char* place_name(StabiliserPlace place) {
     switch (place) {
@@ -31,13 +31,13 @@ std::string candidate_line(const Element& e) {
 
 std::string place_lines(const PlaceBest& p, bool chosen, double best_gain_db, const std::optional<double>& nfmin_db) {
     std::string line = std::string(chosen ? "* " : "  ") + place_name(p.place);
-    line.resize(PLACE_WIDTH, ' ');
+    line.resize(BY_PLACE_WIDTH, ' ');
     if (p.elements.empty()) return line + "NONE KEEPS THE MARGIN AT EVERY FREQUENCY\n";
     const std::optional<double> nf = p.score.nf_db;
-    column(line, shown(p.score.gt_db, 2), FIGURE_WIDTH);
-    column(line, shown(nf, 3), FIGURE_WIDTH);
-    column(line, shown(best_gain_db - p.score.gt_db, 2), COST_WIDTH);
-    column(line, shown(nf && nfmin_db ? std::optional<double>(*nf - *nfmin_db) : std::nullopt, 3), COST_WIDTH);
+    column(line, shown(p.score.gt_db, 2), BY_PLACE_FIGURE_WIDTH);
+    column(line, shown(nf, 3), BY_PLACE_FIGURE_WIDTH);
+    column(line, shown(best_gain_db - p.score.gt_db, 2), BY_PLACE_COST_WIDTH);
+    column(line, shown(nf && nfmin_db ? std::optional<double>(*nf - *nfmin_db) : std::nullopt, 3), BY_PLACE_COST_WIDTH);
     line += "\n";
     for (const Element& e : p.elements) line += candidate_line(e);
     return line;
@@ -55,11 +55,11 @@ std::string places_section(const Design& d) {
     const StabiliserChoice& s = d.stabiliser;
     if (s.places.empty()) return "";
     std::string text = "STABILISER BY PLACE: THE BEST OF EACH, WITH THE TERMINATIONS FOR THE GOAL\n  PLACE";
-    text.resize(text.size() - 7 + PLACE_WIDTH, ' ');
-    column(text, "GT DB", FIGURE_WIDTH);
-    column(text, "NF DB", FIGURE_WIDTH);
-    column(text, "GT COST", COST_WIDTH);
-    column(text, "NF COST", COST_WIDTH);
+    text.resize(text.size() - 7 + BY_PLACE_WIDTH, ' ');
+    column(text, "GT DB", BY_PLACE_FIGURE_WIDTH);
+    column(text, "NF DB", BY_PLACE_FIGURE_WIDTH);
+    column(text, "GT COST", BY_PLACE_COST_WIDTH);
+    column(text, "NF COST", BY_PLACE_COST_WIDTH);
     text += "\n";
     std::optional<double> nfmin;
     if (d.device.noise) nfmin = twoport::power_db(d.device.noise->fmin);
