@@ -158,7 +158,8 @@ std::optional<DesignOutcome> finish(Design& d, const std::vector<DevicePoint>& b
     if (auto f = synthesise(d, band)) return f;
     d.pairs.clear();
     for (std::size_t i = 0; i < d.inputs.solutions.size(); ++i)
-        for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o) d.pairs.push_back(finish_pair(d, i, o, band, checks));
+        for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o)
+            d.pairs.push_back(finish_pair(d, i, o, band, checks));
     const auto chosen = choose_pair(d);
     if (!chosen) return failure("no set of standard values keeps the amplifier stable at every frequency of the band");
     d.chosen = *chosen;

@@ -47,7 +47,8 @@ std::optional<Complex> best_source_within(const twoport::Mat2& s, const twoport:
     constexpr int STEPS = 72;
     static const std::array<Complex, STEPS> rim = [] {
         std::array<Complex, STEPS> unit;
-        for (int i = 0; i < STEPS; ++i) unit[static_cast<std::size_t>(i)] = std::polar(1.0, 2 * numeric::PI_DOUBLE * i / STEPS);
+        for (std::size_t i = 0; i < unit.size(); ++i)
+            unit[i] = std::polar(1.0, 2 * numeric::PI_DOUBLE * static_cast<double>(i) / STEPS);
         return unit;
     }();
     int best = 0;

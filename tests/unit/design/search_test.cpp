@@ -115,7 +115,16 @@ TEST(DesignSearch, StabiliserGoesWhereAsked) {
         EXPECT_EQ(ins, c.inputs);
         EXPECT_EQ(outs, c.outputs);
         EXPECT_EQ(d.stabiliser.place, c.place);
+        // Each place's best, whichever place was asked for, lies at that place.
         ASSERT_EQ(d.stabiliser.places.size(), 3u);
+        for (const design::PlaceBest& p : d.stabiliser.places) {
+            int at_in = 0, at_out = 0;
+            for (const design::Element& e : p.elements) (e.stage == design::Stage::input_stabiliser ? at_in : at_out)++;
+            const int want_in = p.place == StabiliserPlace::output ? 0 : 1;
+            const int want_out = p.place == StabiliserPlace::input ? 0 : 1;
+            EXPECT_EQ(std::make_pair(at_in, at_out), std::make_pair(want_in, want_out))
+                << design::stabiliser_place_word(p.place);
+        }
     }
 }
 
