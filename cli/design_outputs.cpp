@@ -4,10 +4,10 @@
 #include "design/outputs.h"
 #include "design/spice_bench.h"
 
+#include "numeric/shortest_text.h"
+
 #include <cmath>
 #include <utility>
-
-#include "numeric/shortest_text.h"
 
 namespace kestrel::cli {
 namespace {
@@ -44,15 +44,16 @@ std::string main_text(const Request& r, const design::Design& d, const design::B
     return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
 }
 
-// A limit that no design meets is said with the CSV too, which has no
-// report to say it.
+// The CSV has no place to say that no design meets the limit: a note says it.
+std::vector<std::string> missed_limit(const Request& r, const design::Design& d) {
+    if (!r.csv || !design::misses_limit(d)) return {};
+    const double nf = std::round(*d.response[d.f_index].nf_db * 1000) / 1000;
+    return {"no design meets '--max-nf' " + numeric::shortest_text(d.options.goal.max_nf_db) +
+            " dB at F: the lowest noise figure instead, " + numeric::shortest_text(nf) + " dB"};
+}
+
 DesignText main_output(const Request& r, const design::Design& d, const design::BandInput& band) {
-    std::vector<std::string> notes;
-    if (design::misses_limit(d))
-        notes.push_back("no design meets '--max-nf' " + numeric::shortest_text(d.options.goal.max_nf_db) +
-                        " dB at F: the lowest noise figure instead, " +
-                        numeric::shortest_text(std::round(*d.response[d.f_index].nf_db * 1000) / 1000) + " dB");
-    return {main_text(r, d, band), std::move(notes), {}};
+    return {main_text(r, d, band), missed_limit(r, d), {}};
 }
 
 constexpr DesignOutput OUTPUTS[] = {

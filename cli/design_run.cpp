@@ -71,11 +71,8 @@ int write_outputs(const Request& r, const std::vector<NamedOutput>& named, const
     }
     std::string error;
     if (!Output::finish_together(all, error)) return file_error(error);
-    // A file's notes name that file; the main output's are about the design, and name its FILE.
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        const bool main = named[i].output->option == std::string(MAIN_OUTPUT);
-        for (const std::string& note : texts[i].notes) file_note(main ? r.file : named[i].path, note);
-    }
+    for (std::size_t i = 0; i < named.size(); ++i)
+        for (const std::string& note : texts[i].notes) file_note(named[i].path.empty() ? r.file : named[i].path, note);
     return 0;
 }
 

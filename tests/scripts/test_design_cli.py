@@ -113,11 +113,12 @@ def check_report():
 
 def check_limit_missed():
     """A limit below every stabilised transistor's NFmin: the lowest-noise
-    design, exit 0, said in the report and in a note (with --csv too)."""
+    design, exit 0, said in the report, or with --csv in a note."""
     args = ["--design", ATF36163, "--at", "4GHz", "--max-nf", "0.79"]
     for extra in ([], ["--csv"]):
         status, out, err = run(args + extra)
-        check(status == 0 and "note: no design meets '--max-nf' 0.79 dB at F" in err, f"{extra}: {status} {err!r}")
+        noted = "note: no design meets '--max-nf' 0.79 dB at F: the lowest noise figure instead, 0.802 dB" in err
+        check(status == 0 and noted == bool(extra) and (err == "") == (not extra), f"{extra}: {status} {err!r}")
         check(("NO DESIGN MEETS NF <= .79 DB" in out) == (not extra), f"{extra}: the report's line")
     status, out, err = run(["--design", ATF36163, "--at", "4GHz", "--max-nf", "0.9"])
     check(status == 0 and err == "" and "NO DESIGN MEETS" not in out, f"--max-nf 0.9: {status} {err!r}")
