@@ -64,10 +64,12 @@ TEST(DesignSearch, GainNeverFallsAsTheLimitRisesBFU520) {
 
 TEST(DesignSearch, GainNeverFallsAsTheLimitRisesBFP450) { expect_gain_never_falls(BFP450, 2e9, {1.63, 1.7}); }
 
-// 1.27 and 1.28: two stabilisers within 0.01 dB of GT at exact values,
-// 0.5 dB apart once the parts are standard.
-TEST(DesignSearch, GainNeverFallsAsTheLimitRisesATF36163) {
-    expect_gain_never_falls(ATF36163, 4e9, {0.8, 0.9, 1.27, 1.28});
+TEST(DesignSearch, GainNeverFallsAsTheLimitRisesATF36163) { expect_gain_never_falls(ATF36163, 4e9, {0.8, 0.9}); }
+
+// Two stabilisers within 0.01 dB of GT at exact values, 0.5 dB apart once
+// the parts are standard.
+TEST(DesignSearch, GainNeverFallsAsTheLimitRisesATF36163NearTie) {
+    expect_gain_never_falls(ATF36163, 4e9, {1.27, 1.28});
 }
 
 // Below every stabilised transistor's NFmin (though above the transistor's
