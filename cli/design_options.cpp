@@ -75,8 +75,9 @@ std::string margin(Request& r, const std::string& name, const std::string& value
 }
 
 std::string stabilise(Request& r, const std::string& name, const std::string& value) {
-    if (value != "none" && value != "auto") return bad(name, value) + " (auto or none)";
-    r.design.stabilise = value == "auto";
+    const auto place = design::stabiliser_place_named(value);
+    if (!place) return bad(name, value) + " (auto, input, output, both or none)";
+    r.design.stabilise = *place;
     return "";
 }
 

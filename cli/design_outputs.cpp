@@ -38,8 +38,9 @@ DesignText picture(const Request&, const design::Design& d, const design::BandIn
 // section, or the run's CSV instead of the rows.
 std::string main_text(const Request& r, const design::Design& d, const design::BandInput& band) {
     if (!r.tolerance) return r.csv ? design::design_csv(d) : design::design_report(d, band);
-    const design::ToleranceRun run = design::tolerance_run(design::amplifier_circuit(d.schematic, design::device_table(band), d.feedback.inductor), design::prepare_band(band),
-                                                           d.f_index, *r.tolerance);
+    const design::AmplifierCircuit amplifier =
+        design::amplifier_circuit(d.schematic, design::device_table(band), d.feedback.inductor);
+    const design::ToleranceRun run = design::tolerance_run(amplifier, design::prepare_band(band), d.f_index, *r.tolerance);
     return r.csv ? design::tolerance_csv(run) : design::design_report(d, band) + design::tolerance_report(run, d, band);
 }
 
@@ -58,8 +59,18 @@ std::vector<std::string> missed_targets(const Request& r, const design::Design& 
     return notes;
 }
 
+// The CSV has no place to say that no design meets the limit: a note says it.
+std::vector<std::string> missed_limit(const Request& r, const design::Design& d) {
+    if (!r.csv || !design::misses_limit(d)) return {};
+    const double nf = std::round(*d.response[d.f_index].nf_db * 1000) / 1000;
+    return {"no design meets '--max-nf' " + numeric::shortest_text(d.options.goal.max_nf_db) +
+            " dB at F: the lowest noise figure instead, " + numeric::shortest_text(nf) + " dB"};
+}
+
 DesignText main_output(const Request& r, const design::Design& d, const design::BandInput& band) {
-    return {main_text(r, d, band), missed_targets(r, d), {}};
+    std::vector<std::string> notes = missed_limit(r, d);
+    for (std::string& n : missed_targets(r, d)) notes.push_back(std::move(n));
+    return {main_text(r, d, band), std::move(notes), {}};
 }
 
 constexpr DesignOutput OUTPUTS[] = {

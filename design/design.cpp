@@ -16,6 +16,16 @@ namespace {
 
 DesignOutcome failure(std::string error, bool usage = false) { return {std::nullopt, std::move(error), usage}; }
 
+// " at the input", ...: where a restricted stabiliser was looked for.
+std::string place_text(StabiliserPlace place) {
+    switch (place) {
+    case StabiliserPlace::input: return " at the input";
+    case StabiliserPlace::output: return " at the output";
+    case StabiliserPlace::both: return " at both ports";
+    default: return "";
+    }
+}
+
 std::string db_text(double db) { return numeric::shortest_text(std::round(db * 1000) / 1000); }
 
 // What the goal needs of the file, and a limit it can meet.
@@ -43,7 +53,8 @@ SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const st
                          const std::vector<DevicePoint>& checks) {
     SolutionPair pair{i, o, std::nullopt, {}, std::nullopt};
     const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
-    const NeighbourRequest request{d.options.goal, parts, d.options.margin, d.options.stabilise, d.f_index};
+    const NeighbourRequest request{d.options.goal, parts, d.options.margin,
+                                   d.options.stabilise != StabiliserPlace::none, d.f_index};
     const Schematic nearest =
         nearest_values(exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]), parts);
     pair.schematic = best_neighbours(nearest, request, band, checks);
@@ -56,16 +67,19 @@ SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const st
 double width(const std::optional<Span>& s) { return s ? s->to_hz - s->from_hz : 0; }
 
 // The best pair under the goal, then among those as good as it the widest
-// 1 dB gain bandwidth (the better-ranked on a tie).
+// 1 dB gain bandwidth (the better-ranked on a tie). A limit's gain is what
+// --max-nf promises: no gain is traded for bandwidth there, so that a
+// looser limit does not give away what a tighter one kept.
 std::optional<std::size_t> choose_pair(const Design& d) {
     std::vector<Score> scores;
     for (const SolutionPair& p : d.pairs) scores.push_back(p.schematic ? p.score : Score{std::nullopt, std::nan("")});
     const auto best = choose(d.options.goal, scores, [&](std::size_t i) { return d.pairs[i].schematic.has_value(); });
     if (!best) return std::nullopt;
     std::size_t chosen = *best;
+    const double gt_tolerance = d.options.goal.goal == Goal::max_nf ? 0 : PAIR_GT_TOLERANCE_DB;
     for (std::size_t i = 0; i < d.pairs.size(); ++i)
         if (d.pairs[i].schematic &&
-            as_good(d.options.goal, scores[i], scores[*best], PAIR_NF_TOLERANCE_DB, PAIR_GT_TOLERANCE_DB) &&
+            as_good(d.options.goal, scores[i], scores[*best], PAIR_NF_TOLERANCE_DB, gt_tolerance) &&
             width(d.pairs[i].gain_1db) > width(d.pairs[chosen].gain_1db))
             chosen = i;
     return chosen;
@@ -73,16 +87,19 @@ std::optional<std::size_t> choose_pair(const Design& d) {
 
 std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>& band) {
     const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
-    if (!d.options.stabilise) {
+    if (d.options.stabilise == StabiliserPlace::none) {
         std::tie(d.stabiliser.lowest_before, d.stabiliser.lowest_before_hz) = lowest_across(Schematic{}, band);
         d.stabiliser.needed = !stable_across(Schematic{}, band, d.options.margin);
         d.stabiliser.lowest_after = d.stabiliser.lowest_before;
         d.stabiliser.lowest_after_hz = d.stabiliser.lowest_before_hz;
         return std::nullopt;
     }
-    d.stabiliser = choose_stabiliser({d.options.goal, parts, d.options.margin, d.f_index}, band);
+    const std::size_t runners_up = d.options.goal.goal == Goal::max_nf ? MAX_NF_RUNNERS_UP : 0;
+    d.stabiliser =
+        choose_stabiliser({d.options.goal, parts, d.options.margin, d.f_index, d.options.stabilise, runners_up}, band);
     if (!d.stabiliser.found)
-        return failure("no stabilising network keeps the margin at every frequency of the band");
+        return failure("no stabilising network" + place_text(d.options.stabilise) +
+                       " keeps the margin at every frequency of the band");
     return std::nullopt;
 }
 
@@ -121,6 +138,41 @@ std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint
     return failure("no matching network: " + (d.inputs.error.empty() ? d.outputs.error : d.inputs.error));
 }
 
+// The stabilised transistor's terminations, its networks, and the best
+// pair of them put to standard values.
+std::optional<DesignOutcome> finish(Design& d, const std::vector<DevicePoint>& band,
+                                    const std::vector<DevicePoint>& checks) {
+    if (auto f = terminate(d, band)) return f;
+    if (auto f = synthesise(d, band)) return f;
+    d.pairs.clear();
+    for (std::size_t i = 0; i < d.inputs.solutions.size(); ++i)
+        for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o)
+            d.pairs.push_back(finish_pair(d, i, o, band, checks));
+    const auto chosen = choose_pair(d);
+    if (!chosen) return failure("no set of standard values keeps the amplifier stable at every frequency of the band");
+    d.chosen = *chosen;
+    return std::nullopt;
+}
+
+// Stabilisers close at F with exact values can differ by more once the
+// parts are standard: with --max-nf the next best are finished too, and
+// the finished amplifier best under the goal is kept, so that a looser
+// limit does not lose to a near tie what a tighter one found.
+void weigh_runners_up(Design& d, const std::vector<DevicePoint>& band, const std::vector<DevicePoint>& checks) {
+    const auto runners_up = d.stabiliser.runners_up;  // d itself may be replaced
+    for (const auto& [elements, place] : runners_up) {
+        Design other = d;
+        other.stabiliser.elements = elements;
+        other.stabiliser.place = place;
+        other.stabiliser.runner_up_kept = true;
+        if (finish(other, band, checks)) continue;
+        const std::vector<Score> scores{d.pairs[d.chosen].score, other.pairs[other.chosen].score};
+        if (choose(d.options.goal, scores, [](std::size_t) { return true; }) == std::size_t{1}) d = std::move(other);
+    }
+    std::tie(d.stabiliser.lowest_after, d.stabiliser.lowest_after_hz) =
+        lowest_across(Schematic{d.stabiliser.elements}, band);
+}
+
 }  // namespace
 
 DeviceAtF device_at_f(const BandInput& band, std::size_t f_index) {
@@ -135,6 +187,14 @@ DeviceAtF device_at_f(const BandInput& band, std::size_t f_index) {
     return d;
 }
 
+bool misses_limit(const Design& d) {
+    // A figure the report shows as the limit (to its 0.001 dB) is on it:
+    // parts written to six digits move a design built on the limit by less.
+    constexpr double SHOWN_DB = 0.0005;
+    const std::optional<double>& nf = d.response[d.f_index].nf_db;
+    return d.options.goal.goal == Goal::max_nf && nf && *nf > d.options.goal.max_nf_db + SHOWN_DB;
+}
+
 DesignOutcome design_around(const BandInput& input, const DesignOptions& options) {
     Design d;
     d.options = options;
@@ -146,14 +206,9 @@ DesignOutcome design_around(const BandInput& input, const DesignOptions& options
     if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
     const std::vector<DevicePoint> band = prepare_band(input);
     if (auto f = stabilise(d, band)) return *f;
-    if (auto f = terminate(d, band)) return *f;
-    if (auto f = synthesise(d, band)) return *f;
     const std::vector<DevicePoint> checks = worst_first(band);
-    for (std::size_t i = 0; i < d.inputs.solutions.size(); ++i)
-        for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o) d.pairs.push_back(finish_pair(d, i, o, band, checks));
-    const auto chosen = choose_pair(d);
-    if (!chosen) return failure("no set of standard values keeps the amplifier stable at every frequency of the band");
-    d.chosen = *chosen;
+    if (auto f = finish(d, band, checks)) return *f;
+    if (!d.stabiliser.runners_up.empty()) weigh_runners_up(d, band, checks);
     d.schematic = *d.pairs[d.chosen].schematic;
     number_parts(d.schematic);
     d.response = respond(d.schematic, band);

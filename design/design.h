@@ -24,7 +24,7 @@ struct DesignOptions {
     Series series = Series::E24;
     std::optional<double> q_inductor, q_capacitor;  // none: ideal parts
     double margin = DEFAULT_MARGIN;
-    bool stabilise = true;  // false: --stabilise none
+    StabiliserPlace stabilise = StabiliserPlace::automatic;
     FeedbackChoice feedback;
 };
 
@@ -84,8 +84,16 @@ DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& optio
 // The design around the two-port of `band` as it is, feedback aside.
 DesignOutcome design_around(const BandInput& band, const DesignOptions& options);
 
+// With --max-nf, true when no design met the limit (to the report's 0.001
+// dB) and the finished amplifier is the lowest-noise one instead.
+bool misses_limit(const Design& d);
+
+// With --max-nf, the stabilisers next best at F that are finished too.
+inline constexpr std::size_t MAX_NF_RUNNERS_UP = 3;
+
 // Pairs as good as the best (NF within these of the best pair's, GT within
-// these) go to the widest 1 dB gain bandwidth around F.
+// these; with --max-nf no less GT) go to the widest 1 dB gain bandwidth
+// around F.
 inline constexpr double PAIR_NF_TOLERANCE_DB = 0.02, PAIR_GT_TOLERANCE_DB = 0.2;
 
 }  // namespace design

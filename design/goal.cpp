@@ -50,6 +50,8 @@ std::optional<std::size_t> lowest_noise(const std::vector<Score>& scores,
 
 }  // namespace
 
+bool meets_limit(const GoalChoice& goal, double nf_db) { return nf_db <= goal.max_nf_db + LIMIT_ROUNDING_DB; }
+
 std::optional<std::size_t> choose(const GoalChoice& goal, const std::vector<Score>& scores,
                                   const std::function<bool(std::size_t)>& acceptable) {
     // Each candidate is asked once: the second pass of the noise rule meets
@@ -62,13 +64,11 @@ std::optional<std::size_t> choose(const GoalChoice& goal, const std::vector<Scor
     if (goal.goal == Goal::noise) return lowest_noise(scores, ask);
     if (goal.goal == Goal::max_nf) {
         Indices within = where(scores, [&](const Score& s) {
-            return has_nf(s) && *s.nf_db <= goal.max_nf_db && std::isfinite(s.gt_db);
+            return has_nf(s) && meets_limit(goal, *s.nf_db) && std::isfinite(s.gt_db);
         });
         by_gain(scores, within);
         if (auto best = first(within, ask)) return best;
-        Indices order = where(scores, [](const Score& s) { return has_nf(s) && std::isfinite(s.gt_db); });
-        by_noise(scores, order);
-        return first(order, ask);
+        return lowest_noise(scores, ask);
     }
     Indices order = where(scores, [](const Score& s) { return std::isfinite(s.gt_db); });
     by_gain(scores, order);
@@ -78,8 +78,7 @@ std::optional<std::size_t> choose(const GoalChoice& goal, const std::vector<Scor
 bool as_good(const GoalChoice& goal, const Score& a, const Score& b, double nf_tolerance_db, double gt_tolerance_db) {
     const bool gain_close = a.gt_db >= b.gt_db - gt_tolerance_db;
     if (goal.goal == Goal::gain || !has_nf(a) || !has_nf(b)) return gain_close;
-    if (goal.goal == Goal::max_nf && *b.nf_db <= goal.max_nf_db)
-        return *a.nf_db <= goal.max_nf_db && gain_close;
+    if (goal.goal == Goal::max_nf && meets_limit(goal, *b.nf_db)) return meets_limit(goal, *a.nf_db) && gain_close;
     return *a.nf_db <= *b.nf_db + nf_tolerance_db && gain_close;
 }
 

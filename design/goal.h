@@ -6,7 +6,7 @@
 //           lowest count as equal, and among them the highest GT wins
 //   gain    the highest transducer gain
 //   max-nf  the highest GT among the candidates whose NF is at most the
-//           limit; when none is, the lowest NF
+//           limit; when none is, the lowest NF as the noise rule has it
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -23,6 +23,13 @@ struct GoalChoice {
 
 // Noise figures closer than this are the same noise figure to the rule.
 inline constexpr double NOISE_TIE_DB = 0.01;
+
+// A source on the noise circle of the limit has the limit's noise figure
+// only to rounding (a few units in the last place either side): a figure
+// this close above the limit meets it, or half of the candidates built on
+// the limit would be lost to the last bit of their arithmetic.
+inline constexpr double LIMIT_ROUNDING_DB = 1e-9;
+bool meets_limit(const GoalChoice& goal, double nf_db);
 
 // A candidate's figures at F.
 struct Score {

@@ -72,13 +72,24 @@ std::string element_values(const Element& e) {
     return text;
 }
 
+// Where a restricted stabiliser was looked for.
+std::string place_words(StabiliserPlace place) {
+    switch (place) {
+    case StabiliserPlace::input: return " AT THE INPUT";
+    case StabiliserPlace::output: return " AT THE OUTPUT";
+    case StabiliserPlace::both: return " AT BOTH PORTS";
+    default: return "";
+    }
+}
+
 std::string stabiliser_section(const Design& d, const BandInput& band) {
     const StabiliserChoice& s = d.stabiliser;
     const std::string u = " " + report::unit(band);
     std::string text = "STABILISER: ";
-    if (!d.options.stabilise) text += "NONE ASKED FOR (--stabilise none)\n";
+    if (d.options.stabilise == StabiliserPlace::none) text += "NONE ASKED FOR (--stabilise none)\n";
     else if (!s.needed) text += "NONE NEEDED: THE TRANSISTOR KEEPS THE MARGIN AT EVERY FREQUENCY\n";
-    else text += "THE LEAST COSTLY FOR THE GOAL OF " + std::to_string(s.candidates_tried) + " CANDIDATES\n";
+    else text += "THE LEAST COSTLY FOR THE GOAL OF " + std::to_string(s.candidates_tried) + " CANDIDATES" +
+                 place_words(d.options.stabilise) + "\n";
     for (const Element& e : d.schematic.elements)
         if (e.stage == Stage::input_stabiliser || e.stage == Stage::output_stabiliser)
             text += "  " + describe_stabiliser(e) + ": " + element_values(e) + "\n";
@@ -105,9 +116,9 @@ std::string terminations_section(const Design& d) {
 
 std::string design_report(const Design& d, const BandInput& band) {
     return heading(d, band) + device_section(d, band) + report::feedback_section(d) + stabiliser_section(d, band) +
-           terminations_section(d) + report::parts_section(d, band) + report::solutions_section(d, band) +
-           report::amplifier_section(d, band) + report::targets_section(d) + report::rows_section(d, band) +
-           report::summary_section(d, band);
+           report::places_section(d) + terminations_section(d) + report::parts_section(d, band) +
+           report::solutions_section(d, band) + report::amplifier_section(d, band) + report::targets_section(d) +
+           report::rows_section(d, band) + report::summary_section(d, band);
 }
 
 }  // namespace design

@@ -32,6 +32,9 @@ std::string amplifier_section(const Design& d, const BandInput& band) {
     std::string text = "THE AMPLIFIER AT " + frequency(band, r.freq_hz) + " " + unit(band) + "\n";
     text += "  GT =" + shown(twoport::magnitude_db(r.s.m21), 2) + " DB   " +
             (r.nf_db ? "NF =" + shown(*r.nf_db, 3) + " DB" : "NF: NO NOISE DATA AT F") + "\n";
+    if (misses_limit(d))
+        text += "  NO DESIGN MEETS NF <=" + shown(d.options.goal.max_nf_db, 2) +
+                " DB: THIS IS THE LOWEST NOISE FIGURE FOUND\n";
     text += "  INPUT RETURN LOSS =" + shown(return_loss_db(r.s.m11), 2) + " DB   OUTPUT RETURN LOSS =" +
             shown(return_loss_db(r.s.m22), 2) + " DB\n";
     text += "  REVERSE ISOLATION =" + shown(-twoport::magnitude_db(r.s.m12), 2) + " DB   K =" + shown(r.k, 3) +

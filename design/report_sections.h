@@ -11,6 +11,7 @@ namespace design::report {
 // Empty unless the design has series feedback or return-loss targets.
 std::string feedback_section(const Design& d);
 std::string targets_section(const Design& d);
+std::string places_section(const Design& d);
 std::string parts_section(const Design& d, const BandInput& band);
 std::string solutions_section(const Design& d, const BandInput& band);
 std::string amplifier_section(const Design& d, const BandInput& band);

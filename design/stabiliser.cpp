@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "design/terminations.h"
 
@@ -127,6 +128,81 @@ std::vector<Score> scores_at_f(const Candidates& all, const StabiliserRequest& r
     return scores;
 }
 
+// Where each place's candidates lie in the one index space.
+struct Range {
+    std::size_t from = 0, to = 0;
+};
+
+Range range_of(const Candidates& all, std::size_t inputs, StabiliserPlace place) {
+    switch (place) {
+    case StabiliserPlace::input: return {0, inputs};
+    case StabiliserPlace::output: return {inputs, all.singles.size()};
+    default: return {all.singles.size(), all.size()};
+    }
+}
+
+// The best of one place under the goal, among those that keep the margin.
+std::optional<std::size_t> best_of(const GoalChoice& goal, const std::vector<Score>& scores, Range range,
+                                   const std::function<bool(std::size_t)>& keeps) {
+    const std::vector<Score> here(scores.begin() + static_cast<std::ptrdiff_t>(range.from),
+                                  scores.begin() + static_cast<std::ptrdiff_t>(range.to));
+    const auto pick = choose(goal, here, [&](std::size_t i) { return keeps(range.from + i); });
+    if (!pick) return std::nullopt;
+    return range.from + *pick;
+}
+
+// Each place's best; the one kept is the allowed place's, or with
+// `automatic` the best of the three under the goal (each keeps the margin
+// already).
+std::optional<std::size_t> weigh_places(const StabiliserRequest& r, const Candidates& all, std::size_t inputs,
+                                        const std::vector<Score>& scores,
+                                        const std::function<bool(std::size_t)>& keeps, StabiliserChoice& c) {
+    std::vector<std::size_t> bests;
+    std::vector<Score> best_scores;
+    std::vector<StabiliserPlace> best_places;
+    std::optional<std::size_t> kept;
+    for (StabiliserPlace place : STABILISER_PLACES) {
+        const Range range = range_of(all, inputs, place);
+        const auto pick = best_of(r.goal, scores, range, keeps);
+        PlaceBest best{place, {}, {std::nullopt, std::nan("")}, range.to - range.from};
+        if (pick) {
+            best.elements = of(all[*pick]), best.score = scores[*pick];
+            bests.push_back(*pick), best_scores.push_back(best.score), best_places.push_back(place);
+        }
+        if (place == r.place) kept = pick, c.candidates_tried = best.candidates;
+        c.places.push_back(std::move(best));
+    }
+    c.place = r.place;
+    if (r.place != StabiliserPlace::automatic) return kept;
+    c.candidates_tried = all.size();
+    const auto best = choose(r.goal, best_scores, [](std::size_t) { return true; });
+    if (!best) return std::nullopt;
+    c.place = best_places[*best];
+    return bests[*best];
+}
+
+// The next best after `kept` under the goal at the places allowed, each
+// with its place.
+std::vector<std::pair<std::vector<Element>, StabiliserPlace>> runners_up(
+    const StabiliserRequest& r, const Candidates& all, std::size_t inputs, const std::vector<Score>& scores,
+    const std::function<bool(std::size_t)>& keeps, std::size_t kept) {
+    const Range allowed = r.place == StabiliserPlace::automatic ? Range{0, all.size()} : range_of(all, inputs, r.place);
+    std::vector<std::size_t> taken{kept};
+    std::vector<std::pair<std::vector<Element>, StabiliserPlace>> out;
+    while (out.size() < r.runners_up) {
+        const auto next = best_of(r.goal, scores, allowed, [&](std::size_t i) {
+            return std::find(taken.begin(), taken.end(), i) == taken.end() && keeps(i);
+        });
+        if (!next) break;
+        taken.push_back(*next);
+        const StabiliserPlace place = *next < inputs               ? StabiliserPlace::input
+                                      : *next < all.singles.size() ? StabiliserPlace::output
+                                                                   : StabiliserPlace::both;
+        out.emplace_back(of(all[*next]), place);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<Element> stabiliser_candidates(Stage stage, const PartsChoice& parts, bool coarse) {
@@ -178,16 +254,44 @@ StabiliserChoice choose_stabiliser(const StabiliserRequest& r, const std::vector
     const std::vector<DevicePoint> checks = worst_first(band);
     Candidates all;
     all.singles = stabiliser_candidates(Stage::input_stabiliser, r.parts, false);
+    const std::size_t inputs = all.singles.size();
     for (Element& e : stabiliser_candidates(Stage::output_stabiliser, r.parts, false)) all.singles.push_back(std::move(e));
     all.ins = stabiliser_candidates(Stage::input_stabiliser, r.parts, true);
     all.outs = stabiliser_candidates(Stage::output_stabiliser, r.parts, true);
-    c.candidates_tried = all.size();
-    const auto pick = choose(r.goal, scores_at_f(all, r, band[r.f_index], checks.front()),
-                             [&](std::size_t i) { return keeps_margin(all[i], checks, r.margin); });
+    // Each candidate's margin is checked at most once, whichever place asks.
+    std::vector<signed char> known(all.size(), -1);
+    auto keeps = [&](std::size_t i) {
+        if (known[i] < 0) known[i] = keeps_margin(all[i], checks, r.margin) ? 1 : 0;
+        return known[i] == 1;
+    };
+    const std::vector<Score> scores = scores_at_f(all, r, band[r.f_index], checks.front());
+    const auto pick = weigh_places(r, all, inputs, scores, keeps, c);
     if (pick) c.elements = of(all[*pick]);
     c.found = pick.has_value();
+    if (c.found) c.runners_up = runners_up(r, all, inputs, scores, keeps, *pick);
     if (c.found) std::tie(c.lowest_after, c.lowest_after_hz) = lowest_across(Schematic{c.elements}, band);
     return c;
+}
+
+namespace {
+
+constexpr std::pair<StabiliserPlace, const char*> PLACE_WORDS[] = {
+    {StabiliserPlace::automatic, "auto"}, {StabiliserPlace::input, "input"}, {StabiliserPlace::output, "output"},
+    {StabiliserPlace::both, "both"},      {StabiliserPlace::none, "none"},
+};
+
+}  // namespace
+
+const char* stabiliser_place_word(StabiliserPlace place) {
+    for (const auto& [p, word] : PLACE_WORDS)
+        if (p == place) return word;
+    return "";
+}
+
+std::optional<StabiliserPlace> stabiliser_place_named(const std::string& word) {
+    for (const auto& [p, w] : PLACE_WORDS)
+        if (word == w) return p;
+    return std::nullopt;
 }
 
 std::string describe_stabiliser(const Element& e) {

@@ -6,7 +6,8 @@
 //   gain    the simultaneous conjugate match (ΓMS, ΓML): GT = MAG
 //   max-nf  ΓMS when its noise figure is within the limit; else the source
 //           of highest available gain on the noise circle of the limit,
-//           the load conjugately matched
+//           the load conjugately matched; where the limit is below the
+//           two-port's NFmin, the terminations of the noise goal
 #include <optional>
 #include <string>
 
@@ -26,7 +27,7 @@ struct Terminations {
 
 // None where the goal has no such terminations (no noise data for a noise
 // goal, no conjugate match where the two-port is not unconditionally
-// stable at F, a limit below NFmin); `why` says which.
+// stable at F); `why` says which.
 std::optional<Terminations> terminations_for(const GoalChoice& goal, const twoport::Mat2& s,
                                              const std::optional<twoport::NoiseParams>& noise,
                                              std::string* why = nullptr);

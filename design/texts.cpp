@@ -55,7 +55,8 @@ std::string options_text(const DesignOptions& o) {
     text += " --series " + series;
     text += q_text("--q-inductor", o.q_inductor) + q_text("--q-capacitor", o.q_capacitor);
     text += " --margin " + numeric::shortest_text(o.margin);
-    if (!o.stabilise) text += " --stabilise none";
+    if (o.stabilise != StabiliserPlace::automatic)
+        text += std::string(" --stabilise ") + stabiliser_place_word(o.stabilise);
     return text + feedback_text(o.feedback);
 }
 

@@ -43,9 +43,12 @@ CASES = [
     (BFU520, 915e6, ["--network", "tee", "--q", "3", "--q-inductor", "50"], 1.25, 17.0),
     (BFU520, 915e6, ["--network", "pi", "--q", "2", "--series", "E12"], 1.0, 17.5),
     (BFU520, 915e6, ["--max-nf", "1.2", "--series", "exact"], 1.2005, 19.0),
+    (BFU520, 915e6, ["--max-nf", "1.1", "--stabilise", "output"], 1.1, 19.0),
+    (BFU520, 915e6, ["--stabilise", "input"], 1.6, 17.0),
     (BFP450, 2e9, [], 1.65, 14.0),
     (BFP450, 2e9, ["--for", "gain"], None, 14.5),
     (ATF36163, 4e9, [], 0.85, 12.0),
+    (ATF36163, 4e9, ["--max-nf", "0.9"], 0.9, 13.5),
     (ATF36163, 4e9, ["--for", "gain", "--q-capacitor", "100"], None, 15.3),
     # Series feedback: an inductor from X1's common terminal to ground.
     (BFU520, 915e6, ["--min-irl", "10"], 0.97, 16.0),

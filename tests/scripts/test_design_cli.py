@@ -20,6 +20,7 @@ SOURCE = os.path.abspath(sys.argv[2])
 KESTREL = os.path.join(BIN, "kestrel")
 BFU = os.path.join(SOURCE, "examples/BFU520_05V0_010mA_NF_SP.s2p")
 NO_NOISE = os.path.join(SOURCE, "tests/fixtures/touchstone/fet.s2p")
+ATF36163 = os.path.join(SOURCE, "tests/fixtures/touchstone/f361632c.s2p")
 # Standard input is a pipe kept open: reading it would hang to the timeout.
 run = runner(KESTREL, typed=None, timeout=30, encoding="utf-8")
 
@@ -39,6 +40,7 @@ USAGE = [
     D + ["--tolerance", "0"],
     D + ["--seed", "7"],                        # without --tolerance
     D + ["--series", "exact", "--tolerance"],   # exact values: --tolerance-pct needed
+    D + ["--stabilise", "left"],
 ]
 FAILS = [
     (["--design", os.path.join(SOURCE, "no_such_file.s2p"), "--at", "1GHz"], "no_such_file.s2p"),
@@ -46,6 +48,7 @@ FAILS = [
     (["--design", NO_NOISE, "--at", "35GHz"], "no noise data"),
     (["--design", NO_NOISE, "--at", "35GHz", "--max-nf", "3"], "no noise data"),
     (D + ["--margin", "9"], "no stabilising network"),
+    (["--design", ATF36163, "--at", "4GHz", "--stabilise", "output"], "no stabilising network at the output"),
 ]
 
 
@@ -88,7 +91,8 @@ def check_failures(folder):
 def check_report():
     for extra in ([], ["--for", "gain"], ["--q-inductor", "30", "--q-capacitor", "200", "--network", "tee", "--q", "3"],
                   ["--stabilise", "none"], ["--series", "exact", "--max-nf", "1.1"], ["--min-irl", "10"],
-                  ["--degeneration", "1nH", "--min-irl", "14"], ["--min-irl", "10", "--q-inductor", "40"]):
+                  ["--degeneration", "1nH", "--min-irl", "14"], ["--min-irl", "10", "--q-inductor", "40"],
+                  ["--stabilise", "input"], ["--stabilise", "both", "--max-nf", "1.2"]):
         status, out, err = run(D + extra)
         check(status == 0 and err == "", f"{extra}: {status} {err!r}")
         lines = out.splitlines()
@@ -103,12 +107,28 @@ def check_report():
             check(("RETURN-LOSS TARGETS AT F: MET" in lines) == met, f"{extra}: the targets' verdict")
             check(met or "  INPUT RETURN LOSS AT LEAST 14 DB: MISSED BY 1.47 DB, IT IS 12.53 DB" in lines,
                   f"{extra}: the shortfall")
+        section = out.split("STABILISER BY PLACE", 1)[1].split("\n\n", 1)[0].splitlines() if "BY PLACE" in out else []
+        places = [l[2:].split()[0] for l in section if l[2:].split()[:1] in (["INPUT"], ["OUTPUT"], ["BOTH"])]
+        check(places == ([] if "none" in extra else ["INPUT", "OUTPUT", "BOTH"]), f"{extra}: the places {places}")
         rows = [l for l in lines if l.endswith("<- F") or l.endswith("UNSTABLE")]
         check(len([l for l in lines if l.strip().startswith("915 ")]) == 1, f"{extra}: the row of F")
         if "none" in extra:
             check(any(l.startswith("MAY OSCILLATE") for l in lines) and rows, f"{extra}: where it may oscillate")
         else:
             check("STABLE (MU > 1 AND MU' > 1) AT 38 OF 38 FREQUENCIES" in out, f"{extra}: not stable everywhere")
+
+
+def check_limit_missed():
+    """A limit below every stabilised transistor's NFmin: the lowest-noise
+    design, exit 0, said in the report, or with --csv in a note."""
+    args = ["--design", ATF36163, "--at", "4GHz", "--max-nf", "0.79"]
+    for extra in ([], ["--csv"]):
+        status, out, err = run(args + extra)
+        noted = "note: no design meets '--max-nf' 0.79 dB at F: the lowest noise figure instead, 0.802 dB" in err
+        check(status == 0 and noted == bool(extra) and (err == "") == (not extra), f"{extra}: {status} {err!r}")
+        check(("NO DESIGN MEETS NF <= .79 DB" in out) == (not extra), f"{extra}: the report's line")
+    status, out, err = run(["--design", ATF36163, "--at", "4GHz", "--max-nf", "0.9"])
+    check(status == 0 and err == "" and "NO DESIGN MEETS" not in out, f"--max-nf 0.9: {status} {err!r}")
 
 
 def check_hz_file():
@@ -216,6 +236,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
         check_failures(folder)
     check_report()
+    check_limit_missed()
     check_hz_file()
     with tempfile.TemporaryDirectory(prefix="halcyon-design-cli-") as folder:
         check_netlist_and_tou(folder)

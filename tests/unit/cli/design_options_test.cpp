@@ -17,7 +17,7 @@ TEST(DesignCommandLine, Defaults) {
     EXPECT_EQ(r.design.network.network, design::Network::l);
     EXPECT_EQ(r.design.series, design::Series::E24);
     EXPECT_DOUBLE_EQ(r.design.margin, 0.05);
-    EXPECT_TRUE(r.design.stabilise);
+    EXPECT_EQ(r.design.stabilise, design::StabiliserPlace::automatic);
     EXPECT_FALSE(r.design.q_inductor || r.design.q_capacitor || r.design.network.q);
     EXPECT_FALSE(r.csv);
     EXPECT_TRUE(r.files.empty());
@@ -39,7 +39,7 @@ TEST(DesignCommandLine, EveryOption) {
     EXPECT_EQ(r.design.q_inductor, 30);
     EXPECT_EQ(r.design.q_capacitor, 200);
     EXPECT_EQ(r.design.margin, 0);
-    EXPECT_FALSE(r.design.stabilise);
+    EXPECT_EQ(r.design.stabilise, design::StabiliserPlace::none);
     EXPECT_TRUE(r.csv);
     EXPECT_EQ(r.file_of("--netlist"), "x.cir");
     EXPECT_EQ(r.file_of("--s2p"), "x.s2p");
@@ -51,6 +51,21 @@ TEST(DesignCommandLine, EveryOption) {
     EXPECT_EQ(m.request->design.goal.goal, design::Goal::max_nf);
     EXPECT_EQ(m.request->design.goal.max_nf_db, 1.2);
     EXPECT_EQ(m.request->design.series, design::Series::exact);
+}
+
+TEST(DesignCommandLine, StabiliserPlaces) {
+    const std::pair<const char*, design::StabiliserPlace> cases[] = {
+        {"auto", design::StabiliserPlace::automatic}, {"input", design::StabiliserPlace::input},
+        {"output", design::StabiliserPlace::output},  {"both", design::StabiliserPlace::both},
+        {"none", design::StabiliserPlace::none},
+    };
+    for (const auto& [word, place] : cases) {
+        const auto p = parse_command_line({"--design", "a.s2p", "--at", "1", "--stabilise", word});
+        ASSERT_TRUE(p.request) << word << ": " << p.usage_error;
+        EXPECT_EQ(p.request->design.stabilise, place) << word;
+    }
+    const auto bad = parse_command_line({"--design", "a.s2p", "--at", "1", "--stabilise", "Input"});
+    EXPECT_EQ(bad.usage_error, "invalid argument 'Input' for '--stabilise' (auto, input, output, both or none)");
 }
 
 TEST(DesignCommandLine, UsageErrors) {

@@ -32,6 +32,10 @@ TEST(GoalRule, Choices) {
         {"noise: no noise figure", {Goal::noise, 0}, {{std::nullopt, 20}}, {}, std::nullopt},
         {"max-nf: highest GT within", {Goal::max_nf, 1.2}, {{1.1, 17}, {1.25, 19}, {1.19, 18}}, {}, 2},
         {"max-nf: none within", {Goal::max_nf, 1.0}, {{1.1, 17}, {1.25, 19}, {1.05, 14}}, {}, 2},
+        // A source on the limit's noise circle has the limit's figure to the last bit or two.
+        {"max-nf: on the limit to rounding", {Goal::max_nf, 1.0}, {{1.0000000000000002, 18}, {0.99, 16}}, {}, 0},
+        {"max-nf: above the limit", {Goal::max_nf, 1.0}, {{1.000001, 18}, {0.99, 16}}, {}, 1},
+        {"max-nf: none within, the noise rule's tie", {Goal::max_nf, 1.0}, {{1.1, 17}, {1.105, 19}, {1.3, 20}}, {}, 1},
         {"nothing acceptable", {Goal::gain, 0}, {{1.0, 15}}, {0}, std::nullopt},
     };
     for (const GoalCase& c : cases) {
