@@ -1,7 +1,7 @@
 #pragma once
 // kestrel's command line: no arguments is the interactive program; with
 // arguments, one set of rules for every mode. The mode (--band, --chart,
-// --plot, --design) and its FILE, the one operand, come in any order, with
+// --plot, --design, --match) and its FILE, the one operand, come in any order, with
 // the other options anywhere; "--" ends the options (a FILE whose name
 // starts with "-"); an option given again replaces what it gave before
 // (the last one wins). Pure: the arguments to a request or a usage error.
@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "broadband/match.h"
 #include "cli/option_values.h"
 #include "design/design.h"
 #include "design/tolerance.h"
 
 namespace kestrel::cli {
 
-enum class Mode { interactive, band, chart, plot, design, help, version };
+enum class Mode { interactive, band, chart, plot, design, match, help, version };
 
 struct Request {
     Mode mode = Mode::interactive;
@@ -31,6 +32,9 @@ struct Request {
     std::optional<std::complex<double>> mark_source, mark_load;  // ohms, to mark on the charts
     // --design: all but the frequency, which needs the file's unit
     design::DesignOptions design;
+    // --match: the most parts of the ladder (--series, --q-inductor and
+    // --q-capacitor are the design's)
+    int elements = broadband::DEFAULT_PARTS;
     // --tolerance: the run's samples, seed and tolerance (--tolerance-pct,
     // else the series' own).
     std::optional<design::ToleranceChoice> tolerance;

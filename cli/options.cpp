@@ -2,12 +2,13 @@
 
 #include "cli/design_options.h"
 #include "cli/design_outputs.h"
+#include "cli/match_options.h"
 
 namespace kestrel::cli {
 namespace {
 
 constexpr Modes BAND = mode_bit(Mode::band), CHART = mode_bit(Mode::chart), PLOT = mode_bit(Mode::plot),
-                DESIGN = mode_bit(Mode::design);
+                DESIGN = mode_bit(Mode::design), MATCH = mode_bit(Mode::match);
 
 std::string set_file(Request& r, const std::string& file) {
     if (r.file_given) return "one FILE only, not both '" + r.file + "' and '" + file + "'";
@@ -64,9 +65,10 @@ std::vector<Option> option_table() {
         {"--chart", Takes::maybe_value, mode_option<Mode::chart>, 0, Mode::chart, ""},
         {"--plot", Takes::maybe_value, mode_option<Mode::plot>, 0, Mode::plot, ""},
         {"--design", Takes::maybe_value, mode_option<Mode::design>, 0, Mode::design, ""},
-        {"--csv", Takes::nothing, csv_option, BAND | DESIGN, Mode::interactive, ""},
-        {"--from", Takes::value, frequency_option<&Request::from>, BAND | PLOT | DESIGN, Mode::interactive, ""},
-        {"--to", Takes::value, frequency_option<&Request::to>, BAND | PLOT | DESIGN, Mode::interactive, ""},
+        {"--match", Takes::maybe_value, mode_option<Mode::match>, 0, Mode::match, ""},
+        {"--csv", Takes::nothing, csv_option, BAND | DESIGN | MATCH, Mode::interactive, ""},
+        {"--from", Takes::value, frequency_option<&Request::from>, BAND | PLOT | DESIGN | MATCH, Mode::interactive, ""},
+        {"--to", Takes::value, frequency_option<&Request::to>, BAND | PLOT | DESIGN | MATCH, Mode::interactive, ""},
         {"--at", Takes::value, frequency_option<&Request::at>, CHART | DESIGN, Mode::interactive, ""},
         {"--gain", Takes::value, levels_option<&Request::gain_db>, CHART, Mode::interactive, ""},
         {"--nf", Takes::value, levels_option<&Request::nf_db>, CHART, Mode::interactive, ""},
@@ -76,21 +78,25 @@ std::vector<Option> option_table() {
         {"--max-nf", Takes::value, d::max_nf, DESIGN, Mode::interactive, ""},
         {"--network", Takes::value, d::network, DESIGN, Mode::interactive, ""},
         {"--q", Takes::value, d::q, DESIGN, Mode::interactive, ""},
-        {"--series", Takes::value, d::series, DESIGN, Mode::interactive, ""},
-        {"--q-inductor", Takes::value, d::q_inductor, DESIGN, Mode::interactive, ""},
-        {"--q-capacitor", Takes::value, d::q_capacitor, DESIGN, Mode::interactive, ""},
+        {"--series", Takes::value, d::series, DESIGN | MATCH, Mode::interactive, ""},
+        {"--q-inductor", Takes::value, d::q_inductor, DESIGN | MATCH, Mode::interactive, ""},
+        {"--q-capacitor", Takes::value, d::q_capacitor, DESIGN | MATCH, Mode::interactive, ""},
         {"--margin", Takes::value, d::margin, DESIGN, Mode::interactive, ""},
         {"--stabilise", Takes::value, d::stabilise, DESIGN, Mode::interactive, ""},
         {"--tolerance", Takes::maybe_next, d::tolerance, DESIGN, Mode::interactive,
          std::to_string(design::DEFAULT_SAMPLES)},
         {"--tolerance-pct", Takes::value, d::tolerance_pct, DESIGN, Mode::interactive, ""},
         {"--seed", Takes::value, d::seed, DESIGN, Mode::interactive, ""},
+        {"--elements", Takes::value, match_option::elements, MATCH, Mode::interactive, ""},
         {"--help", Takes::nothing, nullptr, 0, Mode::help, ""},
         {"--version", Takes::nothing, nullptr, 0, Mode::version, ""},
     };
-    // An output of a design is its option; the main one (-o) is every mode's.
+    // An output of a design is its option; the main one (-o) is every mode's;
+    // a match writes some of the design's.
     for (const DesignOutput& o : design_outputs())
-        table.push_back({o.option, Takes::value, file_option, o.option == std::string(MAIN_OUTPUT) ? FILE_MODES : DESIGN,
+        table.push_back({o.option, Takes::value, file_option,
+                         o.option == std::string(MAIN_OUTPUT) ? FILE_MODES
+                                                              : DESIGN | (match_option::writes(o.option) ? MATCH : 0),
                          Mode::interactive, ""});
     return table;
 }

@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/design_run.h"
 #include "cli/help.h"
+#include "cli/match_run.h"
 #include "cli/messages.h"
 
 namespace kestrel::cli {
@@ -16,6 +17,7 @@ int run_command_line(const std::vector<std::string>& args) {
     const Request& r = *parsed.request;
     if (r.mode == Mode::help) return std::cout << kestrel_help() << std::flush ? 0 : 1;
     if (r.mode == Mode::version) return std::cout << KESTREL_VERSION << std::flush ? 0 : 1;
+    if (r.mode == Mode::match) return run_match(r);
     return r.mode == Mode::design ? run_design(r) : run_band(r);
 }
 
