@@ -9,14 +9,14 @@
 namespace broadband {
 namespace {
 
-constexpr double PI = numeric::PI_DOUBLE;
+constexpr double RIPPLE_PI = numeric::PI_DOUBLE;
 
 // The products g_k g_(k+1) of the prototype (Chen): 4 sin(gamma_(2k-1))
 // sin(gamma_(2k+1)) / f_k with gamma_m = m pi / 2n and f_k = sinh^2 a +
 // sinh^2 b + sin^2(k pi/n) - 2 sinh a sinh b cos(k pi/n).
 double product(int n, int k, double sa, double sb) {
-    const double gamma = PI / (2.0 * n);
-    const double f = sa * sa + sb * sb + std::pow(std::sin(k * PI / n), 2) - 2 * sa * sb * std::cos(k * PI / n);
+    const double gamma = RIPPLE_PI / (2.0 * n);
+    const double f = sa * sa + sb * sb + std::pow(std::sin(k * RIPPLE_PI / n), 2) - 2 * sa * sb * std::cos(k * RIPPLE_PI / n);
     return 4 * std::sin((2 * k - 1) * gamma) * std::sin((2 * k + 1) * gamma) / f;
 }
 
@@ -36,7 +36,7 @@ double prototype_worst(const std::vector<double>& g, double generator) {
     return worst;
 }
 
-double offset(int n, double decrement) { return 2 * decrement * std::sin(PI / (2.0 * n)); }
+double offset(int n, double decrement) { return 2 * decrement * std::sin(RIPPLE_PI / (2.0 * n)); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ Prototype equal_ripple(int n, double decrement) {
     const double b = std::asinh(sb);
     Prototype p;
     p.worst = equal_ripple_worst(n, decrement, a);
-    p.g.push_back(2 * std::sin(PI / (2.0 * n)) / (sa - sb));
+    p.g.push_back(2 * std::sin(RIPPLE_PI / (2.0 * n)) / (sa - sb));
     for (int k = 1; k < n; ++k) p.g.push_back(product(n, k, sa, sb) / p.g.back());
     // At DC the ladder is transparent: the terminations' ratio gives the
     // reflection there, sinh(nb)/sinh(na) for odd n, cosh(nb)/cosh(na) for
@@ -72,6 +72,6 @@ Prototype equal_ripple(int n, double decrement) {
     return p;
 }
 
-double bode_fano_gamma(double decrement) { return std::exp(-PI * decrement); }
+double bode_fano_gamma(double decrement) { return std::exp(-RIPPLE_PI * decrement); }
 
 }  // namespace broadband

@@ -48,7 +48,13 @@ std::optional<LoadFit> fit_form(const std::vector<LoadSample>& load, LoadForm fo
     if (load.empty() || !(uu > 0)) return std::nullopt;
     real /= static_cast<double>(load.size());
     LoadFit fit{form, is_parallel(form) ? 1 / real : real, uv / uu, 0};
-    if (!(fit.r > 0) || !(fit.reactive > 0) || !std::isfinite(fit.r)) return std::nullopt;
+    if (!(fit.r > 0) || !std::isfinite(fit.r)) return std::nullopt;
+    // A load with no reactance of this form's sign is this form with next
+    // to none: a reactance a ten-thousandth of R at the top of the band.
+    if (!(fit.reactive > 0)) {
+        const double top = std::abs(shape(form, load.back().omega, omega0));
+        fit.reactive = is_parallel(form) ? 1e-4 / (top * fit.r) : 1e-4 * fit.r / top;
+    }
     double sum = 0;
     for (const LoadSample& s : load) sum += std::norm(gamma50(form_impedance(fit, s.omega, omega0)) - gamma50(s.z));
     fit.rms = std::sqrt(sum / static_cast<double>(load.size()));

@@ -31,11 +31,12 @@ std::string form_name(LoadForm form);
 bool is_parallel(LoadForm form);
 bool is_resonant(LoadForm form);
 
-// One form's fit; none when its R, C or L comes out not above zero.
+// One form's fit; none when its R comes out not above zero. A C or L not
+// above zero is taken as next to none (a resistive load).
 std::optional<LoadFit> fit_form(const std::vector<LoadSample>& load, LoadForm form, double omega0);
 
 // The closest of the forms; the resonant ones only when `bandpass`. None
-// when no form has positive values.
+// when no form has a resistance above zero.
 std::optional<LoadFit> fit_load(const std::vector<LoadSample>& load, bool bandpass, double omega0);
 
 // The fitted form's impedance.

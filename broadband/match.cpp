@@ -8,7 +8,7 @@
 namespace broadband {
 namespace {
 
-constexpr double TWO_PI = 2 * numeric::PI_DOUBLE;
+constexpr double GRID_TWO_PI = 2 * numeric::PI_DOUBLE;
 
 std::vector<LoadSample> band_grid(const std::vector<LoadSample>& load, double w1, double w2) {
     std::vector<LoadSample> grid;
@@ -38,7 +38,7 @@ std::complex<double> load_at(const std::vector<LoadSample>& load, double omega) 
 
 MatchOutcome match_load(const MatchRequest& request) {
     Match m;
-    m.band = {TWO_PI * request.f1_hz, TWO_PI * request.f2_hz, wants_bandpass(request.f1_hz, request.f2_hz)};
+    m.band = {GRID_TWO_PI * request.f1_hz, GRID_TWO_PI * request.f2_hz, wants_bandpass(request.f1_hz, request.f2_hz)};
     m.grid = band_grid(request.load, m.band.omega1, m.band.omega2);
     const auto fit = fit_load(m.grid, m.band.bandpass, m.band.centre());
     if (!fit) return {std::nullopt, "the load fits none of the forms R with C across it, R with L in series"};

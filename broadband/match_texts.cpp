@@ -10,7 +10,7 @@
 namespace broadband {
 namespace {
 
-constexpr double TWO_PI = 2 * numeric::PI_DOUBLE;
+constexpr double TEXT_TWO_PI = 2 * numeric::PI_DOUBLE;
 
 std::string printed(const char* format, double x) {
     char text[64];
@@ -18,14 +18,14 @@ std::string printed(const char* format, double x) {
     return text;
 }
 
-std::string hz_text(double omega) { return value_text(omega / TWO_PI, "Hz"); }
+std::string hz_text(double omega) { return value_text(omega / TEXT_TWO_PI, "Hz"); }
 
 std::string part_name(const Part& p) { return p.element == Element::inductor ? "L" : "C"; }
 const char* unit_of(const Part& p) { return p.element == Element::inductor ? "H" : "F"; }
 
 std::string figures_line(const char* label, const Figures& f) {
     char text[160];
-    std::snprintf(text, sizeof text, "%-28s %10.4f %11.2f dB %10.3f dB\n", label, f.worst, f.return_loss_db(),
+    std::snprintf(text, sizeof text, "%-38s %10.4f %11.2f dB %10.3f dB\n", label, f.worst, f.return_loss_db(),
                   f.mismatch_loss_db());
     return text;
 }
@@ -105,9 +105,9 @@ std::string match_report(const Match& m, const MatchTexts& t) {
             printed("%.4f", promise.worst) + " (mismatch loss " + printed("%.3f", promise.mismatch_loss_db()) + " dB)\n";
     text += "  with its generator at " + printed("%.4g", s.generator_ohms) + " ohm" +
             (s.transformed ? ", brought to 50 ohms by a Norton transformer" : "; the ladder ends at 50 ohms") + "\n\n";
-    text += std::string("Over the band") + std::string(17, ' ') + "  worst |G|  return loss  mismatch loss\n";
+    text += std::string("Over the band") + std::string(27, ' ') + "  worst |G|  return loss  mismatch loss\n";
     text += figures_line("exact values, ideal", m.exact_figures);
-    text += figures_line((t.series + losses_text(t)).substr(0, 28).c_str(), m.built_figures);
+    text += figures_line((t.series + losses_text(t)).c_str(), m.built_figures);
     return text + "\n" + parts_list(m.built, m.exact, t);
 }
 
@@ -116,7 +116,7 @@ std::string match_csv(const Match& m, const MatchTexts& t) {
     for (const LoadSample& s : t.rows) {
         const Figures f{std::abs(reflection(input_impedance(m.built, s.z, s.omega, t.losses)))};
         std::string line;
-        numeric::append_shortest(line, s.omega / TWO_PI);
+        numeric::append_shortest(line, s.omega / TEXT_TWO_PI);
         text += line + printed(",%.6f", f.worst) + printed(",%.4f", f.return_loss_db()) +
                 printed(",%.5f", f.mismatch_loss_db()) + "\n";
     }
@@ -162,7 +162,7 @@ std::string match_touchstone(const Match& m, const MatchTexts& t) {
     for (const LoadSample& s : t.rows) {
         const twoport::Mat2 sm = twoport::abcd_to_s(ladder_abcd(m.built, s.omega, t.losses));
         std::string line;
-        numeric::append_shortest(line, s.omega / TWO_PI);
+        numeric::append_shortest(line, s.omega / TEXT_TWO_PI);
         for (const std::complex<double>& x : {sm.m11, sm.m21, sm.m12, sm.m22}) {
             appended_number(line, std::abs(x));
             appended_number(line, std::arg(x) * 180 / numeric::PI_DOUBLE);

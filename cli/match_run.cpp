@@ -16,7 +16,7 @@
 namespace kestrel::cli {
 namespace {
 
-constexpr double TWO_PI = 2 * numeric::PI_DOUBLE;
+constexpr double MATCH_TWO_PI = 2 * numeric::PI_DOUBLE;
 
 // The series' neighbours of an exact value, from the design's E-series.
 broadband::StandardSeries standard_series(design::Series series) {
@@ -34,7 +34,7 @@ struct Named {
     std::string option, path, text;
 };
 
-bool same_file(const std::string& a, const std::string& b) {
+bool same_output_file(const std::string& a, const std::string& b) {
     if (a == b) return true;
     const auto one = console::target_identity(a), other = console::target_identity(b);
     return one && other && *one == *other;
@@ -46,7 +46,7 @@ std::string clash(const std::vector<Named>& named, const console::FileIdentity& 
         if (console::file_identity(named[i].path) == input)
             return "the output file '" + named[i].path + "' is the input file '" + file + "'";
         for (std::size_t j = i + 1; j < named.size(); ++j)
-            if (!named[j].path.empty() && same_file(named[i].path, named[j].path))
+            if (!named[j].path.empty() && same_output_file(named[i].path, named[j].path))
                 return "two outputs to the same file: '" + named[i].option + " " + named[i].path + "' and '" +
                        named[j].option + " " + named[j].path + "'";
     }
@@ -76,7 +76,7 @@ broadband::MatchRequest match_request(const Request& r, const std::vector<broadb
     m.f1_hz = from;
     m.f2_hz = to;
     m.parts = r.elements;
-    m.losses = {r.design.q_inductor, r.design.q_capacitor, TWO_PI * std::sqrt(from * to)};
+    m.losses = {r.design.q_inductor, r.design.q_capacitor, MATCH_TWO_PI * std::sqrt(from * to)};
     if (r.design.series != design::Series::exact) m.series = standard_series(r.design.series);
     return m;
 }
@@ -102,7 +102,7 @@ int run_match(const Request& r) {
         return file_error(r.file + ": the band lies outside the file's range");
     std::vector<broadband::LoadSample> load, rows;
     for (const band::LoadPoint& p : read.points) {
-        load.push_back({TWO_PI * p.freq_hz, p.z});
+        load.push_back({MATCH_TWO_PI * p.freq_hz, p.z});
         if (p.freq_hz >= from && p.freq_hz <= to) rows.push_back(load.back());
     }
     const broadband::MatchRequest request = match_request(r, load, from, to);
