@@ -38,4 +38,14 @@ twoport::Mat2 ladder_abcd(const Ladder& ladder, double omega, const Losses& loss
     return t;
 }
 
+// With the chain matrix from the port to the load, the source voltage is
+// V2 (A + B/ZL + 50 C + 50 D/ZL), and the load takes |V2|^2 Re(1/ZL) of the
+// |Vs|^2/200 available.
+double transducer_gain(const Ladder& ladder, Complex z_load, double omega, const Losses& losses) {
+    const twoport::Mat2 t = ladder_abcd(ladder, omega, losses);
+    const Complex y = 1.0 / z_load;
+    const Complex k = t.m11 + t.m12 * y + PORT_OHMS * (t.m21 + t.m22 * y);
+    return 4 * PORT_OHMS * y.real() / std::norm(k);
+}
+
 }  // namespace broadband

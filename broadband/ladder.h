@@ -21,6 +21,7 @@ struct Part {
     Element element = Element::inductor;
     Place place = Place::series;
     double value = 0;  // henries or farads
+    bool operator==(const Part&) const = default;
 };
 
 using Ladder = std::vector<Part>;
@@ -44,6 +45,11 @@ Complex input_impedance(const Ladder& ladder, Complex z_load, double omega, cons
 
 // The reflection at 50 ohms of an impedance.
 Complex reflection(Complex z);
+
+// The share of the 50-ohm source's available power that reaches the load
+// (the transducer gain): 1 - |reflection|^2 for ideal parts, less by what
+// the parts' losses take.
+double transducer_gain(const Ladder& ladder, Complex z_load, double omega, const Losses& losses);
 
 // The ladder alone as a two-port, port 1 the port, port 2 the load's end.
 twoport::Mat2 ladder_abcd(const Ladder& ladder, double omega, const Losses& losses);

@@ -19,10 +19,15 @@ std::vector<LoadSample> band_grid(const std::vector<LoadSample>& load, double w1
     return grid;
 }
 
+Figures figures(const Ladder& ladder, const std::vector<LoadSample>& grid, const Losses& losses) {
+    return {worst_reflection(ladder, grid, losses), worst_shortfall(ladder, grid, losses)};
+}
+
 }  // namespace
 
 double Figures::return_loss_db() const { return -20 * std::log10(worst); }
 double Figures::mismatch_loss_db() const { return -10 * std::log10(1 - worst * worst); }
+double Figures::loss_db() const { return -10 * std::log10(1 - shortfall); }
 
 std::complex<double> load_at(const std::vector<LoadSample>& load, double omega) {
     const auto above = std::lower_bound(load.begin(), load.end(), omega,
@@ -46,9 +51,9 @@ MatchOutcome match_load(const MatchRequest& request) {
     m.bound = bode_fano_gamma(band_decrement(m.fit, m.band));
     m.synthesis = synthesise(m.fit, m.band, request.parts);
     m.exact = refine(m.synthesis.ladder, m.grid);
-    m.exact_figures = {worst_reflection(m.exact, m.grid, {})};
+    m.exact_figures = figures(m.exact, m.grid, {});
     m.built = request.series ? snap(m.exact, m.grid, request.losses, *request.series) : m.exact;
-    m.built_figures = {worst_reflection(m.built, m.grid, request.losses)};
+    m.built_figures = figures(m.built, m.grid, request.losses);
     return {std::move(m), ""};
 }
 

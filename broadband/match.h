@@ -28,9 +28,11 @@ struct MatchRequest {
 };
 
 struct Figures {
-    double worst = 0;  // |reflection|
+    double worst = 0;      // |reflection|
+    double shortfall = 0;  // the worst 1 - GT: mismatch and the parts' losses
     double return_loss_db() const;
     double mismatch_loss_db() const;
+    double loss_db() const;  // to the load, the worst over the band
 };
 
 struct Match {
@@ -41,7 +43,7 @@ struct Match {
     Synthesis synthesis;
     Ladder exact;      // refined, ideal parts
     Figures exact_figures;
-    Ladder built;      // standard values (or the exact ones), with the losses
+    Ladder built;      // standard values (or the exact ones refined with the losses)
     Figures built_figures;
 };
 

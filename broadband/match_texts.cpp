@@ -25,8 +25,8 @@ const char* unit_of(const Part& p) { return p.element == Element::inductor ? "H"
 
 std::string figures_line(const char* label, const Figures& f) {
     char text[160];
-    std::snprintf(text, sizeof text, "%-38s %10.4f %11.2f dB %10.3f dB\n", label, f.worst, f.return_loss_db(),
-                  f.mismatch_loss_db());
+    std::snprintf(text, sizeof text, "%-36s %9.4f %8.2f dB %10.3f dB %9.3f dB\n", label, f.worst, f.return_loss_db(),
+                  f.mismatch_loss_db(), f.loss_db());
     return text;
 }
 
@@ -96,16 +96,16 @@ std::string match_report(const Match& m, const MatchTexts& t) {
     text += "Load fit: " + fit_text(m.fit, w0) + "\n";
     text += "  the closest one-reactance form, " + form_name(m.fit.form) + "; RMS reflection error " +
             printed("%.4f", m.fit.rms) + "\n";
-    const Figures bound{m.bound};
+    const Figures bound{m.bound, m.bound * m.bound};
     text += "Bode-Fano bound over the band: |reflection| >= " + printed("%.4f", bound.worst) + " (return loss <= " +
             printed("%.2f", bound.return_loss_db()) + " dB, mismatch loss >= " + printed("%.3f", bound.mismatch_loss_db()) +
             " dB)\n";
-    const Figures promise{s.promise()};
+    const Figures promise{s.promise(), s.promise() * s.promise()};
     text += "Equal ripple, " + std::to_string(s.n) + " elements (the load's reactance first): |reflection| " +
             printed("%.4f", promise.worst) + " (mismatch loss " + printed("%.3f", promise.mismatch_loss_db()) + " dB)\n";
     text += "  with its generator at " + printed("%.4g", s.generator_ohms) + " ohm" +
             (s.transformed ? ", brought to 50 ohms by a Norton transformer" : "; the ladder ends at 50 ohms") + "\n\n";
-    text += std::string("Over the band") + std::string(27, ' ') + "  worst |G|  return loss  mismatch loss\n";
+    text += std::string("Over the band, the worst") + std::string(13, ' ') + "      |G| return loss mismatch loss  to the load\n";
     text += figures_line("exact values, ideal", m.exact_figures);
     text += figures_line((t.series + losses_text(t)).c_str(), m.built_figures);
     return text + "\n" + parts_list(m.built, m.exact, t);
@@ -114,7 +114,8 @@ std::string match_report(const Match& m, const MatchTexts& t) {
 std::string match_csv(const Match& m, const MatchTexts& t) {
     std::string text = "freq_hz,gamma_mag,return_loss_db,mismatch_loss_db\n";
     for (const LoadSample& s : t.rows) {
-        const Figures f{std::abs(reflection(input_impedance(m.built, s.z, s.omega, t.losses)))};
+        const double g = std::abs(reflection(input_impedance(m.built, s.z, s.omega, t.losses)));
+        const Figures f{g, g * g};
         std::string line;
         numeric::append_shortest(line, s.omega / TEXT_TWO_PI);
         text += line + printed(",%.6f", f.worst) + printed(",%.4f", f.return_loss_db()) +

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace broadband {
 namespace {
 
+constexpr std::size_t COARSE = 3;
+constexpr int STEPS = 60;
+
 using Point = std::vector<double>;
 
-Ladder with_logs(const Ladder& shape, const Point& x) {
+// The ladder with the free parts' values from x (their logarithms).
+Ladder with_logs(const Ladder& shape, const std::vector<std::size_t>& free, const Point& x) {
     Ladder out = shape;
-    for (std::size_t i = 0; i < out.size(); ++i) out[i].value = std::exp(x[i]);
+    for (std::size_t i = 0; i < free.size(); ++i) out[free[i]].value = std::exp(x[i]);
     return out;
 }
 
@@ -90,39 +95,113 @@ double worst_reflection(const Ladder& ladder, const std::vector<LoadSample>& gri
     return worst;
 }
 
-Ladder refine(const Ladder& start, const std::vector<LoadSample>& grid) {
-    if (start.empty()) return start;
-    const auto f = [&](const Point& x) { return worst_reflection(with_logs(start, x), grid, {}); };
-    Point x;
-    for (const Part& p : start) x.push_back(std::log(p.value));
-    for (double size : {0.3, 0.1, 0.03, 0.01, 0.003, 0.001}) {
-        const Point next = minimise(f, x, size, 400 * static_cast<int>(x.size()));
-        if (f(next) <= f(x)) x = next;
+double worst_shortfall(const Ladder& ladder, const std::vector<LoadSample>& grid, const Losses& losses) {
+    double worst = 0;
+    for (const LoadSample& s : grid) {
+        const double lost = 1 - transducer_gain(ladder, s.z, s.omega, losses);
+        if (!std::isfinite(lost)) return std::numeric_limits<double>::infinity();
+        worst = std::max(worst, lost);
     }
-    return with_logs(start, x);
+    return worst;
 }
 
-Ladder snap(const Ladder& exact, const std::vector<LoadSample>& grid, const Losses& losses,
-            const StandardSeries& series) {
-    const std::size_t n = exact.size();
-    std::vector<double> low(n), high(n);
-    Ladder now = exact;
-    for (std::size_t i = 0; i < n; ++i) {
-        low[i] = series.at_or_below(exact[i].value);
-        high[i] = series.at_or_above(exact[i].value);
-        now[i].value = exact[i].value / low[i] < high[i] / exact[i].value ? low[i] : high[i];
+namespace {
+
+
+// The free parts refined, the others held: the simplex restarted at each
+// of the steps (ratios, as logarithms) around its best point.
+Ladder refine_free(const Ladder& start, const std::vector<std::size_t>& free, const std::vector<LoadSample>& grid,
+                   const Losses& losses, std::initializer_list<double> sizes, int steps_per_part) {
+    if (free.empty()) return start;
+    const auto f = [&](const Point& x) { return worst_reflection(with_logs(start, free, x), grid, losses); };
+    Point x;
+    for (std::size_t i : free) x.push_back(std::log(start[i].value));
+    for (double size : sizes) {
+        const Point next = minimise(f, x, size, steps_per_part * static_cast<int>(x.size()));
+        if (f(next) <= f(x)) x = next;
     }
-    double best = worst_reflection(now, grid, losses);
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t i = 0; i < n; ++i) {
+    return with_logs(start, free, x);
+}
+
+}  // namespace
+
+Ladder refine(const Ladder& start, const std::vector<LoadSample>& grid) {
+    std::vector<std::size_t> all(start.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    return refine_free(start, all, grid, {}, {0.3, 0.1, 0.03, 0.01, 0.003, 0.001}, 400);
+}
+
+namespace {
+
+// A standard value one step below or above another.
+double step_of(const StandardSeries& series, double v, int direction) {
+    return direction < 0 ? series.at_or_below(v * (1 - 1e-9)) : direction > 0 ? series.at_or_above(v * (1 + 1e-9)) : v;
+}
+
+// Each part in signal order at the better of its two standard neighbours,
+// the parts not yet taken refined again around each choice (on every
+// COARSE-th frequency, briefly).
+Ladder snap_in_turn(const Ladder& exact, const std::vector<LoadSample>& grid, const Losses& losses,
+                    const StandardSeries& series) {
+    std::vector<LoadSample> coarse;
+    for (std::size_t k = 0; k < grid.size(); k += COARSE) coarse.push_back(grid[k]);
+    Ladder now = exact;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        std::vector<std::size_t> rest;
+        for (std::size_t j = i + 1; j < now.size(); ++j) rest.push_back(j);
+        Ladder best;
+        double best_worst = std::numeric_limits<double>::infinity();
+        for (double v : {series.at_or_below(now[i].value), series.at_or_above(now[i].value)}) {
             Ladder trial = now;
-            trial[i].value = now[i].value == low[i] ? high[i] : low[i];
-            const double w = worst_reflection(trial, grid, losses);
-            if (w < best) best = w, now = trial, changed = true;
+            trial[i].value = v;
+            trial = refine_free(trial, rest, coarse, losses, {0.05, 0.01}, STEPS);
+            const double w = worst_reflection(trial, coarse, losses);
+            if (w < best_worst) best_worst = w, best = trial;
         }
+        now = best;
     }
     return now;
+}
+
+// Passes over every part and every pair of parts, each moved a standard
+// step down or up (or held), keeping the best set, while the worst
+// reflection falls.
+Ladder joint_passes(Ladder now, const std::vector<LoadSample>& grid, const Losses& losses, const StandardSeries& series) {
+    const std::size_t n = now.size();
+    double best = worst_reflection(now, grid, losses);
+    for (int pass = 0; pass < 40; ++pass) {
+        Ladder chosen = now;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i; j < n; ++j)
+                for (int di = -1; di <= 1; ++di)
+                    for (int dj = -1; dj <= 1; ++dj) {
+                        if ((i == j && dj != 0) || (di == 0 && dj == 0)) continue;
+                        Ladder trial = now;
+                        trial[i].value = step_of(series, now[i].value, di);
+                        trial[j].value = step_of(series, trial[j].value, dj);
+                        const double w = worst_reflection(trial, grid, losses);
+                        if (w < best) best = w, chosen = trial;
+                    }
+        if (chosen == now) break;
+        now = chosen;
+    }
+    return now;
+}
+
+}  // namespace
+
+// Two starts, each part at its nearer neighbour and the parts taken in
+// turn, each then through the joint passes; the better kept.
+Ladder snap(const Ladder& exact, const std::vector<LoadSample>& grid, const Losses& losses,
+            const StandardSeries& series) {
+    Ladder nearest = exact;
+    for (Part& p : nearest) {
+        const double low = series.at_or_below(p.value), high = series.at_or_above(p.value);
+        p.value = p.value / low < high / p.value ? low : high;
+    }
+    const Ladder a = joint_passes(nearest, grid, losses, series);
+    const Ladder b = joint_passes(snap_in_turn(exact, grid, losses, series), grid, losses, series);
+    return worst_reflection(a, grid, losses) <= worst_reflection(b, grid, losses) ? a : b;
 }
 
 }  // namespace broadband

@@ -114,6 +114,39 @@ def worst_over(netlist, load, f1, f2):
     return worst
 
 
+def loss_to_load_db(netlist, hz, z_load):
+    """1 - GT in dB: a 1 V source behind 50 ohms at node in (its Norton
+    form), the power into the load's resistance."""
+    driven = netlist + "\nRSOURCE in 0 50\n"
+    s = 2j * math.pi * hz
+    branches = []
+    for line in driven.splitlines():
+        w = line.split()
+        if not w or w[0].startswith("*"):
+            continue
+        kind = w[0][0].upper()
+        if kind == "X":
+            branches.append((w[1], w[2], 1 / z_load))
+        elif kind == "V":
+            branches.append((w[1], w[2], 1e12))
+        else:
+            v = number(w[3])
+            branches.append((w[1], w[2], {"R": 1 / v, "L": 1 / (s * v), "C": s * v}[kind]))
+    nodes = sorted({n for b in branches for n in b[:2]} - {"0"})
+    index = {n: i for i, n in enumerate(nodes)}
+    y = [[0j] * len(nodes) for _ in nodes]
+    for a, b, g in branches:
+        for p, q in ((a, b), (b, a)):
+            if p != "0":
+                y[index[p]][index[p]] += g
+                if q != "0":
+                    y[index[p]][index[q]] -= g
+    current = [0j] * len(nodes)
+    current[index["in"]] = 1 / 50
+    v = solve(y, current)[index["load"]]
+    return -10 * math.log10(abs(v) ** 2 * (1 / z_load).real * 200)
+
+
 def mismatch_db(g):
     return -10 * math.log10(1 - g * g)
 
@@ -155,6 +188,11 @@ def check_cases(folder):
         check_two_port(s2p, netlist, load, lo, hi, options)
         check("Bode-Fano bound" in out and "Equal ripple" in out and "Parts, port to load" in out,
               f"{options}: report sections")
+        # The report's loss to the load (its dense grid) against the file's points.
+        built = [line for line in out.splitlines() if line.endswith(" dB") and not line.startswith("exact values")][-1]
+        reported = float(built.split()[-2])
+        lost = max(loss_to_load_db(netlist, hz, z) for hz, z in load if lo <= hz <= hi)
+        check(lost <= reported + 1e-3 and reported - lost < 0.1, f"{options}: loss to the load {lost} against {reported}")
 
 
 def check_two_port(s2p, netlist, load, lo, hi, options):
