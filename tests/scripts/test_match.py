@@ -5,13 +5,14 @@ read from its .s1p file by this script's own reader) and its worst
 reflection over the band held to the figures the theory gives; the CSV and
 the ladder's Touchstone file agree with that analysis; each match ends
 within 2 s; usage errors exit 2 with the hint, files that cannot serve
-exit 1 with nothing written.
+exit 1 with nothing written. (Under the sanitizers the time is not held.)
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
 import cmath
 import math
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -151,13 +152,24 @@ def mismatch_db(g):
     return -10 * math.log10(1 - g * g)
 
 
+def sanitized():
+    """A program built with AddressSanitizer lists its flags when asked to;
+    its times mean nothing."""
+    env = dict(os.environ, ASAN_OPTIONS="help=1")
+    done = subprocess.run([KESTREL, "--version"], capture_output=True, env=env, stdin=subprocess.DEVNULL, timeout=60)
+    return b"AddressSanitizer" in done.stderr
+
+
+TIMED = not sanitized()
+
+
 def match_run(folder, load, f1, f2, options):
     netlist, s2p = os.path.join(folder, "m.cir"), os.path.join(folder, "m.s2p")
     start = time.monotonic()
     result = run(["--match", load, "--from", f1, "--to", f2, "--netlist", netlist, "--s2p", s2p, *options])
     took = time.monotonic() - start
     check(result.status == 0 and result.err == "", f"{options}: {result.status} {result.err!r}")
-    check(took < 2, f"{options}: {took:.2f} s")
+    check(took < 2 or not TIMED, f"{options}: {took:.2f} s")
     return result.out, open(netlist).read(), s2p
 
 
