@@ -76,7 +76,7 @@ LoadRead parse_load_source(std::string_view text) {
     LoadOptions o;
     bool options_seen = false;
     LoadRead read;
-    int line_number = 0;
+    int line_number = 0, last_row = 0;
     for (std::size_t at = 0; at <= text.size();) {
         std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string_view::npos) end = text.size();
@@ -103,8 +103,9 @@ LoadRead parse_load_source(std::string_view text) {
         if (!std::isfinite(z.real()) || !std::isfinite(z.imag()) || !(z.real() > 0) || !(hz > 0))
             return load_failed(line_number, "a point whose load has no resistance above 0 ohms");
         read.points.push_back({hz, z});
+        last_row = line_number;
     }
-    if (read.points.size() < 2) return load_failed(line_number, "fewer than 2 points");
+    if (read.points.size() < 2) return load_failed(last_row, "fewer than 2 points");
     read.unit_hz = o.hz;
     return read;
 }

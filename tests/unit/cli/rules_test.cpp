@@ -115,6 +115,15 @@ TEST(CommandLineRules, UsageErrorsInEveryMode) {
          "'--for' and '--max-nf' cannot be combined"},
         {{"--design", "no.s2p", "--at", "1", "--netlist", ""}, "option '--netlist' needs a file name"},
         {{"--chart", "no.s2p", "-o", ""}, "option '-o' needs a file name"},
+        {{"--match", "no.s1p", "--from", "1"}, "'--match' needs '--from' and '--to'"},
+        {{"--match", "no.s1p", "--from", "1", "--to", "2", "--elements", "0"},
+         "invalid argument '0' for '--elements' (a count of parts, 1 to 16)"},
+        {{"--match", "no.s1p", "--from", "1", "--to", "2", "--at", "1"},
+         "'--at' goes with '--chart' or '--design'"},
+        {{"--match", "no.s1p", "--from", "1", "--to", "2", "--svg", "x.svg"}, "'--svg' goes with '--design' only"},
+        {{"--design", "no.s2p", "--at", "1", "--elements", "4"}, "'--elements' goes with '--match' only"},
+        {{"--match", "no.s1p", "--design", "no.s2p"},
+         "'--design' cannot be combined with another of --band, --chart, --plot, --design and --match"},
     };
     for (const auto& [args, message] : cases) {
         const auto p = parse_command_line(args);
