@@ -49,11 +49,12 @@ std::optional<LoadFit> fit_form(const std::vector<LoadSample>& load, LoadForm fo
     real /= static_cast<double>(load.size());
     LoadFit fit{form, is_parallel(form) ? 1 / real : real, uv / uu, 0};
     if (!(fit.r > 0) || !std::isfinite(fit.r)) return std::nullopt;
-    // A load with no reactance of this form's sign is this form with next
-    // to none: a reactance a ten-thousandth of R at the top of the band.
+    // A load with no reactance of this form's sign is taken as this form
+    // with a small one, a tenth of R at the top of the band: a decrement
+    // the synthesis can start from, the refinement taking it away.
     if (!(fit.reactive > 0)) {
         const double top = std::abs(shape(form, load.back().omega, omega0));
-        fit.reactive = is_parallel(form) ? 1e-4 / (top * fit.r) : 1e-4 * fit.r / top;
+        fit.reactive = is_parallel(form) ? 0.1 / (top * fit.r) : 0.1 * fit.r / top;
     }
     double sum = 0;
     for (const LoadSample& s : load) sum += std::norm(gamma50(form_impedance(fit, s.omega, omega0)) - gamma50(s.z));

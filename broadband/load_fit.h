@@ -32,7 +32,7 @@ bool is_parallel(LoadForm form);
 bool is_resonant(LoadForm form);
 
 // One form's fit; none when its R comes out not above zero. A C or L not
-// above zero is taken as next to none (a resistive load).
+// above zero is taken as a small one (a resistive load).
 std::optional<LoadFit> fit_form(const std::vector<LoadSample>& load, LoadForm form, double omega0);
 
 // The closest of the forms; the resonant ones only when `bandpass`. None

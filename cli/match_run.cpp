@@ -76,7 +76,10 @@ broadband::MatchRequest match_request(const Request& r, const std::vector<broadb
     m.f1_hz = from;
     m.f2_hz = to;
     m.parts = r.elements;
-    m.losses = {r.design.q_inductor, r.design.q_capacitor, MATCH_TWO_PI * std::sqrt(from * to)};
+    // A part's Q holds at the band's centre, or at its top for a lowpass
+    // ladder (where its parts matter most).
+    const double q_hz = broadband::wants_bandpass(from, to) ? std::sqrt(from * to) : to;
+    m.losses = {r.design.q_inductor, r.design.q_capacitor, MATCH_TWO_PI * q_hz};
     if (r.design.series != design::Series::exact) m.series = standard_series(r.design.series);
     return m;
 }
