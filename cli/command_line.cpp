@@ -2,6 +2,7 @@
 
 #include "cli/design_options.h"
 #include "cli/line_options.h"
+#include "cli/match_options.h"
 #include "cli/options.h"
 
 namespace kestrel::cli {
@@ -33,6 +34,7 @@ std::string check_combination(Request& r) {
     if (r.mode == Mode::chart && !r.at) return "'--chart' needs '--at'";
     if (r.mode == Mode::design) return design_option::finish(r);
     if (r.mode == Mode::line) return line_option::finish(r);
+    if (r.mode == Mode::match) return match_option::finish(r);
     return "";
 }
 

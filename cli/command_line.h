@@ -1,7 +1,7 @@
 #pragma once
 // kestrel's command line: no arguments is the interactive program; with
 // arguments, one set of rules for every mode. The mode (--band, --chart,
-// --plot, --design) and its FILE, the one operand, come in any order, with
+// --plot, --design, --match) and its FILE, the one operand, come in any order, with
 // the other options anywhere; "--" ends the options (a FILE whose name
 // starts with "-"); an option given again replaces what it gave before
 // (the last one wins). --line is a mode without a FILE; --parts-table
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "broadband/match.h"
 #include "cli/option_values.h"
 #include "design/design.h"
 #include "design/tolerance.h"
@@ -20,7 +21,7 @@
 
 namespace kestrel::cli {
 
-enum class Mode { interactive, band, chart, plot, design, line, help, version, parts_table };
+enum class Mode { interactive, band, chart, plot, design, match, line, help, version, parts_table };
 
 // --line: a microstrip line's S-parameters across a band (--width,
 // --length), or the width for an impedance at a frequency (--z0, --at).
@@ -44,6 +45,9 @@ struct Request {
     std::string parts_table;
     // --design: all but the frequency, which needs the file's unit
     design::DesignOptions design;
+    // --match: the most parts of the ladder (--series, --q-inductor and
+    // --q-capacitor are the design's)
+    int elements = broadband::DEFAULT_PARTS;
     // --tolerance: the run's samples, seed and tolerance (--tolerance-pct,
     // else the series' own).
     std::optional<design::ToleranceChoice> tolerance;

@@ -5,12 +5,14 @@
 #include "parts/generic.h"
 #include "cli/line_options.h"
 #include "cli/feedback_options.h"
+#include "cli/match_options.h"
 
 namespace kestrel::cli {
 namespace {
 
 constexpr Modes BAND = mode_bit(Mode::band), CHART = mode_bit(Mode::chart), PLOT = mode_bit(Mode::plot),
-                DESIGN = mode_bit(Mode::design), LINE = mode_bit(Mode::line), PARTS_TABLE = mode_bit(Mode::parts_table);
+                DESIGN = mode_bit(Mode::design), MATCH = mode_bit(Mode::match), LINE = mode_bit(Mode::line),
+                PARTS_TABLE = mode_bit(Mode::parts_table);
 
 std::string set_file(Request& r, const std::string& file) {
     if (r.file_given) return "one FILE only, not both '" + r.file + "' and '" + file + "'";
@@ -80,10 +82,11 @@ std::vector<Option> option_table() {
         {"--plot", Takes::maybe_value, mode_option<Mode::plot>, 0, Mode::plot, ""},
         {"--design", Takes::maybe_value, mode_option<Mode::design>, 0, Mode::design, ""},
         {"--parts-table", Takes::value, parts_table_option, 0, Mode::parts_table, ""},
+        {"--match", Takes::maybe_value, mode_option<Mode::match>, 0, Mode::match, ""},
         {"--line", Takes::nothing, mode_option<Mode::line>, 0, Mode::line, ""},
-        {"--csv", Takes::nothing, csv_option, BAND | DESIGN | LINE, Mode::interactive, ""},
-        {"--from", Takes::value, frequency_option<&Request::from>, BAND | PLOT | DESIGN | LINE, Mode::interactive, ""},
-        {"--to", Takes::value, frequency_option<&Request::to>, BAND | PLOT | DESIGN | LINE, Mode::interactive, ""},
+        {"--csv", Takes::nothing, csv_option, BAND | DESIGN | MATCH | LINE, Mode::interactive, ""},
+        {"--from", Takes::value, frequency_option<&Request::from>, BAND | PLOT | DESIGN | MATCH | LINE, Mode::interactive, ""},
+        {"--to", Takes::value, frequency_option<&Request::to>, BAND | PLOT | DESIGN | MATCH | LINE, Mode::interactive, ""},
         {"--at", Takes::value, frequency_option<&Request::at>, CHART | DESIGN | LINE, Mode::interactive, ""},
         {"--gain", Takes::value, levels_option<&Request::gain_db>, CHART, Mode::interactive, ""},
         {"--nf", Takes::value, levels_option<&Request::nf_db>, CHART, Mode::interactive, ""},
@@ -93,9 +96,9 @@ std::vector<Option> option_table() {
         {"--max-nf", Takes::value, d::max_nf, DESIGN, Mode::interactive, ""},
         {"--network", Takes::value, d::network, DESIGN, Mode::interactive, ""},
         {"--q", Takes::value, d::q, DESIGN, Mode::interactive, ""},
-        {"--series", Takes::value, d::series, DESIGN, Mode::interactive, ""},
-        {"--q-inductor", Takes::value, d::q_inductor, DESIGN, Mode::interactive, ""},
-        {"--q-capacitor", Takes::value, d::q_capacitor, DESIGN, Mode::interactive, ""},
+        {"--series", Takes::value, d::series, DESIGN | MATCH, Mode::interactive, ""},
+        {"--q-inductor", Takes::value, d::q_inductor, DESIGN | MATCH, Mode::interactive, ""},
+        {"--q-capacitor", Takes::value, d::q_capacitor, DESIGN | MATCH, Mode::interactive, ""},
         {"--margin", Takes::value, d::margin, DESIGN, Mode::interactive, ""},
         {"--stabilise", Takes::value, d::stabilise, DESIGN, Mode::interactive, ""},
         {"--degeneration", Takes::value, feedback_option::degeneration, DESIGN, Mode::interactive, ""},
@@ -105,6 +108,7 @@ std::vector<Option> option_table() {
          std::to_string(design::DEFAULT_SAMPLES)},
         {"--tolerance-pct", Takes::value, d::tolerance_pct, DESIGN, Mode::interactive, ""},
         {"--seed", Takes::value, d::seed, DESIGN, Mode::interactive, ""},
+        {"--elements", Takes::value, match_option::elements, MATCH, Mode::interactive, ""},
         {"--substrate", Takes::value, l::substrate, LINE, Mode::interactive, ""},
         {"--width", Takes::value, l::width, LINE, Mode::interactive, ""},
         {"--length", Takes::value, l::length, LINE, Mode::interactive, ""},
@@ -114,10 +118,13 @@ std::vector<Option> option_table() {
         {"--version", Takes::nothing, nullptr, 0, Mode::version, ""},
     };
     // An output of a design is its option; the main one (-o) is every
-    // mode's, and a line writes its Touchstone file as a design does.
+    // mode's; a line writes its Touchstone file as a design does, and a
+    // match some of the design's outputs.
     for (const DesignOutput& o : design_outputs()) {
         const std::string option = o.option;
-        const Modes modes = option == MAIN_OUTPUT ? ALL_MODES | PARTS_TABLE : option == LINE_TOUCHSTONE ? DESIGN | LINE : DESIGN;
+        const Modes modes = option == MAIN_OUTPUT
+                                ? ALL_MODES | PARTS_TABLE
+                                : DESIGN | (option == LINE_TOUCHSTONE ? LINE : 0) | (match_option::writes(option) ? MATCH : 0);
         table.push_back({o.option, Takes::value, file_option, modes, Mode::interactive, ""});
     }
     return table;

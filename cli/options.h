@@ -16,7 +16,7 @@ using Apply = std::string (*)(Request& r, const std::string& name, const std::st
 using Modes = unsigned;
 constexpr Modes mode_bit(Mode mode) { return 1u << static_cast<unsigned>(mode); }
 inline constexpr Modes FILE_MODES =
-    mode_bit(Mode::band) | mode_bit(Mode::chart) | mode_bit(Mode::plot) | mode_bit(Mode::design);
+    mode_bit(Mode::band) | mode_bit(Mode::chart) | mode_bit(Mode::plot) | mode_bit(Mode::design) | mode_bit(Mode::match);
 // Every mode: those of a file and --line, which has none.
 inline constexpr Modes ALL_MODES = FILE_MODES | mode_bit(Mode::line);
 

@@ -108,8 +108,8 @@ TEST(BandCommandLine, FileAndModeMessages) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"f.s2p"}, "what to do with 'f.s2p'? Give a mode: --band, --chart, --plot or --design"},
-        {{"f.s2p", "--csv"}, "what to do with 'f.s2p'? Give a mode: --band, --chart, --plot or --design"},
+        {{"f.s2p"}, "what to do with 'f.s2p'? Give a mode: --band, --chart, --plot, --design or --match"},
+        {{"f.s2p", "--csv"}, "what to do with 'f.s2p'? Give a mode: --band, --chart, --plot, --design or --match"},
         {{"--band"}, "'--band' needs a FILE"},
         {{"--chart", "--at", "1"}, "'--chart' needs a FILE"},
         {{"--plot", "a", "b"}, "one FILE only, not both 'a' and 'b'"},

@@ -110,7 +110,7 @@ TEST(LineCommandLine, UsageErrors) {
         {{"--line"}, "'--line' needs '--substrate'"},
         {{"--line", "--substrate", "fr4"}, "'--line' needs '--width' and '--length', or '--z0' and '--at'"},
         {{"--line", "x.s2p", "--substrate", "fr4"}, "'--line' takes no FILE: what is 'x.s2p'?"},
-        {{"--line", "--design", "x.s2p"}, "'--design' cannot be combined with another of --band, --chart, --plot, --design and --line"},
+        {{"--line", "--design", "x.s2p"}, "'--design' cannot be combined with another of --band, --chart, --plot, --design, --match and --line"},
         {{"--line=x"}, "option '--line' takes no argument"},
         {{"--line", "--substrate", "fr4", "--width", "3mm"}, "'--width' needs '--length'"},
         {{"--line", "--substrate", "fr4", "--length", "3mm"}, "'--length' needs '--width'"},
@@ -124,7 +124,7 @@ TEST(LineCommandLine, UsageErrors) {
         {with({"--from", "1GHz", "--to", "2GHz", "--csv", "--s2p", "a.s2p"}), "'--s2p' and '--csv' cannot be combined"},
         {with({"--from", "1GHz", "--to", "2GHz", "-o", "a", "--s2p", "a.s2p"}), "'--s2p' and '-o' cannot be combined"},
         {with({"--from", "1GHz", "--to", "2GHz", "--points", "0"}), "invalid number of points for '--points': '0' (1 to 1000000)"},
-        {with({"--from", "1GHz", "--to", "2GHz", "--netlist", "a.cir"}), "'--netlist' goes with '--design' only"},
+        {with({"--from", "1GHz", "--to", "2GHz", "--netlist", "a.cir"}), "'--netlist' goes with '--design' or '--match'"},
         {with({"--from", "1GHz", "--to", "2GHz", "--gain", "1"}), "'--gain' goes with '--chart' only"},
         {{"--line", "--substrate", "fr4", "--width", "0.01mm", "--length", "1mm", "--from", "1GHz", "--to", "2GHz"},
          "'--width' is outside the formulas' range, W/h from 0.01 to 100"},
@@ -143,7 +143,7 @@ TEST(LineCommandLine, UsageErrors) {
         {{"--line", "--substrate", "fr4", "--z0", "50", "--at", "1GHz", "--s2p", "a.s2p"},
          "'--s2p' goes with '--width' and '--length', not '--z0'"},
         {{"--band", "x.s2p", "--substrate", "fr4"}, "'--substrate' goes with '--line' only"},
-        {{"--csv"}, "no option selects --band, --chart, --plot, --design or --line"},
+        {{"--csv"}, "no option selects --band, --chart, --plot, --design, --match or --line"},
     };
     for (const auto& [args, message] : cases) {
         const auto p = parse_command_line(args);

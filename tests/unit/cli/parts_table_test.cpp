@@ -43,8 +43,8 @@ TEST(PartsTableOption, UsageErrors) {
         {{"--parts-table", "0402", "f.s2p"}, "what to do with 'f.s2p'? '--parts-table' takes no FILE"},
         {{"--parts-table", "0402", "--band", "f.s2p"}, "'--band' cannot be combined with '--parts-table'"},
         {{"--design", "f.s2p", "--parts-table", "0402"}, "'--parts-table' cannot be combined with '--design'"},
-        {{"--parts-table", "0402", "--csv"}, "'--csv' goes with '--band', '--design' or '--line'"},
-        {{"--parts-table", "0402", "--netlist", "a.cir"}, "'--netlist' goes with '--design' only"},
+        {{"--parts-table", "0402", "--csv"}, "'--csv' goes with '--band', '--design', '--match' or '--line'"},
+        {{"--parts-table", "0402", "--netlist", "a.cir"}, "'--netlist' goes with '--design' or '--match'"},
     };
     for (const auto& [args, message] : cases) {
         const auto p = parse_command_line(args);
