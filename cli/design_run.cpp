@@ -6,6 +6,7 @@
 #include "cli/design_outputs.h"
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "cli/parts_load.h"
 #include "console/atomic_file.h"
 #include "console/file_bytes.h"
 
@@ -95,7 +96,12 @@ int run_design(const Request& request) {
         if (auto error = outside(request.file, s, f)) return file_error(*error);
     if (from > to) return usage_error("'--from' is above '--to'");
     if (at < from || at > to) return usage_error("'--at' lies outside '--from' to '--to'");
-    const design::DesignOptions& options = request.design;
+    design::DesignOptions options = request.design;
+    if (options.parts_name != "ideal" && !options.table) {
+        const PartsLoad load = load_parts_table(options.parts_name);
+        if (!load.table) return file_error(load.error);
+        options.table = load.table;
+    }
     const design::BandInput band = band::design_band(s, request.file, band::points_between(s, from, to), at);
     const design::DesignOutcome outcome = design::design_amplifier(band, options);
     if (!outcome.design)

@@ -98,6 +98,7 @@ std::vector<Option> option_table() {
          std::to_string(design::DEFAULT_SAMPLES)},
         {"--tolerance-pct", Takes::value, d::tolerance_pct, DESIGN, Mode::interactive, ""},
         {"--seed", Takes::value, d::seed, DESIGN, Mode::interactive, ""},
+        {"--parts", Takes::value, d::parts, DESIGN, Mode::interactive, ""},
         {"--help", Takes::nothing, nullptr, 0, Mode::help, ""},
         {"--version", Takes::nothing, nullptr, 0, Mode::version, ""},
     };

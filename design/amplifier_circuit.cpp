@@ -21,20 +21,26 @@ struct Builder {
         out.roles.push_back(role);
     }
 
-    // One part between nodes a and b, with its loss resistor in series.
+    // One part between nodes a and b, then its model's series inductance
+    // and its loss resistor in series, each through a node of its own, and
+    // the model's capacitance across them all.
     void part(const Part& p, circuit::Node a, circuit::Node b, std::size_t element, std::size_t index) {
         circuit::Part c;
         c.kind = circuit_kind(p.kind);
         c.name = p.ref;
         c.value = p.value;
-        if (p.esr == 0) {
-            c.nodes = {a, b};
-            return add(std::move(c), {Role::part, element, index});
-        }
-        const circuit::Node mid = fresh();
-        c.nodes = {a, mid};
+        const bool esl = p.esl != 0, esr = p.esr != 0;
+        const circuit::Node after_part = esl || esr ? fresh() : b;
+        c.nodes = {a, after_part};
         add(std::move(c), {Role::part, element, index});
-        add(circuit::resistor(p.esr_ref(), mid, b, p.esr), {Role::loss, element, index});
+        if (esl) {
+            const circuit::Node after_esl = esr ? fresh() : b;
+            add(circuit::inductor(p.esl_ref(), after_part, after_esl, p.esl), {Role::model, element, index});
+            if (esr) add(circuit::resistor(p.esr_ref(), after_esl, b, p.esr), {Role::loss, element, index});
+        } else if (esr) {
+            add(circuit::resistor(p.esr_ref(), after_part, b, p.esr), {Role::loss, element, index});
+        }
+        if (p.cp != 0) add(circuit::capacitor(p.cp_ref(), a, b, p.cp), {Role::model, element, index});
     }
 
     // The element from node `at`; returns the node after it.

@@ -3,7 +3,9 @@
 // input port's node "in", the output port's "out", ground "0", and between
 // them the schematic's parts and the transistor X1 (port 1, port 2, its
 // common terminal on ground), a part of finite Q as its ideal part and its
-// loss resistor in series through a node of their own. Nodes n1, n2, ...
+// loss resistor in series through a node of their own, a bought part with
+// its model's elements (schematic.h) named from its reference: LC1 in
+// series, RC1 its loss, CL2 across. Nodes n1, n2, ...
 // are numbered as the parts are met in signal order. The netlist and the
 // report's parts list are written from it; a circuit that is no cascade
 // (a part from the common terminal, a bias feed) is analysed by nodal
@@ -19,8 +21,10 @@
 
 namespace design {
 
-// What a part of the circuit is in the design.
-enum class Role { part, loss, device };
+// What a part of the circuit is in the design: a part, its loss resistor,
+// another element of a bought part's model (its series inductance, its
+// capacitance across), the transistor.
+enum class Role { part, loss, model, device };
 
 struct CircuitRole {
     Role role = Role::part;

@@ -45,6 +45,12 @@ DrawnSchematic drawn_schematic(const Design& d) {
         }
         Element& e = out.elements[it->second];
         std::vector<Ends>& at = ends[it->second];
+        // A model's series inductance carries the part's far end on; its
+        // capacitance across adds no end.
+        if (role.role == Role::model) {
+            if (p.nodes[0] == at.back().b) at.back().b = p.nodes[1];
+            continue;
+        }
         if (role.role == Role::loss) {
             e.parts[static_cast<std::size_t>(e.count - 1)].esr = p.value;
             at.back().b = p.nodes[1];

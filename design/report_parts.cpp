@@ -10,6 +10,7 @@
 #include "design/report_sections.h"
 #include "design/report_text.h"
 #include "draw/fitted_text.h"
+#include "parts/model.h"
 
 namespace design::report {
 namespace {
@@ -34,6 +35,22 @@ std::string error_percent(const Part& p) {
 
 constexpr std::size_t PLACE_WIDTH = 34;
 
+// A bought part's package and the elements of its model, named as the
+// netlist names them.
+std::string model_line(const Part& p) {
+    std::string line = "        " + console::visible_text(p.sold->package.empty() ? std::string("TABLE") : p.sold->package);
+    std::string elements;
+    auto add = [&](const std::string& ref, Kind kind, double value, const char* how) {
+        if (value != 0) elements += (elements.empty() ? ": " : ", ") + ref + " " + value_with_unit(kind, value) + how;
+    };
+    add(p.esl_ref(), Kind::L, p.esl, " IN SERIES");
+    add(p.esr_ref(), Kind::R, p.esr, p.kind == Kind::L ? " LOSS AT F" : " IN SERIES");
+    add(p.cp_ref(), Kind::C, p.cp, " ACROSS");
+    char srf[48];
+    std::snprintf(srf, sizeof srf, "%.3g GHZ", parts::self_resonance(*p.sold) / 1e9);
+    return line + elements + (elements.empty() ? "" : ";") + " SELF-RESONANCE " + srf + "\n";
+}
+
 std::string part_line(const Part& p, const std::string& where, const std::optional<double>& q) {
     std::string line = "  " + p.ref;
     line.resize(8, ' ');
@@ -43,6 +60,7 @@ std::string part_line(const Part& p, const std::string& where, const std::option
     column(line, value_with_unit(p), 12);
     column(line, error_percent(p), 9);
     line += "\n";
+    if (p.sold) return line + model_line(p);
     if (p.esr > 0)
         line += "        " + p.esr_ref() + " " + value_with_unit(Kind::R, p.esr) + " IN SERIES: Q" + shown(*q, 1) +
                 " AT F\n";

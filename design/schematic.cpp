@@ -11,12 +11,16 @@ std::size_t Schematic::device_at() const {
 }
 
 Complex part_impedance(const Part& part, double omega) {
+    Complex z = 0;
     switch (part.kind) {
-    case Kind::R: return part.value;
-    case Kind::L: return {part.esr, omega * part.value};
-    case Kind::C: return {part.esr, -1 / (omega * part.value)};
+    case Kind::R: z = part.value; break;
+    case Kind::L: z = {part.esr, omega * part.value}; break;
+    case Kind::C: z = {part.esr, -1 / (omega * part.value)}; break;
     }
-    return 0;
+    if (part.esl != 0) z += Complex(0, omega * part.esl);
+    // The capacitance across the part and its series elements.
+    if (part.cp != 0) z = z / (1.0 + Complex(0, omega * part.cp) * z);
+    return z;
 }
 
 twoport::NoisyTwoPort element_twoport(const Element& element, double omega) {

@@ -35,6 +35,11 @@ struct PartsChoice {
     Series series = Series::E24;
     std::optional<double> q_inductor, q_capacitor;  // none: ideal
     double omega = 0;                               // at F, for the losses
+    // The parts that can be bought (table_parts.h); none: ideal parts of
+    // the series. With a table, `series` limits its values only where
+    // `series_given`.
+    const parts::PartsTable* table = nullptr;
+    bool series_given = false;
 };
 
 struct StabiliserRequest {

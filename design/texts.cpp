@@ -44,6 +44,7 @@ std::string options_text(const DesignOptions& o) {
     text += q_text("--q-inductor", o.q_inductor) + q_text("--q-capacitor", o.q_capacitor);
     text += " --margin " + numeric::shortest_text(o.margin);
     if (!o.stabilise) text += " --stabilise none";
+    if (o.table) text += " --parts " + console::visible_text(o.parts_name);
     return text;
 }
 
