@@ -28,6 +28,10 @@ DesignText touchstone(const Request&, const design::Design& d, const design::Ban
     return {std::move(t.text), std::move(t.notes), std::move(t.refusal)};
 }
 
+DesignText bom(const Request&, const design::Design& d, const design::BandInput& band) {
+    return {design::design_bom(d, band), {}, {}};
+}
+
 DesignText picture(const Request&, const design::Design& d, const design::BandInput& band) {
     return {band::design_picture_svg(d, band), {}, {}};
 }
@@ -50,6 +54,8 @@ constexpr DesignOutput OUTPUTS[] = {
     {"--bench", "OUT.cir", "an ngspice deck that simulates the amplifier with a linear model of its transistor, noise included",
      bench},
     {"--s2p", "OUT.s2p", "a Touchstone file of the amplifier", touchstone},
+    {"--bom", "OUT.csv", "the bill of materials: one row a part, its value, package, tolerance, function and part number",
+     bom},
     {"--svg", "OUT.svg",
      "a picture of the amplifier (its schematic, its response across the band, the source plane at F)", picture},
     {MAIN_OUTPUT, "OUT", "write to OUT (replaced only once complete) instead of standard output", main_output},

@@ -46,6 +46,24 @@ bool plain_name(const std::string& stem) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
 }
 
+// Before a bought part: its table's package and the elements of its model
+// that follow it.
+std::string model_comment(const Schematic& schematic, const CircuitRole& role) {
+    const Part& p = schematic.elements[role.element].parts[role.index];
+    if (!p.sold) return "";
+    std::string text = "* " + p.ref + ": " + std::string(parts::kind_name(p.sold->kind));
+    if (!p.sold->package.empty()) text += " " + console::visible_text(p.sold->package);
+    if (!p.sold->part_number.empty()) text += " " + console::visible_text(p.sold->part_number);
+    std::string model;
+    auto add = [&](double value, const std::string& ref, const char* what) {
+        if (value != 0) model += (model.empty() ? "" : ", ") + ref + " " + what;
+    };
+    add(p.esl, p.esl_ref(), "its series inductance");
+    add(p.esr, p.esr_ref(), p.kind == Kind::L ? "its loss at F" : "its resistance");
+    add(p.cp, p.cp_ref(), "its capacitance across");
+    return text + (model.empty() ? "" : "; model " + model) + "\n";
+}
+
 }  // namespace
 
 std::string device_name(const std::string& file) {
@@ -75,7 +93,10 @@ std::string design_netlist(const Design& design, const BandInput& band, const st
     text += ".subckt " + amplifier + " in out\n";
     // The text needs the circuit's nodes and values, not the transistor's data.
     const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr);
-    for (const circuit::Part& p : a.circuit.parts) text += netlist_line(a.circuit, p, name) + "\n";
+    for (std::size_t k = 0; k < a.circuit.parts.size(); ++k) {
+        if (a.roles[k].role == Role::part) text += model_comment(design.schematic, a.roles[k]);
+        text += netlist_line(a.circuit, a.circuit.parts[k], name) + "\n";
+    }
     return text + ".ends " + amplifier + "\n";
 }
 

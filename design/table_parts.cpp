@@ -41,7 +41,7 @@ std::vector<const parts::Part*> distinct(const std::vector<const parts::Part*>& 
 }
 
 std::string range_text(Kind kind, const PartsChoice& parts) {
-    // The range of the usable parts: the query's own bounds.
+    // The range of the usable parts, which the query keeps to.
     double lo = INFINITY, hi = 0;
     for (const parts::Part& p : parts.table->parts)
         if (p.kind == table_kind(kind) && usable(p, parts)) lo = std::min(lo, p.value), hi = std::max(hi, p.value);
@@ -69,7 +69,8 @@ Part bought_part(const parts::Part& sold, double omega) {
     const parts::Model& m = sold.model;
     switch (sold.kind) {
     case parts::Kind::C: p.esl = m.esl.value_or(0), p.esr = m.esr.value_or(0); break;
-    case parts::Kind::L: p.cp = m.cp.value_or(0), p.esr = parts::coil_resistance(sold, omega / (2 * std::numbers::pi)); break;
+    case parts::Kind::L: p.cp = m.cp.value_or(0), p.esr = as_written(parts::coil_resistance(sold, omega / (2 * std::numbers::pi)));
+        break;
     case parts::Kind::R: p.esl = m.esl.value_or(0), p.cp = m.cp.value_or(0); break;
     }
     return p;

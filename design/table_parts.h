@@ -22,7 +22,7 @@ bool usable(const parts::Part& part, const PartsChoice& parts);
 
 // The table's part as a part of the design, its model from the part's
 // (the coil's loss, which grows with frequency, fixed at F as the loss of a
-// part of finite Q is).
+// part of finite Q is, and to the six digits the netlist writes).
 Part bought_part(const parts::Part& sold, double omega);
 
 // The usable part whose value is nearest to `wanted` (on a logarithmic
