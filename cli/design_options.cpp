@@ -106,7 +106,7 @@ std::string seed(Request& r, const std::string& name, const std::string& value) 
 // A generic table now; a user's table is read by the run (its errors are
 // a file's).
 std::string parts(Request& r, const std::string& name, const std::string& value) {
-    if (value.empty()) return bad(name, value);
+    if (value.empty()) return "option '" + name + "' needs parts: ideal, 0402, 0603 or a CSV file";
     r.design.parts_name = value;
     r.design.table.reset();
     if (auto table = parts::generic_table(value))
