@@ -164,6 +164,7 @@ DesignOutcome design_amplifier(const BandInput& input, const DesignOptions& opti
         DesignOutcome tried = design_with(input, next);
         if (tried.design || !tried.error.starts_with(NO_PART_FITS)) return tried;
     }
+    outcome.error += " (L-sections, pi and tee networks tried)";
     return outcome;
 }
 

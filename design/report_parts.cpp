@@ -1,6 +1,7 @@
 // The report's parts list, in signal order (the parts of the amplifier's
 // circuit), and the matching solutions that were weighed against each
 // other.
+#include <cmath>
 #include <cstdio>
 
 #include "console/visible_text.h"
@@ -35,20 +36,24 @@ std::string error_percent(const Part& p) {
 
 constexpr std::size_t PLACE_WIDTH = 34;
 
-// A bought part's package and the elements of its model, named as the
-// netlist names them.
+// A bought part's package (its first ten letters) and the elements of its
+// model as the netlist names them, with its self-resonant frequency.
 std::string model_line(const Part& p) {
     std::string line = "        " + console::visible_text(p.sold->package.empty() ? std::string("TABLE") : p.sold->package);
+    if (line.size() > 18) line.resize(18);
     std::string elements;
     auto add = [&](const std::string& ref, Kind kind, double value, const char* how) {
         if (value != 0) elements += (elements.empty() ? ": " : ", ") + ref + " " + value_with_unit(kind, value) + how;
     };
-    add(p.esl_ref(), Kind::L, p.esl, " IN SERIES");
-    add(p.esr_ref(), Kind::R, p.esr, p.kind == Kind::L ? " LOSS AT F" : " IN SERIES");
+    add(p.esl_ref(), Kind::L, p.esl, "");
+    add(p.esr_ref(), Kind::R, p.esr, p.kind == Kind::L ? " AT F" : "");
+    if (!elements.empty()) elements += " IN SERIES";
     add(p.cp_ref(), Kind::C, p.cp, " ACROSS");
-    char srf[48];
-    std::snprintf(srf, sizeof srf, "%.3g GHZ", parts::self_resonance(*p.sold) / 1e9);
-    return line + elements + (elements.empty() ? "" : ";") + " SELF-RESONANCE " + srf + "\n";
+    const double srf = parts::self_resonance(*p.sold);
+    if (!std::isfinite(srf)) return line + elements + "\n";
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3g GHZ", srf / 1e9);
+    return line + elements + (elements.empty() ? ": SRF " : "; SRF ") + text + "\n";
 }
 
 std::string part_line(const Part& p, const std::string& where, const std::optional<double>& q) {
