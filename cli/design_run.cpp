@@ -97,12 +97,16 @@ int run_design(const Request& request) {
     if (from > to) return usage_error("'--from' is above '--to'");
     if (at < from || at > to) return usage_error("'--at' lies outside '--from' to '--to'");
     design::DesignOptions options = request.design;
+    const design::BandInput band = band::design_band(s, request.file, band::points_between(s, from, to), at);
     if (options.parts_name != "ideal" && !options.table) {
         const PartsLoad load = load_parts_table(options.parts_name);
         if (!load.table) return file_error(load.error);
+        const std::string uncovered =
+            measured_coverage(load, options.parts_name, band.freq_hz.front(), band.freq_hz.back());
+        if (!uncovered.empty()) return file_error(uncovered);
         options.table = load.table;
+        options.measured = load.measured;
     }
-    const design::BandInput band = band::design_band(s, request.file, band::points_between(s, from, to), at);
     const design::DesignOutcome outcome = design::design_amplifier(band, options);
     if (!outcome.design)
         return outcome.usage ? usage_error(outcome.error) : file_error(request.file + ": " + outcome.error);

@@ -1,5 +1,6 @@
 #include "design/amplifier_circuit.h"
 
+#include <numbers>
 #include <string>
 
 namespace design {
@@ -10,9 +11,25 @@ circuit::Kind circuit_kind(Kind kind) {
 }
 
 // The circuit as it is built up: nodes n1, n2, ... in the order they are met.
+// A measured part as the two-port of its series impedance at each of the
+// device table's frequencies, its loss's thermal noise with it.
+std::shared_ptr<const circuit::NPortTable> measured_table(const Part& p, const circuit::NPortTable* device) {
+    if (!device) return nullptr;
+    auto table = std::make_shared<circuit::NPortTable>();
+    table->ports = 2;
+    for (const circuit::NPortSample& d : device->samples) {
+        const Complex y = 1.0 / part_impedance(p, 2 * std::numbers::pi * d.freq_hz);
+        circuit::Matrix m(2, 2);
+        m.a = {y, -y, -y, y};
+        table->samples.push_back(circuit::passive_sample(d.freq_hz, m));
+    }
+    return table;
+}
+
 struct Builder {
     AmplifierCircuit out;
     int next = 1;
+    const circuit::NPortTable* device = nullptr;
 
     circuit::Node fresh() { return circuit::node(out.circuit, "n" + std::to_string(next++)); }
 
@@ -25,6 +42,9 @@ struct Builder {
     // and its loss resistor in series, each through a node of its own, and
     // the model's capacitance across them all.
     void part(const Part& p, circuit::Node a, circuit::Node b, std::size_t element, std::size_t index) {
+        if (p.measured)
+            return add(circuit::nport("X" + p.ref, {a, b}, circuit::GROUND, measured_table(p, device)),
+                       {Role::part, element, index});
         circuit::Part c;
         c.kind = circuit_kind(p.kind);
         c.name = p.ref;
@@ -75,6 +95,7 @@ std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band) {
 
 AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device) {
     Builder b;
+    b.device = device.get();
     const circuit::Node in = circuit::node(b.out.circuit, "in");
     circuit::Node at = in;
     const std::vector<Element>& elements = schematic.elements;
@@ -95,8 +116,10 @@ AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<c
 
 std::vector<std::size_t> varied_parts(const AmplifierCircuit& amplifier) {
     std::vector<std::size_t> parts;
+    // A measured part is its data: it has no value to vary.
     for (std::size_t k = 0; k < amplifier.roles.size(); ++k)
-        if (amplifier.roles[k].role == Role::part) parts.push_back(k);
+        if (amplifier.roles[k].role == Role::part && amplifier.circuit.parts[k].kind != circuit::Kind::nport)
+            parts.push_back(k);
     return parts;
 }
 

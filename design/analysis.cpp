@@ -43,7 +43,7 @@ using twoport::Mat2;
 
 // A part's impedance as part_impedance gives it, here where the loop inlines it.
 Complex impedance(const Part& p, double omega) {
-    if (p.esl != 0 || p.cp != 0) return part_impedance(p, omega);
+    if (p.esl != 0 || p.cp != 0 || p.measured) return part_impedance(p, omega);
     if (p.kind == Kind::R) return p.value;
     return {p.esr, p.kind == Kind::L ? omega * p.value : -1 / (omega * p.value)};
 }
@@ -72,7 +72,7 @@ void shunt(Mat2& c, const Complex& y) {
 // so that its step's numbers are.
 bool plain_part(const Element& e) {
     const Part& p = e.parts[0];
-    return e.count == 1 && p.esr == 0 && p.esl == 0 && p.cp == 0 && p.value > 0 && 1 / p.value > 0 && std::isfinite(1 / p.value) &&
+    return e.count == 1 && p.esr == 0 && p.esl == 0 && p.cp == 0 && !p.measured && p.value > 0 && 1 / p.value > 0 && std::isfinite(1 / p.value) &&
            std::isfinite(p.value);
 }
 

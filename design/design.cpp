@@ -53,7 +53,7 @@ Schematic exact_amplifier(const NetworkSolution& in, const std::vector<Element>&
 }
 
 PartsChoice parts_choice(const DesignOptions& o, double omega) {
-    return {o.series, o.q_inductor, o.q_capacitor, omega, o.table.get(), o.series_given};
+    return {o.series, o.q_inductor, o.q_capacitor, omega, o.table.get(), o.series_given, o.measured.get()};
 }
 
 SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const std::vector<DevicePoint>& band,

@@ -28,6 +28,9 @@ struct DesignOptions {
     // The parts that can be bought (table_parts.h): "0402", "0603" or a
     // table's file; none: ideal parts of the series.
     std::shared_ptr<const parts::PartsTable> table;
+    // The measured points of the table's parts, in its order (empty for a
+    // part of a model); none where the table names no file.
+    std::shared_ptr<const std::vector<std::vector<parts::MeasuredPoint>>> measured;
     std::string parts_name = "ideal";
     bool series_given = false;  // --series limits a table's values
     // Without --network, where no L-section of the table's parts fits, the

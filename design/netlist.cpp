@@ -28,6 +28,14 @@ std::string netlist_line(const circuit::Circuit& c, const circuit::Part& p, cons
     return line + " " + (p.kind == circuit::Kind::nport ? device : spice_number(p.value));
 }
 
+// A measured part's comment line names its file; its subcircuit is the
+// file's, named as the transistor's is.
+std::string measured_comment(const Part& p) {
+    return "* X" + p.ref + ": " + std::string(parts::kind_name(p.sold->kind)) + " " +
+           console::visible_text(p.sold->package) + " measured, the two-port of " + console::visible_text(p.sold->file) +
+           " (mounted in series), an instance of the subcircuit " + device_name(p.sold->file) + "\n";
+}
+
 // The mark of a name written out byte by byte; no plain name begins with it.
 constexpr std::string_view ENCODED = "ts_";
 
@@ -94,7 +102,13 @@ std::string design_netlist(const Design& design, const BandInput& band, const st
     // The text needs the circuit's nodes and values, not the transistor's data.
     const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr);
     for (std::size_t k = 0; k < a.circuit.parts.size(); ++k) {
-        if (a.roles[k].role == Role::part) text += model_comment(design.schematic, a.roles[k]);
+        const CircuitRole& role = a.roles[k];
+        const Part* part = role.role == Role::part ? &design.schematic.elements[role.element].parts[role.index] : nullptr;
+        if (part && part->measured) {
+            text += measured_comment(*part) + netlist_line(a.circuit, a.circuit.parts[k], device_name(part->sold->file)) + "\n";
+            continue;
+        }
+        if (part) text += model_comment(design.schematic, role);
         text += netlist_line(a.circuit, a.circuit.parts[k], name) + "\n";
     }
     return text + ".ends " + amplifier + "\n";

@@ -11,10 +11,6 @@
 namespace design::picture {
 namespace {
 
-Kind kind_of(circuit::Kind kind) {
-    return kind == circuit::Kind::R ? Kind::R : kind == circuit::Kind::L ? Kind::L : Kind::C;
-}
-
 // The ends of a part with its loss resistor: the part's first node, and
 // the far node of the resistor where there is one.
 struct Ends {
@@ -59,7 +55,8 @@ DrawnSchematic drawn_schematic(const Design& d) {
         if (!added) ++e.count;
         Part& part = e.parts[static_cast<std::size_t>(e.count - 1)];
         part.ref = p.name;
-        part.kind = kind_of(p.kind);
+        // A measured part's circuit element is a two-port; its kind is the part's.
+        part.kind = d.schematic.elements[role.element].parts[role.index].kind;
         part.value = p.value;
         at.push_back({p.nodes[0], p.nodes[1]});
     }

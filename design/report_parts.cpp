@@ -11,6 +11,7 @@
 #include "design/report_sections.h"
 #include "design/report_text.h"
 #include "draw/fitted_text.h"
+#include "parts/measured.h"
 #include "parts/model.h"
 
 namespace design::report {
@@ -49,11 +50,12 @@ std::string model_line(const Part& p) {
     add(p.esr_ref(), Kind::R, p.esr, p.kind == Kind::L ? " AT F" : "");
     if (!elements.empty()) elements += " IN SERIES";
     add(p.cp_ref(), Kind::C, p.cp, " ACROSS");
-    const double srf = parts::self_resonance(*p.sold);
+    if (p.measured) line += ": MEASURED, " + console::visible_text(draw::file_name(p.sold->file));
+    const double srf = p.measured ? parts::measured_resonance(p.sold->kind, *p.measured) : parts::self_resonance(*p.sold);
     if (!std::isfinite(srf)) return line + elements + "\n";
     char text[48];
     std::snprintf(text, sizeof text, "%.3g GHZ", srf / 1e9);
-    return line + elements + (elements.empty() ? ": SRF " : "; SRF ") + text + "\n";
+    return line + elements + (elements.empty() && !p.measured ? ": SRF " : "; SRF ") + text + "\n";
 }
 
 std::string part_line(const Part& p, const std::string& where, const std::optional<double>& q) {

@@ -1,5 +1,8 @@
 #include "design/schematic.h"
 
+#include <algorithm>
+#include <numbers>
+
 #include "design/part_text.h"
 
 namespace design {
@@ -10,7 +13,23 @@ std::size_t Schematic::device_at() const {
     return i;
 }
 
+Complex measured_impedance(const std::vector<parts::MeasuredPoint>& points, double omega) {
+    const double f = omega / (2 * std::numbers::pi);
+    const auto above = std::lower_bound(points.begin(), points.end(), f,
+                                        [](const parts::MeasuredPoint& p, double x) { return p.f_hz < x; });
+    if (above == points.begin()) return parts::series_impedance(points.front().s);
+    if (above == points.end()) return parts::series_impedance(points.back().s);
+    const Complex hi = parts::series_impedance(above->s);
+    // Within a part in 1e9 of a point: the point itself, as the circuit's tables match frequencies.
+    if (std::abs(above->f_hz - f) <= 1e-9 * f) return hi;
+    const auto below = above - 1;
+    if (std::abs(below->f_hz - f) <= 1e-9 * f) return parts::series_impedance(below->s);
+    const double t = (f - below->f_hz) / (above->f_hz - below->f_hz);
+    return parts::series_impedance(below->s) * (1 - t) + hi * t;
+}
+
 Complex part_impedance(const Part& part, double omega) {
+    if (part.measured) return measured_impedance(*part.measured, omega);
     Complex z = 0;
     switch (part.kind) {
     case Kind::R: z = part.value; break;

@@ -40,6 +40,9 @@ struct PartsChoice {
     // `series_given`.
     const parts::PartsTable* table = nullptr;
     bool series_given = false;
+    // Each table part's measured points, in the table's order (empty for a
+    // part of a model); none: no part is measured.
+    const std::vector<std::vector<parts::MeasuredPoint>>* measured = nullptr;
 };
 
 struct StabiliserRequest {

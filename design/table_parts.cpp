@@ -24,11 +24,16 @@ parts::NearRequest request(Kind kind, double wanted, const PartsChoice& parts) {
     r.kind = table_kind(kind);
     r.wanted = wanted;
     r.each_side = 1;
-    r.resonance_above_hz = f_of(parts);
-    if (parts.series_given) {
-        const Series series = parts.series;
-        r.keep = [series](const parts::Part& p) { return in_series(series, p.value); };
+    if (!parts.measured) {
+        r.resonance_above_hz = f_of(parts);
+        if (parts.series_given) {
+            const Series series = parts.series;
+            r.keep = [series](const parts::Part& p) { return in_series(series, p.value); };
+        }
+        return r;
     }
+    // A measured part resonates where its data show.
+    r.keep = [&parts](const parts::Part& p) { return usable(p, parts); };
     return r;
 }
 
@@ -55,17 +60,30 @@ parts::Kind table_kind(Kind kind) {
     return kind == Kind::R ? parts::Kind::R : kind == Kind::L ? parts::Kind::L : parts::Kind::C;
 }
 
-bool usable(const parts::Part& part, const PartsChoice& parts) {
-    if (parts.series_given && !in_series(parts.series, part.value)) return false;
-    return parts::self_resonance(part) > f_of(parts);
+const std::vector<parts::MeasuredPoint>* measured_points(const parts::Part& part, const PartsChoice& parts) {
+    if (!parts.measured || part.file.empty()) return nullptr;
+    return &(*parts.measured)[static_cast<std::size_t>(&part - parts.table->parts.data())];
 }
 
-Part bought_part(const parts::Part& sold, double omega) {
+double resonance(const parts::Part& part, const PartsChoice& parts) {
+    const auto* points = measured_points(part, parts);
+    return points ? parts::measured_resonance(part.kind, *points) : parts::self_resonance(part);
+}
+
+bool usable(const parts::Part& part, const PartsChoice& parts) {
+    if (parts.series_given && !in_series(parts.series, part.value)) return false;
+    return resonance(part, parts) > f_of(parts);
+}
+
+Part bought_part(const parts::Part& sold, const PartsChoice& parts) {
+    const double omega = parts.omega;
     Part p;
     p.kind = sold.kind == parts::Kind::R ? Kind::R : sold.kind == parts::Kind::L ? Kind::L : Kind::C;
     p.value = sold.value;
     p.exact = sold.value;
     p.sold = &sold;
+    p.measured = measured_points(sold, parts);
+    if (p.measured) return p;
     const parts::Model& m = sold.model;
     switch (sold.kind) {
     case parts::Kind::C: p.esl = m.esl.value_or(0), p.esr = m.esr.value_or(0); break;
@@ -99,7 +117,7 @@ std::optional<Schematic> nearest_table_values(const Schematic& exact, const Part
                     *why = value_with_unit(p.kind, p.exact) + " wanted, " + range_text(p.kind, parts);
                 return std::nullopt;
             }
-            Part bought = bought_part(*sold, parts.omega);
+            Part bought = bought_part(*sold, parts);
             bought.exact = p.exact;
             p = bought;
         }
@@ -112,8 +130,8 @@ std::array<Part, 3> table_neighbours(const Part& part, const PartsChoice& parts)
     for (std::size_t i = 0; i < near.size(); ++i) {
         if (near[i]->value != part.value) continue;
         const double exact = part.exact;
-        if (i > 0) out[0] = bought_part(*near[i - 1], parts.omega), out[0].exact = exact;
-        if (i + 1 < near.size()) out[2] = bought_part(*near[i + 1], parts.omega), out[2].exact = exact;
+        if (i > 0) out[0] = bought_part(*near[i - 1], parts), out[0].exact = exact;
+        if (i + 1 < near.size()) out[2] = bought_part(*near[i + 1], parts), out[2].exact = exact;
     }
     return out;
 }
@@ -126,7 +144,7 @@ void keep_bought(std::vector<Element>& candidates, const PartsChoice& parts) {
             Part& p = e.parts[static_cast<std::size_t>(i)];
             const parts::Part* sold = nearest_bought(p.kind, p.value, parts);
             all = sold && std::abs(sold->value / p.value - 1) < 1e-9;
-            if (all) p = bought_part(*sold, parts.omega);
+            if (all) p = bought_part(*sold, parts);
         }
         if (all) kept.push_back(std::move(e));
     }

@@ -17,13 +17,18 @@ namespace design {
 
 parts::Kind table_kind(Kind kind);
 
-// Whether the design may use the table's part at F (parts.omega).
+// Whether the design may use the table's part at F (parts.omega): of the
+// series where one is given, resonating above F.
 bool usable(const parts::Part& part, const PartsChoice& parts);
 
 // The table's part as a part of the design, its model from the part's
 // (the coil's loss, which grows with frequency, fixed at F as the loss of a
 // part of finite Q is, and to the six digits the netlist writes).
-Part bought_part(const parts::Part& sold, double omega);
+Part bought_part(const parts::Part& sold, const PartsChoice& parts);
+// A table part's measured points; none for a part of a model.
+const std::vector<parts::MeasuredPoint>* measured_points(const parts::Part& part, const PartsChoice& parts);
+// Its self-resonance, from its model or its measured points.
+double resonance(const parts::Part& part, const PartsChoice& parts);
 
 // The usable part whose value is nearest to `wanted` (on a logarithmic
 // scale, a tie to the lower); none where `wanted` lies outside their range.

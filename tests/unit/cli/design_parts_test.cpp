@@ -5,11 +5,16 @@
 
 #include <string>
 
+#include <cstdio>
+#include <sstream>
+
 #include "../console/temp_dir.h"
+#include "band/band_source.h"
 #include "cli/command_line.h"
 #include "cli/run.h"
 #include "parts/csv.h"
 #include "parts/generic.h"
+#include "parts/model.h"
 
 namespace {
 
@@ -63,12 +68,96 @@ TEST(DesignParts, AUsersCopyOfATableDesignsAsTheTable) {
     EXPECT_EQ(dir.read("mine-bom.csv").rfind("ref,kind,value,package,tolerance,function,part_number\nC1,C,", 0), 0u);
 }
 
+// A part's two-port mounted in series, from its model, at each frequency,
+// every number to 17 digits so that it reads back to the same double.
+std::string measured_file(const parts::Part& part, const std::vector<double>& freqs) {
+    std::string text = "# HZ S RI R 50\n";
+    for (const double f : freqs) {
+        const twoport::Mat2 s = parts::series_s_parameters(parts::impedance(part, f));
+        char line[512];
+        std::snprintf(line, sizeof line, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g\n", f, s.m11.real(),
+                      s.m11.imag(), s.m21.real(), s.m21.imag(), s.m12.real(), s.m12.imag(), s.m22.real(), s.m22.imag());
+        text += line;
+    }
+    return text;
+}
+
+// The CSV's row at F, its fields.
+std::vector<double> row_at(const std::string& csv, const std::string& f) {
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(f + ",", 0) != 0) continue;
+        std::vector<double> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) fields.push_back(field.empty() ? NAN : std::stod(field));
+        return fields;
+    }
+    return {};
+}
+
+// The ref,kind,value columns of a bill of materials.
+std::string values_of(const std::string& bom) {
+    std::istringstream lines(bom);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t comma = line.find(',');
+        comma = line.find(',', comma + 1);
+        out += line.substr(0, line.find(',', comma + 1)) + "\n";
+    }
+    return out;
+}
+
+TEST(DesignParts, MeasuredFilesOfTheGenericModelsDesignAsTheModels) {
+    halcyon_test::TempDir dir;
+    // The transistor's frequencies and F: the files cover every frequency
+    // the design is analysed at, so that none is interpolated.
+    const auto read = kestrel::band::read_band_source(FIXTURE);
+    ASSERT_TRUE(read.source);
+    std::vector<double> freqs;
+    for (std::size_t k = 0; k < read.source->points.size(); ++k) freqs.push_back(read.source->points.freq_hz(k));
+    freqs.insert(std::upper_bound(freqs.begin(), freqs.end(), 915e6), 915e6);
+    // The capacitors and inductors around the design's values measured,
+    // the others (and the resistors) by their model.
+    parts::PartsTable table = *parts::generic_table("0402");
+    int files = 0;
+    for (parts::Part& p : table.parts) {
+        const bool near = p.kind == parts::Kind::C ? p.value >= 1e-12 && p.value <= 6e-12
+                                                   : p.kind == parts::Kind::L && p.value >= 3e-9 && p.value <= 22e-9;
+        if (!near) continue;
+        p.file = "m" + std::to_string(++files) + ".s2p";
+        dir.write(p.file, measured_file(p, freqs));
+    }
+    dir.write("measured.csv", parts::parts_csv(table));
+    const std::vector<std::string> common = {"--design", FIXTURE, "--at", "915MHz", "--csv"};
+    auto run = [&](const std::string& parts, const std::string& name) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), {"--parts", parts, "-o", name + ".csv", "--bom", name + "-bom.csv", "--netlist",
+                                 name + ".cir"});
+        return kestrel::cli::run_command_line(args);
+    };
+    ASSERT_EQ(run("0402", "generic"), 0);
+    ASSERT_EQ(run("measured.csv", "measured"), 0);
+    EXPECT_EQ(values_of(dir.read("measured-bom.csv")), values_of(dir.read("generic-bom.csv")));
+    const auto generic = row_at(dir.read("generic.csv"), "9.15e+08"), measured = row_at(dir.read("measured.csv"), "9.15e+08");
+    ASSERT_EQ(generic.size(), measured.size());
+    ASSERT_FALSE(generic.empty());
+    for (std::size_t i = 0; i < generic.size(); ++i)
+        if (!std::isnan(generic[i])) {
+            EXPECT_NEAR(measured[i], generic[i], 1e-6) << i;
+        }
+    // The measured parts are X lines of their files.
+    const std::string netlist = dir.read("measured.cir");
+    EXPECT_NE(netlist.find("\nXC1 in "), std::string::npos) << netlist;
+    EXPECT_NE(netlist.find("* XC1: capacitor 0402 measured, the two-port of m"), std::string::npos) << netlist;
+}
+
 TEST(DesignParts, ATableTheDesignCannotUse) {
     halcyon_test::TempDir dir;
-    dir.write("measured.csv", std::string(parts::CSV_HEADER) + "\nC,1e-12,0402,0.05pF,,c1p.s2p,,,,,\n");
+    dir.write("short.csv", std::string(parts::CSV_HEADER) + "\nC,1e-12,0402,0.05pF,,c1p.s2p,,,,,\n");
+    dir.write("c1p.s2p", "# HZ S RI R 50\n1e9 0 0 1 0 1 0 0 0\n2e9 0 0 1 0 1 0 0 0\n");
     dir.write("broken.csv", "kind,value\nC,1e-12\n");
     const std::pair<const char*, const char*> cases[] = {
-        {"measured.csv", "measured.csv:2: a part known by a measured file: --design uses only parts of a model"},
+        {"short.csv", "short.csv: c1p.s2p: its points do not cover the band of the design"},
         {"broken.csv", "broken.csv:"},
         {"absent.csv", "absent.csv: "},
     };
