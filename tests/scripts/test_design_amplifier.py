@@ -46,6 +46,11 @@ CASES = [
     (BFP450, 2e9, ["--for", "gain"], None, 14.5),
     (ATF36163, 4e9, [], 0.85, 12.0),
     (ATF36163, 4e9, ["--for", "gain", "--q-capacitor", "100"], None, 15.3),
+    # Parts of the generic tables, each with its model in the netlist.
+    (BFU520, 915e6, ["--parts", "0402"], 1.05, 17.5),
+    (BFP450, 2e9, ["--parts", "0402"], 1.85, 14.0),
+    (ATF36163, 4e9, ["--parts", "0402"], 1.05, 11.5),
+    (ATF36163, 4e9, ["--for", "gain", "--parts", "0603"], None, 12.0),
 ]
 
 
