@@ -122,6 +122,9 @@ std::string finish(Request& r) {
     const bool samples = r.has("--tolerance"), percent = r.has("--tolerance-pct");
     if ((percent || r.has("--seed")) && !samples) return "'--tolerance-pct' and '--seed' go with '--tolerance'";
     const bool bought = r.design.parts_name != "ideal";
+    // A table's parts have their own models.
+    if (bought && (r.design.q_inductor || r.design.q_capacitor))
+        return "'--q-inductor' and '--q-capacitor' go with '--parts ideal'";
     r.design.series_given = r.has("--series");
     r.design.network_given = r.has("--network");
     // With a table each part varies by its tolerance as sold.

@@ -44,6 +44,9 @@ TEST(DesignParts, WhatTheOptionSets) {
     EXPECT_EQ(mine.request->file_of("--bom"), "b.csv");
     const auto empty = parse_command_line({"--design", "a.s2p", "--at", "1", "--parts="});
     EXPECT_EQ(empty.usage_error, "option '--parts' needs parts: ideal, 0402, 0603 or a CSV file");
+    const auto q = parse_command_line({"--design", "a.s2p", "--at", "1", "--parts", "0402", "--q-inductor", "30"});
+    EXPECT_EQ(q.usage_error, "'--q-inductor' and '--q-capacitor' go with '--parts ideal'");
+    EXPECT_TRUE(parse_command_line({"--design", "a.s2p", "--at", "1", "--parts", "ideal", "--q-inductor", "30"}).request);
     const auto band = parse_command_line({"--band", "a.s2p", "--parts", "0402"});
     EXPECT_EQ(band.usage_error, "'--parts' goes with '--design' only");
 }

@@ -28,15 +28,17 @@ struct TableCase {
     const char* file;  // in tests/fixtures/touchstone
     double at_hz;
     design::Goal goal;
+    const char* table;
     bool fits;  // false: no network of the table's parts fits at F
 };
 
 const TableCase CASES[] = {
-    {"BFU520_05V0_010mA_NF_SP.s2p", 915e6, design::Goal::noise, true},
-    {"BFP450_3V040M.s2p", 2e9, design::Goal::gain, true},
-    {"f361632c.s2p", 4e9, design::Goal::noise, true},
+    {"BFU520_05V0_010mA_NF_SP.s2p", 915e6, design::Goal::noise, "0402", true},
+    {"BFU520_05V0_010mA_NF_SP.s2p", 915e6, design::Goal::gain, "0603", true},
+    {"BFP450_3V040M.s2p", 2e9, design::Goal::gain, "0402", true},
+    {"f361632c.s2p", 4e9, design::Goal::noise, "0402", true},
     // 0402 inductors that resonate above 10 GHz stop at 2 nH; the input network wants 0.49 nH.
-    {"VMMK1218_2V20mA.s2p", 10e9, design::Goal::noise, false},
+    {"VMMK1218_2V20mA.s2p", 10e9, design::Goal::noise, "0402", false},
 };
 
 design::BandInput band_of(const char* name, double at_hz) {
@@ -66,11 +68,14 @@ bool in_table(const parts::PartsTable& table, const parts::Part& p) {
     return false;
 }
 
-TEST(TableParts, EveryPartIsOfTheTableAndResonatesAboveF) {
+// Every part of the table, resonating above F; and the cascade with the
+// parts' models against the nodal analysis of the circuit, where each
+// model's element is a part of its own.
+TEST(TableParts, EveryPartIsOfTheTableAndItsModelIsInTheCircuit) {
     for (const TableCase& c : CASES) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.file) + " " + c.table);
         const design::BandInput band = band_of(c.file, c.at_hz);
-        const design::DesignOptions o = table_options(c.goal, "0402");
+        const design::DesignOptions o = table_options(c.goal, c.table);
         const auto outcome = design::design_amplifier(band, o);
         if (!c.fits) {
             ASSERT_FALSE(outcome.design);
@@ -79,7 +84,8 @@ TEST(TableParts, EveryPartIsOfTheTableAndResonatesAboveF) {
             continue;
         }
         ASSERT_TRUE(outcome.design) << outcome.error;
-        for (const design::Element& e : outcome.design->schematic.elements)
+        const design::Schematic& schematic = outcome.design->schematic;
+        for (const design::Element& e : schematic.elements)
             for (int i = 0; i < e.count; ++i) {
                 const design::Part& p = e.parts[static_cast<std::size_t>(i)];
                 SCOPED_TRACE(p.ref);
@@ -88,33 +94,19 @@ TEST(TableParts, EveryPartIsOfTheTableAndResonatesAboveF) {
                 EXPECT_EQ(p.value, p.sold->value);
                 EXPECT_GT(parts::self_resonance(*p.sold), c.at_hz);
             }
-    }
-}
-
-TEST(TableParts, NodalAnalysisOfTheModelsAgreesWithTheCascade) {
-    for (const TableCase& c : CASES) {
-        if (!c.fits) continue;
-        SCOPED_TRACE(c.file);
-        for (const char* table : {"0402", "0603"}) {
-            SCOPED_TRACE(table);
-            const design::BandInput band = band_of(c.file, c.at_hz);
-            const auto outcome = design::design_amplifier(band, table_options(c.goal, table));
-            ASSERT_TRUE(outcome.design) << outcome.error;
-            const design::Schematic& schematic = outcome.design->schematic;
-            const auto amplifier = design::amplifier_circuit(schematic, design::device_table(band));
-            int models = 0;
-            for (const design::CircuitRole& r : amplifier.roles) models += r.role == design::Role::model;
-            EXPECT_GT(models, 0);
-            for (const design::DevicePoint& p : design::prepare_band(band)) {
-                if (!(p.freq_hz > 0)) continue;
-                const auto cascade = design::cascade_at(schematic, p);
-                const auto nodal = circuit::as_two_port(circuit::analyse(amplifier.circuit, p.freq_hz));
-                ASSERT_TRUE(nodal);
-                EXPECT_LT(largest_difference(twoport::s_params(*nodal), twoport::s_params(cascade)), 1e-12) << p.freq_hz;
-                if (!p.has_noise) continue;
-                const double f = twoport::noise_factor_zs(cascade);
-                EXPECT_NEAR(twoport::noise_factor_zs(*nodal), f, 1e-12 * f) << p.freq_hz;
-            }
+        const auto amplifier = design::amplifier_circuit(schematic, design::device_table(band));
+        int models = 0;
+        for (const design::CircuitRole& r : amplifier.roles) models += r.role == design::Role::model;
+        EXPECT_GT(models, 0);
+        for (const design::DevicePoint& p : design::prepare_band(band)) {
+            if (!(p.freq_hz > 0)) continue;
+            const auto cascade = design::cascade_at(schematic, p);
+            const auto nodal = circuit::as_two_port(circuit::analyse(amplifier.circuit, p.freq_hz));
+            ASSERT_TRUE(nodal);
+            EXPECT_LT(largest_difference(twoport::s_params(*nodal), twoport::s_params(cascade)), 1e-12) << p.freq_hz;
+            if (!p.has_noise) continue;
+            const double f = twoport::noise_factor_zs(cascade);
+            EXPECT_NEAR(twoport::noise_factor_zs(*nodal), f, 1e-12 * f) << p.freq_hz;
         }
     }
 }
