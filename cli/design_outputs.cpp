@@ -19,7 +19,17 @@ DesignText netlist(const Request& r, const design::Design& d, const design::Band
     return {design::design_netlist(d, band, amplifier(r, band)), {}, {}};
 }
 
+// A measured part's subcircuit is its file's data, which no SPICE deck of
+// plain elements holds.
+bool has_measured_part(const design::Design& d) {
+    for (const design::Element& e : d.schematic.elements)
+        for (int i = 0; i < e.count; ++i)
+            if (e.parts[static_cast<std::size_t>(i)].measured) return true;
+    return false;
+}
+
 DesignText bench(const Request& r, const design::Design& d, const design::BandInput& band) {
+    if (has_measured_part(d)) return {"", {}, "the bench has no model of a measured part: use a table of models"};
     return {design::design_bench(d, band, amplifier(r, band)), {}, {}};
 }
 

@@ -88,6 +88,12 @@ int run_design(const Request& request) {
     for (const NamedOutput& n : named)
         if (!n.path.empty() && console::file_identity(n.path) == read.file)
             return usage_error("the output file '" + n.path + "' is the input file '" + request.file + "'");
+    // And the parts table too.
+    const std::string& table = request.design.parts_name;
+    const auto table_file = table != "ideal" && !request.design.table ? console::file_identity(table) : std::nullopt;
+    for (const NamedOutput& n : named)
+        if (table_file && !n.path.empty() && console::file_identity(n.path) == table_file)
+            return usage_error("the output file '" + n.path + "' is the parts table '" + table + "'");
     const band::BandSource& s = *read.source;
     const double at = request.at->hz(s.unit_hz);
     const double from = request.from ? request.from->hz(s.unit_hz) : s.points.front().freq_hz;

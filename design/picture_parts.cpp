@@ -54,10 +54,12 @@ DrawnSchematic drawn_schematic(const Design& d) {
         }
         if (!added) ++e.count;
         Part& part = e.parts[static_cast<std::size_t>(e.count - 1)];
-        part.ref = p.name;
-        // A measured part's circuit element is a two-port; its kind is the part's.
-        part.kind = d.schematic.elements[role.element].parts[role.index].kind;
-        part.value = p.value;
+        // A measured part's circuit element is a two-port (XC1): the part's
+        // own reference, kind and value are drawn.
+        const Part& own = d.schematic.elements[role.element].parts[role.index];
+        part.ref = own.ref;
+        part.kind = own.kind;
+        part.value = own.value;
         at.push_back({p.nodes[0], p.nodes[1]});
     }
     for (std::size_t i = 0; i < out.elements.size(); ++i) {

@@ -130,7 +130,7 @@ TEST(DesignParts, MeasuredFilesOfTheGenericModelsDesignAsTheModels) {
         p.file = "m" + std::to_string(++files) + ".s2p";
         dir.write(p.file, measured_file(p, freqs));
     }
-    dir.write("measured.csv", parts::parts_csv(table));
+    dir.write("table.csv", parts::parts_csv(table));
     const std::vector<std::string> common = {"--design", FIXTURE, "--at", "915MHz", "--csv"};
     auto run = [&](const std::string& parts, const std::string& name) {
         std::vector<std::string> args = common;
@@ -139,7 +139,7 @@ TEST(DesignParts, MeasuredFilesOfTheGenericModelsDesignAsTheModels) {
         return kestrel::cli::run_command_line(args);
     };
     ASSERT_EQ(run("0402", "generic"), 0);
-    ASSERT_EQ(run("measured.csv", "measured"), 0);
+    ASSERT_EQ(run("table.csv", "measured"), 0);
     EXPECT_EQ(values_of(dir.read("measured-bom.csv")), values_of(dir.read("generic-bom.csv")));
     const auto generic = row_at(dir.read("generic.csv"), "9.15e+08"), measured = row_at(dir.read("measured.csv"), "9.15e+08");
     ASSERT_EQ(generic.size(), measured.size());
@@ -148,6 +148,18 @@ TEST(DesignParts, MeasuredFilesOfTheGenericModelsDesignAsTheModels) {
         if (!std::isnan(generic[i])) {
             EXPECT_NEAR(measured[i], generic[i], 1e-6) << i;
         }
+    // Drawn as the parts they are; no bench of plain elements holds them.
+    std::vector<std::string> svg = common;
+    svg.insert(svg.end(), {"--parts", "table.csv", "--svg", "m.svg", "-o", "m.txt"});
+    ASSERT_EQ(kestrel::cli::run_command_line(svg), 0);
+    EXPECT_NE(dir.read("m.svg").find("data-ref=\"C1\""), std::string::npos);
+    std::vector<std::string> bench = common;
+    bench.insert(bench.end(), {"--parts", "table.csv", "--bench", "b.cir", "-o", "b.txt"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kestrel::cli::run_command_line(bench), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kestrel: b.cir: the bench has no model of a measured part: use a table of models\n");
+    EXPECT_EQ(dir.read("b.txt"), "<missing>");
     // The measured parts are X lines of their files.
     const std::string netlist = dir.read("measured.cir");
     EXPECT_NE(netlist.find("\nXC1 in "), std::string::npos) << netlist;
@@ -164,6 +176,16 @@ TEST(DesignParts, ATableTheDesignCannotUse) {
         {"broken.csv", "broken.csv:"},
         {"absent.csv", "absent.csv: "},
     };
+    // An output over the table would lose it.
+    dir.write("mine.csv", parts::parts_csv(*parts::generic_table("0402")));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kestrel::cli::run_command_line({"--design", FIXTURE, "--at", "915MHz", "--parts", "mine.csv", "--bom",
+                                              "./mine.csv"}),
+              2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind(
+                  "kestrel: the output file './mine.csv' is the parts table 'mine.csv'\n", 0),
+              0u);
+    EXPECT_EQ(dir.read("mine.csv"), parts::parts_csv(*parts::generic_table("0402")));
     for (const auto& [table, message] : cases) {
         SCOPED_TRACE(table);
         testing::internal::CaptureStderr();
