@@ -4,6 +4,7 @@
 
 #include "cli/feedback_options.h"
 #include "design/part_sampler.h"
+#include "parts/generic.h"
 
 namespace kestrel::cli::design_option {
 namespace {
@@ -104,6 +105,17 @@ std::string seed(Request& r, const std::string& name, const std::string& value) 
     return "";
 }
 
+// A generic table now; a user's table is read by the run (its errors are
+// a file's).
+std::string parts(Request& r, const std::string& name, const std::string& value) {
+    if (value.empty()) return "option '" + name + "' needs parts: ideal, 0402, 0603 or a CSV file";
+    r.design.parts_name = value;
+    r.design.table.reset();
+    if (auto table = parts::generic_table(value))
+        r.design.table = std::make_shared<const parts::PartsTable>(std::move(*table));
+    return "";
+}
+
 std::string finish(Request& r) {
     if (!r.has("--at")) return "'--design' needs '--at'";
     if (r.has("--for") && r.has("--max-nf")) return "'--for' and '--max-nf' cannot be combined";
@@ -111,6 +123,18 @@ std::string finish(Request& r) {
         return "'--q' goes with '--network pi' or '--network tee'";
     const bool samples = r.has("--tolerance"), percent = r.has("--tolerance-pct");
     if ((percent || r.has("--seed")) && !samples) return "'--tolerance-pct' and '--seed' go with '--tolerance'";
+    const bool bought = r.design.parts_name != "ideal";
+    // A table's parts have their own models.
+    if (bought && (r.design.q_inductor || r.design.q_capacitor))
+        return "'--q-inductor' and '--q-capacitor' go with '--parts ideal'";
+    r.design.series_given = r.has("--series");
+    r.design.network_given = r.has("--network");
+    // With a table each part varies by its tolerance as sold.
+    if (samples && !percent && bought) {
+        r.tolerance->as_sold = true;
+        r.tolerance->tolerance = design::series_tolerance(r.design.series).value_or(0.05);
+        return "";
+    }
     if (samples && !percent && r.design.series == design::Series::exact)
         return "'--tolerance' with '--series exact' needs '--tolerance-pct': "
                "exact values have no tolerance of their own";

@@ -20,6 +20,7 @@ std::string stabilise(Request& r, const std::string& name, const std::string& va
 std::string tolerance(Request& r, const std::string& name, const std::string& value);  // --tolerance [N]
 std::string tolerance_pct(Request& r, const std::string& name, const std::string& value);
 std::string seed(Request& r, const std::string& name, const std::string& value);
+std::string parts(Request& r, const std::string& name, const std::string& value);  // --parts
 
 // The rules between the design's options; the error text, or empty. Fills
 // in what the options leave to others (the tolerance of the series).

@@ -21,13 +21,27 @@ DesignText netlist(const Request& r, const design::Design& d, const design::Band
     return {design::design_netlist(d, band, amplifier(r, band)), {}, {}};
 }
 
+// A measured part's subcircuit is its file's data, which no SPICE deck of
+// plain elements holds.
+bool has_measured_part(const design::Design& d) {
+    for (const design::Element& e : d.schematic.elements)
+        for (int i = 0; i < e.count; ++i)
+            if (e.parts[static_cast<std::size_t>(i)].measured) return true;
+    return false;
+}
+
 DesignText bench(const Request& r, const design::Design& d, const design::BandInput& band) {
+    if (has_measured_part(d)) return {"", {}, "the bench has no model of a measured part: use a table of models"};
     return {design::design_bench(d, band, amplifier(r, band)), {}, {}};
 }
 
 DesignText touchstone(const Request&, const design::Design& d, const design::BandInput& band) {
     design::TouchstoneText t = design::design_touchstone(d, band);
     return {std::move(t.text), std::move(t.notes), std::move(t.refusal)};
+}
+
+DesignText bom(const Request&, const design::Design& d, const design::BandInput& band) {
+    return {design::design_bom(d, band), {}, {}};
 }
 
 DesignText picture(const Request&, const design::Design& d, const design::BandInput& band) {
@@ -78,6 +92,8 @@ constexpr DesignOutput OUTPUTS[] = {
     {"--bench", "OUT.cir", "an ngspice deck that simulates the amplifier with a linear model of its transistor, noise included",
      bench},
     {"--s2p", "OUT.s2p", "a Touchstone file of the amplifier", touchstone},
+    {"--bom", "OUT.csv", "the bill of materials: one row a part, its value, package, tolerance, function and part number",
+     bom},
     {"--svg", "OUT.svg",
      "a picture of the amplifier (its schematic, its response across the band, the source plane at F)", picture},
     {MAIN_OUTPUT, "OUT", "write to OUT (replaced only once complete) instead of standard output", main_output},

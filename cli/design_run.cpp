@@ -6,6 +6,7 @@
 #include "cli/design_outputs.h"
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "cli/parts_load.h"
 #include "console/atomic_file.h"
 #include "console/file_bytes.h"
 
@@ -87,6 +88,12 @@ int run_design(const Request& request) {
     for (const NamedOutput& n : named)
         if (!n.path.empty() && console::file_identity(n.path) == read.file)
             return usage_error("the output file '" + n.path + "' is the input file '" + request.file + "'");
+    // And the parts table too.
+    const std::string& table = request.design.parts_name;
+    const auto table_file = table != "ideal" && !request.design.table ? console::file_identity(table) : std::nullopt;
+    for (const NamedOutput& n : named)
+        if (table_file && !n.path.empty() && console::file_identity(n.path) == table_file)
+            return usage_error("the output file '" + n.path + "' is the parts table '" + table + "'");
     const band::BandSource& s = *read.source;
     const double at = request.at->hz(s.unit_hz);
     const double from = request.from ? request.from->hz(s.unit_hz) : s.points.front().freq_hz;
@@ -95,8 +102,17 @@ int run_design(const Request& request) {
         if (auto error = outside(request.file, s, f)) return file_error(*error);
     if (from > to) return usage_error("'--from' is above '--to'");
     if (at < from || at > to) return usage_error("'--at' lies outside '--from' to '--to'");
-    const design::DesignOptions& options = request.design;
+    design::DesignOptions options = request.design;
     const design::BandInput band = band::design_band(s, request.file, band::points_between(s, from, to), at);
+    if (options.parts_name != "ideal" && !options.table) {
+        const PartsLoad load = load_parts_table(options.parts_name);
+        if (!load.table) return file_error(load.error);
+        const std::string uncovered =
+            measured_coverage(load, options.parts_name, band.freq_hz.front(), band.freq_hz.back());
+        if (!uncovered.empty()) return file_error(uncovered);
+        options.table = load.table;
+        options.measured = load.measured;
+    }
     const design::DesignOutcome outcome = design::design_amplifier(band, options);
     if (!outcome.design)
         return outcome.usage ? usage_error(outcome.error) : file_error(request.file + ": " + outcome.error);

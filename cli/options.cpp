@@ -114,6 +114,7 @@ std::vector<Option> option_table() {
         {"--length", Takes::value, l::length, LINE, Mode::interactive, ""},
         {"--points", Takes::value, l::points, LINE, Mode::interactive, ""},
         {"--z0", Takes::value, l::z0, LINE, Mode::interactive, ""},
+        {"--parts", Takes::value, d::parts, DESIGN, Mode::interactive, ""},
         {"--help", Takes::nothing, nullptr, 0, Mode::help, ""},
         {"--version", Takes::nothing, nullptr, 0, Mode::version, ""},
     };

@@ -1,5 +1,6 @@
 #include "design/amplifier_circuit.h"
 
+#include <numbers>
 #include <string>
 
 #include "design/degeneration.h"
@@ -11,10 +12,26 @@ circuit::Kind circuit_kind(Kind kind) {
     return kind == Kind::R ? circuit::Kind::R : kind == Kind::L ? circuit::Kind::L : circuit::Kind::C;
 }
 
+// A measured part as the two-port of its series impedance at each of the
+// device table's frequencies, its loss's thermal noise with it.
+std::shared_ptr<const circuit::NPortTable> measured_table(const Part& p, const circuit::NPortTable* device) {
+    if (!device) return nullptr;
+    auto table = std::make_shared<circuit::NPortTable>();
+    table->ports = 2;
+    for (const circuit::NPortSample& d : device->samples) {
+        const Complex y = 1.0 / part_impedance(p, 2 * std::numbers::pi * d.freq_hz);
+        circuit::Matrix m(2, 2);
+        m.a = {y, -y, -y, y};
+        table->samples.push_back(circuit::passive_sample(d.freq_hz, m));
+    }
+    return table;
+}
+
 // The circuit as it is built up: nodes n1, n2, ... in the order they are met.
 struct Builder {
     AmplifierCircuit out;
     int next = 1;
+    const circuit::NPortTable* device = nullptr;
 
     circuit::Node fresh() { return circuit::node(out.circuit, "n" + std::to_string(next++)); }
 
@@ -23,21 +40,30 @@ struct Builder {
         out.roles.push_back(role);
     }
 
-    // One part between nodes a and b, with its loss resistor in series.
+    // One part between nodes a and b, then its model's series inductance
+    // and its loss resistor in series, each through a node of its own, and
+    // the model's capacitance across them all.
     void part(const Part& p, circuit::Node a, circuit::Node b, std::size_t element, std::size_t index,
               Role role = Role::part) {
+        if (p.measured)
+            return add(circuit::nport("X" + p.ref, {a, b}, circuit::GROUND, measured_table(p, device)),
+                       {role, element, index});
         circuit::Part c;
         c.kind = circuit_kind(p.kind);
         c.name = p.ref;
         c.value = p.value;
-        if (p.esr == 0) {
-            c.nodes = {a, b};
-            return add(std::move(c), {role, element, index});
-        }
-        const circuit::Node mid = fresh();
-        c.nodes = {a, mid};
+        const bool esl = p.esl != 0, esr = p.esr != 0;
+        const circuit::Node after_part = esl || esr ? fresh() : b;
+        c.nodes = {a, after_part};
         add(std::move(c), {role, element, index});
-        add(circuit::resistor(p.esr_ref(), mid, b, p.esr), {Role::loss, element, index});
+        if (esl) {
+            const circuit::Node after_esl = esr ? fresh() : b;
+            add(circuit::inductor(p.esl_ref(), after_part, after_esl, p.esl), {Role::model, element, index});
+            if (esr) add(circuit::resistor(p.esr_ref(), after_esl, b, p.esr), {Role::loss, element, index});
+        } else if (esr) {
+            add(circuit::resistor(p.esr_ref(), after_part, b, p.esr), {Role::loss, element, index});
+        }
+        if (p.cp != 0) add(circuit::capacitor(p.cp_ref(), a, b, p.cp), {Role::model, element, index});
     }
 
     // The element from node `at`; returns the node after it.
@@ -73,6 +99,7 @@ std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band) {
 AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device,
                                    const std::optional<Part>& degeneration) {
     Builder b;
+    b.device = device.get();
     const circuit::Node in = circuit::node(b.out.circuit, "in");
     circuit::Node at = in;
     const std::vector<Element>& elements = schematic.elements;
@@ -95,8 +122,12 @@ AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<c
 
 std::vector<std::size_t> varied_parts(const AmplifierCircuit& amplifier) {
     std::vector<std::size_t> parts;
-    for (std::size_t k = 0; k < amplifier.roles.size(); ++k)
-        if (amplifier.roles[k].role == Role::part || amplifier.roles[k].role == Role::feedback) parts.push_back(k);
+    // A measured part is its data: it has no value to vary.
+    for (std::size_t k = 0; k < amplifier.roles.size(); ++k) {
+        const Role role = amplifier.roles[k].role;
+        if ((role == Role::part || role == Role::feedback) && amplifier.circuit.parts[k].kind != circuit::Kind::nport)
+            parts.push_back(k);
+    }
     return parts;
 }
 

@@ -3,7 +3,11 @@
 // input port's node "in", the output port's "out", ground "0", and between
 // them the schematic's parts and the transistor X1 (port 1, port 2, its
 // common terminal on ground), a part of finite Q as its ideal part and its
-// loss resistor in series through a node of their own. Nodes n1, n2, ...
+// loss resistor in series through a node of their own, a bought part with
+// its model's elements (schematic.h) named from its reference: LC1 in
+// series, RC1 its loss, CL2 across; a measured part as the two-port XC1
+// from its node to the next, its common terminal on ground, of the series
+// impedance its data show at the device table's frequencies. Nodes n1, n2, ...
 // are numbered as the parts are met in signal order. The netlist and the
 // report's parts list are written from it; a circuit that is no cascade
 // (a part from the common terminal, a bias feed) is analysed by nodal
@@ -19,9 +23,11 @@
 
 namespace design {
 
-// What a part of the circuit is in the design: feedback is the inductor
-// from the transistor's common terminal to ground (degeneration.h).
-enum class Role { part, loss, device, feedback };
+// What a part of the circuit is in the design: a part, its loss resistor,
+// another element of a bought part's model (its series inductance, its
+// capacitance across), the transistor, and the feedback inductor from the
+// transistor's common terminal to ground (degeneration.h).
+enum class Role { part, loss, model, device, feedback };
 
 struct CircuitRole {
     Role role = Role::part;
@@ -39,7 +45,8 @@ struct AmplifierCircuit {
 };
 
 // The parts a tolerance run varies, in signal order: the circuit's parts
-// of Role::part and Role::feedback (a part's loss resistor keeps its value).
+// of Role::part and Role::feedback (a part's loss resistor keeps its value;
+// a measured part is its data and does not vary).
 std::vector<std::size_t> varied_parts(const AmplifierCircuit& amplifier);
 
 // The transistor's data at every frequency of the band, for the nodal

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/standard_values.h"
+#include "design/table_parts.h"
 #include "numeric/shortest_text.h"
 #include "twoport/decibel.h"
 #include "twoport/max_gain.h"
@@ -49,19 +50,32 @@ Schematic exact_amplifier(const NetworkSolution& in, const std::vector<Element>&
     return s;
 }
 
+PartsChoice parts_choice(const DesignOptions& o, double omega) {
+    return {o.series, o.q_inductor, o.q_capacitor, omega, o.table.get(), o.series_given, o.measured.get()};
+}
+
 SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const std::vector<DevicePoint>& band,
                          const std::vector<DevicePoint>& checks) {
-    SolutionPair pair{i, o, std::nullopt, {}, std::nullopt};
-    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
+    SolutionPair pair{i, o, std::nullopt, {}, std::nullopt, ""};
+    const PartsChoice parts = parts_choice(d.options, band[d.f_index].omega);
     const NeighbourRequest request{d.options.goal, parts, d.options.margin,
                                    d.options.stabilise != StabiliserPlace::none, d.f_index};
-    const Schematic nearest =
-        nearest_values(exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]), parts);
-    pair.schematic = best_neighbours(nearest, request, band, checks);
+    const Schematic exact = exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]);
+    const std::optional<Schematic> nearest =
+        parts.table ? nearest_table_values(exact, parts, &pair.no_parts) : nearest_values(exact, parts);
+    if (!nearest) return pair;
+    pair.schematic = best_neighbours(*nearest, request, band, checks);
     if (!pair.schematic) return pair;
     pair.score = amplifier_score(*pair.schematic, band[d.f_index]);
     pair.gain_1db = summarise(respond(*pair.schematic, band), d.f_index).gain_1db;
     return pair;
+}
+
+// Every pair failed for want of a part of the table.
+bool no_part_fits(const Design& d) {
+    for (const SolutionPair& p : d.pairs)
+        if (p.no_parts.empty()) return false;
+    return !d.pairs.empty();
 }
 
 double width(const std::optional<Span>& s) { return s ? s->to_hz - s->from_hz : 0; }
@@ -86,7 +100,7 @@ std::optional<std::size_t> choose_pair(const Design& d) {
 }
 
 std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>& band) {
-    const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
+    const PartsChoice parts = parts_choice(d.options, band[d.f_index].omega);
     if (d.options.stabilise == StabiliserPlace::none) {
         std::tie(d.stabiliser.lowest_before, d.stabiliser.lowest_before_hz) = lowest_across(Schematic{}, band);
         d.stabiliser.needed = !stable_across(Schematic{}, band, d.options.margin);
@@ -138,6 +152,9 @@ std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint
     return failure("no matching network: " + (d.inputs.error.empty() ? d.outputs.error : d.inputs.error));
 }
 
+// The failure of a design for want of a part of the table.
+constexpr std::string_view NO_PART_FITS = "no network of the ";
+
 // The stabilised transistor's terminations, its networks, and the best
 // pair of them put to standard values.
 std::optional<DesignOutcome> finish(Design& d, const std::vector<DevicePoint>& band,
@@ -149,6 +166,8 @@ std::optional<DesignOutcome> finish(Design& d, const std::vector<DevicePoint>& b
         for (std::size_t o = 0; o < d.outputs.solutions.size(); ++o)
             d.pairs.push_back(finish_pair(d, i, o, band, checks));
     const auto chosen = choose_pair(d);
+    if (!chosen && no_part_fits(d))
+        return failure(std::string(NO_PART_FITS) + d.options.parts_name + " parts fits at F: " + d.pairs.front().no_parts);
     if (!chosen) return failure("no set of standard values keeps the amplifier stable at every frequency of the band");
     d.chosen = *chosen;
     return std::nullopt;
@@ -173,6 +192,8 @@ void weigh_runners_up(Design& d, const std::vector<DevicePoint>& band, const std
         lowest_across(Schematic{d.stabiliser.elements}, band);
 }
 
+DesignOutcome design_with(const BandInput& input, const DesignOptions& options);
+
 }  // namespace
 
 DeviceAtF device_at_f(const BandInput& band, std::size_t f_index) {
@@ -196,6 +217,22 @@ bool misses_limit(const Design& d) {
 }
 
 DesignOutcome design_around(const BandInput& input, const DesignOptions& options) {
+    DesignOutcome outcome = design_with(input, options);
+    if (!options.table || options.network_given) return outcome;
+    for (const Network other : {Network::pi, Network::tee}) {
+        if (outcome.design || !outcome.error.starts_with(NO_PART_FITS)) return outcome;
+        DesignOptions next = options;
+        next.network = {other, std::nullopt};
+        DesignOutcome tried = design_with(input, next);
+        if (tried.design || !tried.error.starts_with(NO_PART_FITS)) return tried;
+    }
+    outcome.error += " (L-sections, pi and tee networks tried)";
+    return outcome;
+}
+
+namespace {
+
+DesignOutcome design_with(const BandInput& input, const DesignOptions& options) {
     Design d;
     d.options = options;
     if (input.f_index >= input.freq_hz.size()) return failure("F is not a frequency of the band");
@@ -215,5 +252,7 @@ DesignOutcome design_around(const BandInput& input, const DesignOptions& options
     d.summary = summarise(d.response, d.f_index);
     return {std::move(d), "", false};
 }
+
+}  // namespace
 
 }  // namespace design

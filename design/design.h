@@ -3,6 +3,7 @@
 // design frequency F: the stabiliser, the terminations for the goal, the
 // matching networks, standard values, and the finished amplifier across
 // the band. Pure: values in, a design (or the reason there is none) out.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,17 @@ struct DesignOptions {
     double margin = DEFAULT_MARGIN;
     StabiliserPlace stabilise = StabiliserPlace::automatic;
     FeedbackChoice feedback;
+    // The parts that can be bought (table_parts.h): "0402", "0603" or a
+    // table's file; none: ideal parts of the series.
+    std::shared_ptr<const parts::PartsTable> table;
+    // The measured points of the table's parts, in its order (empty for a
+    // part of a model); none where the table names no file.
+    std::shared_ptr<const std::vector<std::vector<parts::MeasuredPoint>>> measured;
+    std::string parts_name = "ideal";
+    bool series_given = false;  // --series limits a table's values
+    // Without --network, where no L-section of the table's parts fits, the
+    // pi and then the tee are tried.
+    bool network_given = false;
 };
 
 // The transistor alone at F.
@@ -45,6 +57,7 @@ struct SolutionPair {
     std::optional<Schematic> schematic;  // none: no set of values kept it stable
     Score score;
     std::optional<Span> gain_1db;
+    std::string no_parts;  // with a table: why no part of it fits, when none does
 };
 
 // The series feedback the design was built with, and the return-loss

@@ -28,6 +28,14 @@ std::string netlist_line(const circuit::Circuit& c, const circuit::Part& p, cons
     return line + " " + (p.kind == circuit::Kind::nport ? device : spice_number(p.value));
 }
 
+// A measured part's comment line names its file; its subcircuit is the
+// file's, named as the transistor's is.
+std::string measured_comment(const Part& p) {
+    return "* X" + p.ref + ": " + std::string(parts::kind_name(p.sold->kind)) + " " +
+           console::visible_text(p.sold->package) + " measured, the two-port of " + console::visible_text(p.sold->file) +
+           " (mounted in series), an instance of the subcircuit " + device_name(p.sold->file) + "\n";
+}
+
 // The mark of a name written out byte by byte; no plain name begins with it.
 constexpr std::string_view ENCODED = "ts_";
 
@@ -44,6 +52,24 @@ bool plain_name(const std::string& stem) {
     if (same_letters(std::string_view(stem).substr(0, ENCODED.size()), ENCODED)) return false;
     return std::all_of(stem.begin(), stem.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
+}
+
+// Before a bought part: its table's package and the elements of its model
+// that follow it.
+std::string model_comment(const Schematic& schematic, const CircuitRole& role) {
+    const Part& p = schematic.elements[role.element].parts[role.index];
+    if (!p.sold) return "";
+    std::string text = "* " + p.ref + ": " + std::string(parts::kind_name(p.sold->kind));
+    if (!p.sold->package.empty()) text += " " + console::visible_text(p.sold->package);
+    if (!p.sold->part_number.empty()) text += " " + console::visible_text(p.sold->part_number);
+    std::string model;
+    auto add = [&](double value, const std::string& ref, const char* what) {
+        if (value != 0) model += (model.empty() ? "" : ", ") + ref + " " + what;
+    };
+    add(p.esl, p.esl_ref(), "its series inductance");
+    add(p.esr, p.esr_ref(), p.kind == Kind::L ? "its loss at F" : "its resistance");
+    add(p.cp, p.cp_ref(), "its capacitance across");
+    return text + (model.empty() ? "" : "; model " + model) + "\n";
 }
 
 }  // namespace
@@ -75,7 +101,16 @@ std::string design_netlist(const Design& design, const BandInput& band, const st
     text += ".subckt " + amplifier + " in out\n";
     // The text needs the circuit's nodes and values, not the transistor's data.
     const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr, design.feedback.inductor);
-    for (const circuit::Part& p : a.circuit.parts) text += netlist_line(a.circuit, p, name) + "\n";
+    for (std::size_t k = 0; k < a.circuit.parts.size(); ++k) {
+        const CircuitRole& role = a.roles[k];
+        const Part* part = role.role == Role::part ? &design.schematic.elements[role.element].parts[role.index] : nullptr;
+        if (part && part->measured) {
+            text += measured_comment(*part) + netlist_line(a.circuit, a.circuit.parts[k], device_name(part->sold->file)) + "\n";
+            continue;
+        }
+        if (part) text += model_comment(design.schematic, role);
+        text += netlist_line(a.circuit, a.circuit.parts[k], name) + "\n";
+    }
     return text + ".ends " + amplifier + "\n";
 }
 

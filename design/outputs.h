@@ -38,6 +38,11 @@ std::string device_name(const std::string& file);
 // as device_name makes it, kept apart from the transistor's own.
 std::string amplifier_name(const std::string& file, const BandInput& band);
 
+// The bill of materials (bom.cpp): its header, then one row a part of the
+// netlist, the transistor X1 among them.
+extern const char* const BOM_HEADER;
+std::string design_bom(const Design& design, const BandInput& band);
+
 // Version 1, "# HZ S MA R 50", with a noise block when the file has noise
 // rows. A noise row whose numbers would not read back is left out, and so
 // is a noise block that would begin at the last frequency; each is said in

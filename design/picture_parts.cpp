@@ -11,10 +11,6 @@
 namespace design::picture {
 namespace {
 
-Kind kind_of(circuit::Kind kind) {
-    return kind == circuit::Kind::R ? Kind::R : kind == circuit::Kind::L ? Kind::L : Kind::C;
-}
-
 // The ends of a part with its loss resistor: the part's first node, and
 // the far node of the resistor where there is one.
 struct Ends {
@@ -45,6 +41,12 @@ DrawnSchematic drawn_schematic(const Design& d) {
         }
         Element& e = out.elements[it->second];
         std::vector<Ends>& at = ends[it->second];
+        // A model's series inductance carries the part's far end on; its
+        // capacitance across adds no end.
+        if (role.role == Role::model) {
+            if (p.nodes[0] == at.back().b) at.back().b = p.nodes[1];
+            continue;
+        }
         if (role.role == Role::loss) {
             e.parts[static_cast<std::size_t>(e.count - 1)].esr = p.value;
             at.back().b = p.nodes[1];
@@ -52,9 +54,12 @@ DrawnSchematic drawn_schematic(const Design& d) {
         }
         if (!added) ++e.count;
         Part& part = e.parts[static_cast<std::size_t>(e.count - 1)];
-        part.ref = p.name;
-        part.kind = kind_of(p.kind);
-        part.value = p.value;
+        // A measured part's circuit element is a two-port (XC1): the part's
+        // own reference, kind and value are drawn.
+        const Part& own = d.schematic.elements[role.element].parts[role.index];
+        part.ref = own.ref;
+        part.kind = own.kind;
+        part.value = own.value;
         at.push_back({p.nodes[0], p.nodes[1]});
     }
     for (std::size_t i = 0; i < out.elements.size(); ++i) {

@@ -49,6 +49,8 @@ bool QuickChain::takes(const Schematic& schematic) {
             const Part& p = e.parts[static_cast<std::size_t>(n)];
             const double v = p.value;
             if (!(v > 0 && std::isfinite(v) && 1 / v > 0 && std::isfinite(1 / v) && std::isfinite(p.esr))) return false;
+            // A bought part's model or measured data: the cascade's own element two-port.
+            if (p.esl != 0 || p.cp != 0 || p.measured) return false;
         }
     return true;
 }

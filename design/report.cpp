@@ -24,6 +24,7 @@ std::string goal_text(const GoalChoice& g) {
 }
 
 std::string parts_q(const DesignOptions& o) {
+    if (o.table) return "PARTS: " + console::visible_text(o.parts_name) + ", EACH WITH ITS MODEL";
     if (!o.q_inductor && !o.q_capacitor) return "IDEAL PARTS";
     auto q = [](const std::optional<double>& v) { return v ? shown(*v, 1) : " IDEAL"; };
     return "PARTS' Q: INDUCTORS" + q(o.q_inductor) + ", CAPACITORS" + q(o.q_capacitor);

@@ -1,6 +1,7 @@
 // The report's parts list, in signal order (the parts of the amplifier's
 // circuit), and the matching solutions that were weighed against each
 // other.
+#include <cmath>
 #include <cstdio>
 
 #include "console/visible_text.h"
@@ -10,6 +11,8 @@
 #include "design/report_sections.h"
 #include "design/report_text.h"
 #include "draw/fitted_text.h"
+#include "parts/measured.h"
+#include "parts/model.h"
 
 namespace design::report {
 namespace {
@@ -34,6 +37,27 @@ std::string error_percent(const Part& p) {
 
 constexpr std::size_t PLACE_WIDTH = 34;
 
+// A bought part's package (its first ten letters) and the elements of its
+// model as the netlist names them, with its self-resonant frequency.
+std::string model_line(const Part& p) {
+    std::string line = "        " + console::visible_text(p.sold->package.empty() ? std::string("TABLE") : p.sold->package);
+    if (line.size() > 18) line.resize(18);
+    std::string elements;
+    auto add = [&](const std::string& ref, Kind kind, double value, const char* how) {
+        if (value != 0) elements += (elements.empty() ? ": " : ", ") + ref + " " + value_with_unit(kind, value) + how;
+    };
+    add(p.esl_ref(), Kind::L, p.esl, "");
+    add(p.esr_ref(), Kind::R, p.esr, p.kind == Kind::L ? " AT F" : "");
+    if (!elements.empty()) elements += " IN SERIES";
+    add(p.cp_ref(), Kind::C, p.cp, " ACROSS");
+    if (p.measured) line += ": MEASURED, " + console::visible_text(draw::file_name(p.sold->file));
+    const double srf = p.measured ? parts::measured_resonance(p.sold->kind, *p.measured) : parts::self_resonance(*p.sold);
+    if (!std::isfinite(srf)) return line + elements + "\n";
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3g GHZ", srf / 1e9);
+    return line + elements + (elements.empty() && !p.measured ? ": SRF " : "; SRF ") + text + "\n";
+}
+
 std::string part_line(const Part& p, const std::string& where, const std::optional<double>& q) {
     std::string line = "  " + p.ref;
     line.resize(8, ' ');
@@ -43,6 +67,7 @@ std::string part_line(const Part& p, const std::string& where, const std::option
     column(line, value_with_unit(p), 12);
     column(line, error_percent(p), 9);
     line += "\n";
+    if (p.sold) return line + model_line(p);
     if (p.esr > 0)
         line += "        " + p.esr_ref() + " " + value_with_unit(Kind::R, p.esr) + " IN SERIES: Q" + shown(*q, 1) +
                 " AT F\n";

@@ -34,8 +34,9 @@ std::string spread_line(const std::string& label, const ToleranceRun& run,
 std::string heading(const ToleranceRun& run, const Design& d) {
     const auto own = series_tolerance(d.options.series);
     const std::string series = own && *own == run.choice.tolerance ? " (" + series_name(d.options.series) + ")" : "";
-    std::string text = "UNDER TOLERANCE: EACH PART WITHIN" + shown(run.choice.tolerance * 100, 3) + " % OF ITS VALUE" +
-                       series + ", UNIFORMLY\n  " + std::to_string(run.choice.samples) + " SAMPLES FROM SEED " +
+    const std::string within = run.choice.as_sold ? " ITS TOLERANCE AS SOLD"
+                                                  : shown(run.choice.tolerance * 100, 3) + " % OF ITS VALUE" + series;
+    std::string text = "UNDER TOLERANCE: EACH PART WITHIN" + within + ", UNIFORMLY\n  " + std::to_string(run.choice.samples) + " SAMPLES FROM SEED " +
                        std::to_string(run.choice.seed) + "\n";
     std::string labels = "  FIGURE";
     labels.resize(LABEL_WIDTH, ' ');

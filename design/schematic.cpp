@@ -1,5 +1,8 @@
 #include "design/schematic.h"
 
+#include <algorithm>
+#include <numbers>
+
 #include "design/part_text.h"
 
 namespace design {
@@ -10,13 +13,33 @@ std::size_t Schematic::device_at() const {
     return i;
 }
 
+Complex measured_impedance(const std::vector<parts::MeasuredPoint>& points, double omega) {
+    const double f = omega / (2 * std::numbers::pi);
+    const auto above = std::lower_bound(points.begin(), points.end(), f,
+                                        [](const parts::MeasuredPoint& p, double x) { return p.f_hz < x; });
+    if (above == points.begin()) return parts::series_impedance(points.front().s);
+    if (above == points.end()) return parts::series_impedance(points.back().s);
+    const Complex hi = parts::series_impedance(above->s);
+    // Within a part in 1e9 of a point: the point itself, as the circuit's tables match frequencies.
+    if (std::abs(above->f_hz - f) <= 1e-9 * f) return hi;
+    const auto below = above - 1;
+    if (std::abs(below->f_hz - f) <= 1e-9 * f) return parts::series_impedance(below->s);
+    const double t = (f - below->f_hz) / (above->f_hz - below->f_hz);
+    return parts::series_impedance(below->s) * (1 - t) + hi * t;
+}
+
 Complex part_impedance(const Part& part, double omega) {
+    if (part.measured) return measured_impedance(*part.measured, omega);
+    Complex z = 0;
     switch (part.kind) {
-    case Kind::R: return part.value;
-    case Kind::L: return {part.esr, omega * part.value};
-    case Kind::C: return {part.esr, -1 / (omega * part.value)};
+    case Kind::R: z = part.value; break;
+    case Kind::L: z = {part.esr, omega * part.value}; break;
+    case Kind::C: z = {part.esr, -1 / (omega * part.value)}; break;
     }
-    return 0;
+    if (part.esl != 0) z += Complex(0, omega * part.esl);
+    // The capacitance across the part and its series elements.
+    if (part.cp != 0) z = z / (1.0 + Complex(0, omega * part.cp) * z);
+    return z;
 }
 
 twoport::NoisyTwoPort element_twoport(const Element& element, double omega) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "design/e_series.h"
+#include "parts/measured.h"
+#include "parts/part.h"
 #include "twoport/noisy_twoport.h"
 
 namespace design {
@@ -29,8 +31,21 @@ struct Part {
     double exact = 0;  // what the synthesis asked for
     std::optional<StandardValue> standard;  // none: the exact value is built
     double esr = 0;    // ohms in series, for a part of finite Q (fixed at F); 0 ideal
+    // A bought part's model (parts/part.h): esl henries in series (C, R),
+    // cp farads across the part and its series elements (L, R); 0 none.
+    double esl = 0, cp = 0;
+    // The table's part it is; none: an ideal part. Points into the table
+    // the design's options hold.
+    const parts::Part* sold = nullptr;
+    // A part the table knows by a measured file: its impedance is the one
+    // its points show (parts/measured.h), between them linear in frequency;
+    // its model is then none.
+    const std::vector<parts::MeasuredPoint>* measured = nullptr;
     // The resistor that stands for the loss in the netlist: "RL1", "RC2".
     std::string esr_ref() const { return "R" + ref; }
+    // The model's series inductance "LC1" and capacitance across "CL2".
+    std::string esl_ref() const { return "L" + ref; }
+    std::string cp_ref() const { return "C" + ref; }
 };
 
 // How the parts of one element are joined.
@@ -50,8 +65,12 @@ struct Schematic {
     std::size_t device_at() const;
 };
 
-// The impedance of a part at angular frequency omega, its loss included.
+// The impedance of a part at angular frequency omega, its loss and its
+// model included.
 Complex part_impedance(const Part& part, double omega);
+// A measured part's series impedance at omega: linear in frequency between
+// its points, the end point's beyond them.
+Complex measured_impedance(const std::vector<parts::MeasuredPoint>& points, double omega);
 // The element as a two-port at omega, with the thermal noise of its
 // resistance at 290 K.
 twoport::NoisyTwoPort element_twoport(const Element& element, double omega);

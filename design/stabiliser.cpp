@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "design/table_parts.h"
 #include "design/terminations.h"
 
 namespace design {
@@ -229,6 +230,7 @@ std::vector<Element> stabiliser_candidates(Stage stage, const PartsChoice& parts
     branches(Connection::shunt, 10, Kind::L, 1e4);
     branches(Connection::series, 1, Kind::L, 1e3);
     branches(Connection::series, 1, Kind::C, 1e3);
+    if (parts.table) keep_bought(out, parts);
     return out;
 }
 

@@ -36,6 +36,14 @@ struct PartsChoice {
     Series series = Series::E24;
     std::optional<double> q_inductor, q_capacitor;  // none: ideal
     double omega = 0;                               // at F, for the losses
+    // The parts that can be bought (table_parts.h); none: ideal parts of
+    // the series. With a table, `series` limits its values only where
+    // `series_given`.
+    const parts::PartsTable* table = nullptr;
+    bool series_given = false;
+    // Each table part's measured points, in the table's order (empty for a
+    // part of a model); none: no part is measured.
+    const std::vector<std::vector<parts::MeasuredPoint>>* measured = nullptr;
 };
 
 // Where the stabiliser may go (--stabilise): the best of the places, the

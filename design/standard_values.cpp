@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/part_text.h"
+#include "design/table_parts.h"
 #include "twoport/decibel.h"
 
 namespace design {
@@ -27,7 +28,7 @@ std::vector<Slot> standard_slots(const Schematic& s) {
     std::vector<Slot> slots;
     for (std::size_t e = 0; e < s.elements.size(); ++e)
         for (std::size_t p = 0; p < static_cast<std::size_t>(s.elements[e].count); ++p)
-            if (s.elements[e].parts[p].standard) slots.push_back({e, p});
+            if (s.elements[e].parts[p].standard || s.elements[e].parts[p].sold) slots.push_back({e, p});
     return slots;
 }
 
@@ -134,6 +135,10 @@ std::optional<Schematic> best_neighbours(const Schematic& nearest, const Neighbo
     std::vector<std::array<Part, 3>> variants;
     for (const Slot& slot : slots) {
         const Part& p = nearest.elements[slot.element].parts[slot.part];
+        if (p.sold) {
+            variants.push_back(table_neighbours(p, r.parts));
+            continue;
+        }
         std::array<Part, 3> v{p, p, p};
         set_value(v[0], below(*p.standard), r.parts);
         set_value(v[2], above(*p.standard), r.parts);

@@ -99,15 +99,30 @@ Sample analyse(const AmplifierCircuit& amplifier, const std::vector<DevicePoint>
 // costs about as much as analysing this many.
 constexpr std::size_t SAMPLES_A_THREAD = 64;
 
-// Every sample's values, drawn in sample order from one sequence.
-std::vector<std::vector<double>> draw_values(const std::vector<double>& nominal, const ToleranceChoice& choice) {
+// Every sample's values, drawn in sample order from one sequence: each a
+// factor of its nominal value, or, where a part's deviation as sold is
+// given, its nominal value plus that deviation times the same draw.
+std::vector<std::vector<double>> draw_values(const std::vector<double>& nominal, const std::vector<double>& deviation,
+                                             const ToleranceChoice& choice) {
     PartSampler sampler(choice.seed, choice.tolerance);
     std::vector<std::vector<double>> values(static_cast<std::size_t>(std::max(choice.samples, 0)));
     for (std::vector<double>& v : values) {
         v.reserve(nominal.size());
-        for (double n : nominal) v.push_back(n * sampler.next());
+        for (std::size_t k = 0; k < nominal.size(); ++k) {
+            const double factor = sampler.next();
+            v.push_back(deviation[k] > 0 ? nominal[k] + deviation[k] * (factor - 1) / choice.tolerance
+                                         : nominal[k] * factor);
+        }
     }
     return values;
+}
+
+// A bought part's deviation as sold (0: by the run's tolerance).
+double deviation_as_sold(const AmplifierCircuit& amplifier, std::size_t k, const ToleranceChoice& choice) {
+    if (!choice.as_sold || !amplifier.cascade) return 0;
+    const CircuitRole& role = amplifier.roles[k];
+    const Part& p = amplifier.cascade->elements[role.element].parts[role.index];
+    return p.sold ? p.sold->tolerance.deviation(p.value) : 0;
 }
 
 // Samples first to last - 1 of the run, each from its own values, each
@@ -152,10 +167,12 @@ ToleranceRun tolerance_run(const AmplifierCircuit& amplifier, const std::vector<
     ToleranceRun run;
     run.choice = choice;
     const std::vector<std::size_t> varied = varied_parts(amplifier);
-    std::vector<double> nominal;
-    for (const std::size_t k : varied)
+    std::vector<double> nominal, deviation;
+    for (const std::size_t k : varied) {
         run.refs.push_back(amplifier.circuit.parts[k].name), nominal.push_back(amplifier.circuit.parts[k].value);
-    std::vector<std::vector<double>> values = draw_values(nominal, choice);
+        deviation.push_back(deviation_as_sold(amplifier, k, choice));
+    }
+    std::vector<std::vector<double>> values = draw_values(nominal, deviation, choice);
     run.samples.resize(values.size());
     for (std::size_t k = 0; k < values.size(); ++k) run.samples[k].values = std::move(values[k]);
     const std::size_t count = run.samples.size();

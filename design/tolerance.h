@@ -22,6 +22,10 @@ struct ToleranceChoice {
     int samples = DEFAULT_SAMPLES;
     std::uint64_t seed = DEFAULT_SEED;
     double tolerance = 0.05;  // a fraction of each part's value
+    // A bought part (schematic.h) varies by its tolerance as sold instead,
+    // uniformly within its value plus or minus its deviation (an amount
+    // below 10 pF, a percent above); an ideal part by `tolerance`.
+    bool as_sold = false;
 };
 
 // One sample: the parts' values and the amplifier they make.

@@ -132,6 +132,10 @@ def read_netlist(text):
         head += 1
     assert lines[head] == f".subckt {name} in out", f"the subcircuit's head: {lines[head]!r}"
     for line in lines[head + 1:-2]:
+        # A comment within the subcircuit: what a bought part's model is.
+        if line.startswith("*"):
+            comments.append(line)
+            continue
         words = line.split()
         kind = words[0][0]
         if kind == "X":

@@ -55,6 +55,11 @@ CASES = [
     (BFU520, 915e6, ["--min-irl", "10", "--q-inductor", "40", "--q-capacitor", "200"], 1.05, 16.0),
     (BFU520, 915e6, ["--for", "gain", "--degeneration", "0.5nH"], None, 18.0),
     (SAV541, 2.4e9, ["--min-irl", "10", "--from", "0.5GHz", "--to", "6GHz"], 0.45, 15.0),
+    # Parts of the generic tables, each with its model in the netlist.
+    (BFU520, 915e6, ["--parts", "0402"], 1.05, 17.5),
+    (BFP450, 2e9, ["--parts", "0402"], 1.85, 14.0),
+    (ATF36163, 4e9, ["--parts", "0402"], 1.05, 11.5),
+    (ATF36163, 4e9, ["--for", "gain", "--parts", "0603"], None, 12.0),
 ]
 
 
