@@ -31,7 +31,7 @@ BandInput degenerated_band(const BandInput& band, const Part& inductor) {
 
 std::vector<double> degeneration_values(Series series, double omega) {
     const Series steps = series == Series::E12 ? Series::E12 : Series::E24;
-    const double highest = std::min(4.7e-9, 25 / omega);
+    const double highest = std::min(DEGENERATION_HIGHEST_H, DEGENERATION_HIGHEST_OHM / omega);
     std::vector<double> values;
     for (const StandardValue& v : standard_values_between(steps, 0.1e-9, highest)) values.push_back(v.value());
     return values;

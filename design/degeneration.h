@@ -32,6 +32,10 @@ Part degeneration_part(double henries, double omega, const std::optional<double>
 // counted as thermal noise at 290 K.
 BandInput degenerated_band(const BandInput& band, const Part& inductor);
 
+// The highest degeneration an automatic choice tries: half the ports'
+// 50 ohms of reactance at F, and at most 4.7 nH.
+inline constexpr double DEGENERATION_HIGHEST_OHM = 25, DEGENERATION_HIGHEST_H = 4.7e-9;
+
 // The values an automatic choice tries, lowest first: the series' values
 // (E24 at most, so that the search stays short) from 0.1 nH up to the
 // one whose reactance at omega is 25 ohms, half the ports', and at most 4.7 nH.

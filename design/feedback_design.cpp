@@ -10,6 +10,8 @@
 
 #include "design/design.h"
 #include "design/processors.h"
+#include "design/table_parts.h"
+#include "numeric/shortest_text.h"
 #include "numeric/constants.h"
 
 namespace design {
@@ -32,6 +34,45 @@ DesignOutcome with_inductor(const BandInput& band, const DesignOptions& options,
 
 Score score_of(const Design& d) { return d.pairs[d.chosen].score; }
 
+PartsChoice parts_of(const DesignOptions& o, double omega) {
+    return {o.series, o.q_inductor, o.q_capacitor, omega, o.table.get(), o.series_given, o.measured.get()};
+}
+
+// LE1 as a part of the table: the inductor as sold, with its model.
+Part bought_degeneration(const parts::Part& sold, const PartsChoice& parts) {
+    Part p = bought_part(sold, parts);
+    p.ref = DEGENERATION_REF;
+    return p;
+}
+
+// The inductors an automatic choice tries: with a table, its usable
+// inductors up to the same highest value; else the series' values.
+std::vector<Part> degeneration_tries(const DesignOptions& options, double omega) {
+    std::vector<Part> tries;
+    if (!options.table) {
+        for (double henries : degeneration_values(options.series, omega))
+            tries.push_back(degeneration_part(henries, omega, options.q_inductor));
+        return tries;
+    }
+    const PartsChoice parts = parts_of(options, omega);
+    const double highest = std::min(DEGENERATION_HIGHEST_H, DEGENERATION_HIGHEST_OHM / omega);
+    for (const parts::Part& sold : options.table->parts)
+        if (sold.kind == parts::Kind::L && sold.value <= highest && usable(sold, parts))
+            tries.push_back(bought_degeneration(sold, parts));
+    std::sort(tries.begin(), tries.end(), [](const Part& a, const Part& b) { return a.value < b.value; });
+    return tries;
+}
+
+// A given value: with a table, its usable inductor nearest to it.
+std::optional<Part> given_degeneration(const DesignOptions& options, double omega) {
+    const double henries = options.feedback.henries;
+    if (!options.table) return degeneration_part(henries, omega, options.q_inductor);
+    const PartsChoice parts = parts_of(options, omega);
+    const parts::Part* sold = nearest_bought(Kind::L, henries, parts);
+    if (!sold) return std::nullopt;
+    return bought_degeneration(*sold, parts);
+}
+
 // Of the designs, those that meet the targets by the goal; else the least
 // miss (within 0.01 dB) by the goal.
 std::size_t choose_design(const std::vector<Design>& designs, const GoalChoice& goal) {
@@ -47,8 +88,7 @@ std::size_t choose_design(const std::vector<Design>& designs, const GoalChoice& 
 DesignOutcome automatic(const BandInput& band, const DesignOptions& options) {
     const double omega = 2 * numeric::PI_DOUBLE * band.freq_hz[band.f_index];
     std::vector<std::optional<Part>> tries{std::nullopt};
-    for (double henries : degeneration_values(options.series, omega))
-        tries.push_back(degeneration_part(henries, omega, options.q_inductor));
+    for (Part& p : degeneration_tries(options, omega)) tries.push_back(std::move(p));
     // Each value's design is its own: on as many threads as the machine has, the same result on any.
     std::vector<DesignOutcome> outcomes(tries.size());
     std::atomic<std::size_t> next{0};
@@ -78,8 +118,14 @@ DesignOutcome design_amplifier(const BandInput& band, const DesignOptions& optio
     if (f.mode == FeedbackMode::automatic && band.f_index < band.freq_hz.size() && band.freq_hz[band.f_index] > 0)
         return automatic(band, options);
     std::optional<Part> inductor;
-    if (f.mode == FeedbackMode::value && band.f_index < band.freq_hz.size())
-        inductor = degeneration_part(f.henries, 2 * numeric::PI_DOUBLE * band.freq_hz[band.f_index], options.q_inductor);
+    if (f.mode == FeedbackMode::value && band.f_index < band.freq_hz.size()) {
+        inductor = given_degeneration(options, 2 * numeric::PI_DOUBLE * band.freq_hz[band.f_index]);
+        if (!inductor)
+            return {std::nullopt,
+                    "'--degeneration' " + numeric::shortest_text(f.henries * 1e9) + " nH: no inductor of the " +
+                        options.parts_name + " parts near it that resonates above F",
+                    false};
+    }
     return with_inductor(band, options, inductor);
 }
 

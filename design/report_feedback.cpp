@@ -5,6 +5,7 @@
 #include "design/report_sections.h"
 #include "design/report_text.h"
 #include "design/summary.h"
+#include "numeric/constants.h"
 #include "twoport/decibel.h"
 
 namespace design::report {
@@ -41,9 +42,13 @@ std::string feedback_section(const Design& d) {
     if (!f.inductor) return text + "NONE, THE COMMON TERMINAL ON GROUND\n" + how_chosen(d) + "\n";
     text += f.inductor->ref + " " + value_with_unit(*f.inductor) + " FROM THE TRANSISTOR'S COMMON TERMINAL TO GROUND\n" +
             how_chosen(d);
-    if (f.inductor->esr > 0)
+    if (f.inductor->esr > 0) {
+        // A bought inductor's Q at F is its model's, not --q-inductor's.
+        const double omega = 2 * numeric::PI_DOUBLE * d.response[d.f_index].freq_hz;
+        const double q = d.options.q_inductor ? *d.options.q_inductor : omega * f.inductor->value / f.inductor->esr;
         text += "  " + f.inductor->esr_ref() + " " + value_with_unit(Kind::R, f.inductor->esr) + " IN SERIES: Q" +
-                shown(*d.options.q_inductor, 1) + " AT F\n";
+                shown(q, 1) + " AT F\n";
+    }
     if (f.device) text += degenerated_device(*f.device);
     return text + "  THE DESIGN BELOW IS BUILT AROUND THE TRANSISTOR WITH IT\n\n";
 }
