@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/bias.h"
 #include "design/degeneration.h"
 
 namespace design {
@@ -40,6 +41,11 @@ struct Builder {
         add(circuit::resistor(p.esr_ref(), mid, b, p.esr), {Role::loss, element, index});
     }
 
+    // A feed's cold end: the supply node of its terminal.
+    circuit::Node supply(Stage stage) {
+        return circuit::node(out.circuit, stage == Stage::input_feed ? INPUT_SUPPLY : OUTPUT_SUPPLY);
+    }
+
     // The element from node `at`; returns the node after it.
     circuit::Node element(const Element& e, circuit::Node at, std::size_t i) {
         const bool series = e.connection == Connection::series;
@@ -51,7 +57,7 @@ struct Builder {
             part(e.parts[0], at, far, i, 0);
             part(e.parts[1], at, far, i, 1);
         } else {
-            const circuit::Node mid = fresh();
+            const circuit::Node mid = e.parts[0].function == Function::feed ? supply(e.stage) : fresh();
             part(e.parts[0], at, mid, i, 0);
             part(e.parts[1], mid, far, i, 1);
         }

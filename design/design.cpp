@@ -41,12 +41,14 @@ std::optional<DesignOutcome> goal_refusal(const BandInput& band, const DeviceAtF
     return std::nullopt;
 }
 
-Schematic exact_amplifier(const NetworkSolution& in, const std::vector<Element>& stabiliser,
-                          const NetworkSolution& out) {
+// The networks around the stabilised transistor with its feeds, and with
+// the bias their DC blocks.
+Schematic exact_amplifier(const Design& d, const NetworkSolution& in, const NetworkSolution& out,
+                          const PartsChoice& parts) {
     Schematic s{in.elements};
-    for (const Element& e : stabiliser) s.elements.push_back(e);
+    for (const Element& e : with_feeds(d.stabiliser.elements, d.feeds)) s.elements.push_back(e);
     for (const Element& e : out.elements) s.elements.push_back(e);
-    return s;
+    return d.options.bias == BiasChoice::feed ? with_dc_blocks(s, parts) : s;
 }
 
 SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const std::vector<DevicePoint>& band,
@@ -55,8 +57,7 @@ SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const st
     const PartsChoice parts{d.options.series, d.options.q_inductor, d.options.q_capacitor, band[d.f_index].omega};
     const NeighbourRequest request{d.options.goal, parts, d.options.margin,
                                    d.options.stabilise != StabiliserPlace::none, d.f_index};
-    const Schematic nearest =
-        nearest_values(exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]), parts);
+    const Schematic nearest = nearest_values(exact_amplifier(d, d.inputs.solutions[i], d.outputs.solutions[o], parts), parts);
     pair.schematic = best_neighbours(nearest, request, band, checks);
     if (!pair.schematic) return pair;
     pair.score = amplifier_score(*pair.schematic, band[d.f_index]);
@@ -104,7 +105,8 @@ std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>
 }
 
 std::optional<DesignOutcome> terminate(Design& d, const std::vector<DevicePoint>& band) {
-    const twoport::NoisyTwoPort chain = cascade_at(Schematic{d.stabiliser.elements}, band[d.f_index]);
+    // The transistor the networks match: stabilised, and with its feeds.
+    const twoport::NoisyTwoPort chain = cascade_at(Schematic{with_feeds(d.stabiliser.elements, d.feeds)}, band[d.f_index]);
     std::optional<twoport::NoiseParams> noise;
     if (band[d.f_index].has_noise) noise = twoport::noise_params(chain);
     std::string why;
@@ -206,6 +208,8 @@ DesignOutcome design_around(const BandInput& input, const DesignOptions& options
     if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
     const std::vector<DevicePoint> band = prepare_band(input);
     if (auto f = stabilise(d, band)) return *f;
+    if (options.bias == BiasChoice::feed)
+        d.feeds = feed_elements({options.series, options.q_inductor, options.q_capacitor, band[d.f_index].omega});
     const std::vector<DevicePoint> checks = worst_first(band);
     if (auto f = finish(d, band, checks)) return *f;
     if (!d.stabiliser.runners_up.empty()) weigh_runners_up(d, band, checks);

@@ -9,6 +9,7 @@
 
 #include "design/analysis.h"
 #include "design/band_input.h"
+#include "design/bias.h"
 #include "design/degeneration.h"
 #include "design/goal.h"
 #include "design/matching_networks.h"
@@ -26,6 +27,7 @@ struct DesignOptions {
     double margin = DEFAULT_MARGIN;
     StabiliserPlace stabilise = StabiliserPlace::automatic;
     FeedbackChoice feedback;
+    BiasChoice bias = BiasChoice::none;
 };
 
 // The transistor alone at F.
@@ -61,6 +63,7 @@ struct Design {
     std::size_t f_index = 0;  // F's index in the band
     DeviceAtF device;
     StabiliserChoice stabiliser;
+    std::vector<Element> feeds;  // with --bias feed, the transistor's two (bias.h)
     Terminations terminations;
     Complex zs, zl;  // ohms
     NetworkSolutions inputs, outputs;

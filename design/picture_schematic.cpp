@@ -84,6 +84,8 @@ const char* stage_name(Stage stage) {
     switch (stage) {
     case Stage::input_network: return "input_network";
     case Stage::input_stabiliser: return "input_stabiliser";
+    case Stage::input_feed: return "input_feed";
+    case Stage::output_feed: return "output_feed";
     case Stage::output_stabiliser: return "output_stabiliser";
     case Stage::output_network: return "output_network";
     }
@@ -228,6 +230,7 @@ Layout layout_of(const Design& d, const BandInput& band, const Box& box) {
 }
 
 const char* stage_title(Stage stage) {
+    if (stage == Stage::input_feed || stage == Stage::output_feed) return "feed";
     return stage == Stage::input_network ? "input network" : stage == Stage::output_network ? "output network" : "stabiliser";
 }
 

@@ -6,7 +6,7 @@ namespace design {
 
 std::size_t Schematic::device_at() const {
     std::size_t i = 0;
-    while (i < elements.size() && elements[i].stage < Stage::output_stabiliser) ++i;
+    while (i < elements.size() && elements[i].stage < Stage::output_feed) ++i;
     return i;
 }
 

@@ -19,8 +19,15 @@ using Complex = std::complex<double>;
 
 enum class Kind { R, L, C };
 enum class Connection { series, shunt };
-// Where an element sits: the transistor comes after the input stabiliser.
-enum class Stage { input_network, input_stabiliser, output_stabiliser, output_network };
+// Where an element sits: the transistor comes after the input stabiliser
+// and the feed to its input terminal (bias.h).
+enum class Stage { input_network, input_stabiliser, input_feed, output_feed, output_stabiliser, output_network };
+
+// What a part does for the transistor's bias (bias.h): a part of the signal
+// path alone, one that is also the DC block of its port (a series
+// capacitor of a network), or one added for the bias: a DC block, a feed
+// choke, a bypass to ground.
+enum class Function { signal, block, dc_block, feed, bypass };
 
 struct Part {
     std::string ref;   // "L1", "C2", "R1": the kind's letter and its number in signal order
@@ -29,6 +36,7 @@ struct Part {
     double exact = 0;  // what the synthesis asked for
     std::optional<StandardValue> standard;  // none: the exact value is built
     double esr = 0;    // ohms in series, for a part of finite Q (fixed at F); 0 ideal
+    Function function = Function::signal;
     // The resistor that stands for the loss in the netlist: "RL1", "RC2".
     std::string esr_ref() const { return "R" + ref; }
 };
