@@ -57,6 +57,7 @@ std::string options_text(const DesignOptions& o) {
     text += " --margin " + numeric::shortest_text(o.margin);
     if (o.stabilise != StabiliserPlace::automatic)
         text += std::string(" --stabilise ") + stabiliser_place_word(o.stabilise);
+    if (o.bias == BiasChoice::feed) text += " --bias feed";
     return text + feedback_text(o.feedback);
 }
 
