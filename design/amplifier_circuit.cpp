@@ -57,9 +57,15 @@ struct Builder {
             part(e.parts[0], at, far, i, 0);
             part(e.parts[1], at, far, i, 1);
         } else {
-            const circuit::Node mid = e.parts[0].function == Function::feed ? supply(e.stage) : fresh();
-            part(e.parts[0], at, mid, i, 0);
-            part(e.parts[1], mid, far, i, 1);
+            // In series from `at` to `far`; a feed's bypass is from its supply node.
+            circuit::Node from = at;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(e.count); ++k) {
+                const bool last = k + 1 == static_cast<std::size_t>(e.count);
+                const bool fed = !last && e.parts[0].function == Function::feed && e.parts[k + 1].function == Function::bypass;
+                const circuit::Node to = last ? far : fed ? supply(e.stage) : fresh();
+                part(e.parts[k], from, to, i, k);
+                from = to;
+            }
         }
         return after;
     }

@@ -27,7 +27,10 @@ bool is_capacitor(const Part& p) { return p.kind == Kind::C; }
 // A series element that conducts no DC: a capacitor alone or in series.
 bool blocks_dc(const Element& e) {
     if (e.count == 1) return is_capacitor(e.parts[0]);
-    return e.branch == Branch::in_series && (is_capacitor(e.parts[0]) || is_capacitor(e.parts[1]));
+    if (e.branch != Branch::in_series) return false;
+    for (int i = 0; i < e.count; ++i)
+        if (is_capacitor(e.parts[static_cast<std::size_t>(i)])) return true;
+    return false;
 }
 
 // A shunt inductor alone: a short to ground at DC.
@@ -75,6 +78,10 @@ Part feed_choke(const PartsChoice& parts) {
     return bias_part(Kind::L, FEED_REACTANCE_OHMS / parts.omega, parts, Function::feed);
 }
 
+Part damping_resistor(const PartsChoice& parts) {
+    return bias_part(Kind::R, DAMPING_OHMS, parts, Function::damping);
+}
+
 Part bypass_capacitor(const PartsChoice& parts) {
     return bias_part(Kind::C, 1 / (parts.omega * BYPASS_REACTANCE_OHMS), parts, Function::bypass);
 }
@@ -85,19 +92,30 @@ std::vector<Element> feed_elements(const PartsChoice& parts) {
         Element e;
         e.stage = stage;
         e.connection = Connection::shunt;
-        e.parts[0] = feed_choke(parts);
-        bypass(e, parts);
+        e.branch = Branch::in_series;
+        e.count = 3;
+        e.parts = {feed_choke(parts), damping_resistor(parts), bypass_capacitor(parts)};
         feeds.push_back(e);
     }
     return feeds;
 }
 
-std::vector<Element> with_feeds(const std::vector<Element>& stabiliser, const std::vector<Element>& feeds) {
-    std::vector<Element> out = stabiliser;
-    out.insert(out.end(), feeds.begin(), feeds.end());
-    // Stable: each side's stabiliser keeps its order, the feeds next to the transistor.
-    std::stable_sort(out.begin(), out.end(), [](const Element& a, const Element& b) { return a.stage < b.stage; });
+std::vector<DevicePoint> fed_band(const std::vector<DevicePoint>& band, const std::vector<Element>& feeds) {
+    std::vector<DevicePoint> out = band;
+    for (DevicePoint& p : out)
+        for (const Element& e : feeds)
+            p.device = e.stage == Stage::input_feed ? twoport::cascade(element_twoport(e, p.omega), p.device)
+                                                    : twoport::cascade(p.device, element_twoport(e, p.omega));
     return out;
+}
+
+Schematic with_feeds(const Schematic& amplifier, const std::vector<Element>& feeds) {
+    Schematic s = amplifier;
+    s.elements.insert(s.elements.end(), feeds.begin(), feeds.end());
+    // Stable: the ladder keeps its order, the feeds go next to the transistor.
+    std::stable_sort(s.elements.begin(), s.elements.end(),
+                     [](const Element& a, const Element& b) { return a.stage < b.stage; });
+    return s;
 }
 
 Schematic with_dc_blocks(const Schematic& amplifier, const PartsChoice& parts) {
@@ -119,6 +137,7 @@ std::string function_text(Function f) {
     case Function::dc_block: return "DC BLOCK";
     case Function::feed: return "FEED";
     case Function::bypass: return "BYPASS";
+    case Function::damping: return "DAMPING";
     case Function::signal: break;
     }
     return "";

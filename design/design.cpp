@@ -41,12 +41,12 @@ std::optional<DesignOutcome> goal_refusal(const BandInput& band, const DeviceAtF
     return std::nullopt;
 }
 
-// The networks around the stabilised transistor with its feeds, and with
-// the bias their DC blocks.
+// The networks around the stabilised transistor, and with the bias their
+// DC blocks (the feeds are the band's, bias.h).
 Schematic exact_amplifier(const Design& d, const NetworkSolution& in, const NetworkSolution& out,
                           const PartsChoice& parts) {
     Schematic s{in.elements};
-    for (const Element& e : with_feeds(d.stabiliser.elements, d.feeds)) s.elements.push_back(e);
+    for (const Element& e : d.stabiliser.elements) s.elements.push_back(e);
     for (const Element& e : out.elements) s.elements.push_back(e);
     return d.options.bias == BiasChoice::feed ? with_dc_blocks(s, parts) : s;
 }
@@ -105,8 +105,7 @@ std::optional<DesignOutcome> stabilise(Design& d, const std::vector<DevicePoint>
 }
 
 std::optional<DesignOutcome> terminate(Design& d, const std::vector<DevicePoint>& band) {
-    // The transistor the networks match: stabilised, and with its feeds.
-    const twoport::NoisyTwoPort chain = cascade_at(Schematic{with_feeds(d.stabiliser.elements, d.feeds)}, band[d.f_index]);
+    const twoport::NoisyTwoPort chain = cascade_at(Schematic{d.stabiliser.elements}, band[d.f_index]);
     std::optional<twoport::NoiseParams> noise;
     if (band[d.f_index].has_noise) noise = twoport::noise_params(chain);
     std::string why;
@@ -206,16 +205,22 @@ DesignOutcome design_around(const BandInput& input, const DesignOptions& options
     if (!(input.freq_hz[d.f_index] > 0)) return failure("'--at' 0 Hz: no network of inductors and capacitors matches at 0 Hz", true);
     d.device = device_at_f(input, d.f_index);
     if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
-    const std::vector<DevicePoint> band = prepare_band(input);
-    if (auto f = stabilise(d, band)) return *f;
-    if (options.bias == BiasChoice::feed)
+    std::vector<DevicePoint> band = prepare_band(input);
+    const std::vector<DevicePoint> plain = band;
+    // With the bias the design works around the transistor with its feeds,
+    // as it does around one with its feedback: its stabiliser, terminations
+    // and networks are those of the transistor as it is fed.
+    if (options.bias == BiasChoice::feed) {
         d.feeds = feed_elements({options.series, options.q_inductor, options.q_capacitor, band[d.f_index].omega});
+        band = fed_band(band, d.feeds);
+    }
+    if (auto f = stabilise(d, band)) return *f;
     const std::vector<DevicePoint> checks = worst_first(band);
     if (auto f = finish(d, band, checks)) return *f;
     if (!d.stabiliser.runners_up.empty()) weigh_runners_up(d, band, checks);
-    d.schematic = *d.pairs[d.chosen].schematic;
+    d.schematic = with_feeds(*d.pairs[d.chosen].schematic, d.feeds);
     number_parts(d.schematic);
-    d.response = respond(d.schematic, band);
+    d.response = respond(d.schematic, plain);
     d.summary = summarise(d.response, d.f_index);
     return {std::move(d), "", false};
 }

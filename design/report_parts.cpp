@@ -36,6 +36,7 @@ std::string place_of(const Element& e, const Part& p) {
     case Function::block: return place(e) + ", " + function_text(p.function);
     case Function::dc_block: return std::string("DC BLOCK AT ") + (input ? "INPUT" : "OUTPUT") + ", SERIES";
     case Function::feed: return "FEED, X1 " + std::string(input ? "INPUT" : "OUTPUT") + " TO " + supply;
+    case Function::damping: return "FEED DAMPING, IN SERIES TO " + supply;
     case Function::bypass:
         return "BYPASS, " + (e.parts[0].function == Function::feed ? supply : e.parts[0].ref) + " TO GROUND";
     }

@@ -27,7 +27,7 @@ enum class Stage { input_network, input_stabiliser, input_feed, output_feed, out
 // path alone, one that is also the DC block of its port (a series
 // capacitor of a network), or one added for the bias: a DC block, a feed
 // choke, a bypass to ground.
-enum class Function { signal, block, dc_block, feed, bypass };
+enum class Function { signal, block, dc_block, feed, damping, bypass };
 
 struct Part {
     std::string ref;   // "L1", "C2", "R1": the kind's letter and its number in signal order
@@ -48,8 +48,10 @@ struct Element {
     Stage stage = Stage::input_network;
     Connection connection = Connection::series;
     Branch branch = Branch::one;
-    std::array<Part, 2> parts{};
-    int count = 1;  // parts used: 1, or 2 with in_series / in_parallel
+    std::array<Part, 3> parts{};
+    // Parts used: 1, or 2 with in_series / in_parallel, or 3 in_series (a
+    // bias feed: its choke, its damping resistor and its bypass, bias.h).
+    int count = 1;
 };
 
 struct Schematic {

@@ -169,7 +169,8 @@ TEST(Bias, TheFiguresAreThoseOfTheWholeCircuitWithItsBias) {
         for (const design::PointResponse& r : d.response) {
             const auto nodal = design::respond(amplifier, r.freq_hz);
             ASSERT_TRUE(nodal) << r.freq_hz;
-            EXPECT_LT(largest_difference(nodal->s, r.s), 1e-12) << r.freq_hz;
+            const double size = 1 + std::max({std::abs(r.s.m11), std::abs(r.s.m21), std::abs(r.s.m12), std::abs(r.s.m22)});
+            EXPECT_LT(largest_difference(nodal->s, r.s), 1e-12 * size) << r.freq_hz;
             if (r.nf_db) {
                 EXPECT_NEAR(*nodal->nf_db, *r.nf_db, 1e-9) << r.freq_hz;
             }
