@@ -4,7 +4,7 @@
 // terminal from its supply node, and reaches ground from neither supply
 // but through a resistor or the transistor; the design's figures are those
 // of the whole circuit with its bias, by nodal analysis; the bias parts'
-// values meet their rules at F.
+// values meet their rules at F; the tolerance run's two paths agree.
 #include "design/bias.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "design/circuit_response.h"
 #include "design/design.h"
 #include "design/outputs.h"
+#include "design/tolerance.h"
 
 namespace {
 
@@ -175,6 +176,31 @@ TEST(Bias, TheFiguresAreThoseOfTheWholeCircuitWithItsBias) {
                 EXPECT_NEAR(*nodal->nf_db, *r.nf_db, 1e-9) << r.freq_hz;
             }
         }
+    }
+}
+
+// The tolerance run's fast path (the quick chain, a feed a branch of
+// three parts) and the run by the nodes give the same samples.
+TEST(Bias, ToleranceRunByTheNodesAgreesWithTheCascade) {
+    const Designed& x = designs()[1];  // lossy inductors: the loss resistors stay as they are
+    const design::Design& d = x.design;
+    const design::AmplifierCircuit fast =
+        design::amplifier_circuit(d.schematic, design::device_table(x.band), d.feedback.inductor);
+    ASSERT_TRUE(fast.cascade);
+    design::AmplifierCircuit nodal = fast;
+    nodal.cascade.reset();
+    const auto points = design::prepare_band(x.band);
+    const design::ToleranceChoice choice{25, 7, 0.05};
+    const auto a = design::tolerance_run(fast, points, d.f_index, choice, 1);
+    const auto b = design::tolerance_run(nodal, points, d.f_index, choice, 1);
+    ASSERT_EQ(a.refs, b.refs);
+    ASSERT_EQ(a.samples.size(), b.samples.size());
+    for (std::size_t k = 0; k < a.samples.size(); ++k) {
+        EXPECT_EQ(a.samples[k].values, b.samples[k].values);
+        EXPECT_NEAR(a.samples[k].gt_db, b.samples[k].gt_db, 1e-9);
+        EXPECT_NEAR(a.samples[k].s11_db, b.samples[k].s11_db, 1e-9);
+        EXPECT_NEAR(a.samples[k].mu_min, b.samples[k].mu_min, 1e-9);
+        EXPECT_NEAR(a.samples[k].mu_prime_min, b.samples[k].mu_prime_min, 1e-9);
     }
 }
 
