@@ -55,6 +55,12 @@ CASES = [
     (BFU520, 915e6, ["--min-irl", "10", "--q-inductor", "40", "--q-capacitor", "200"], 1.05, 16.0),
     (BFU520, 915e6, ["--for", "gain", "--degeneration", "0.5nH"], None, 18.0),
     (SAV541, 2.4e9, ["--min-irl", "10", "--from", "0.5GHz", "--to", "6GHz"], 0.45, 15.0),
+    # The bias: DC blocks, damped feeds to vb and vc, bypassed shunt inductors.
+    (BFU520, 915e6, ["--bias", "feed"], 1.02, 17.5),
+    (BFU520, 915e6, ["--bias", "feed", "--min-irl", "10"], 1.0, 14.5),
+    (BFP450, 2e9, ["--bias", "feed", "--for", "gain", "--q-inductor", "40"], None, 14.0),
+    (ATF36163, 4e9, ["--bias", "feed"], 0.95, 12.0),
+    (SAV541, 2.4e9, ["--bias", "feed", "--min-irl", "10", "--from", "0.5GHz", "--to", "6GHz"], 0.45, 12.0),
 ]
 
 
