@@ -155,6 +155,10 @@ std::string shunt_element(const Layout& l, const Element& e, const Slot& s) {
             out += part_group(l, e, e.parts[static_cast<std::size_t>(k)], x, top, x, top + step, x + LABEL_GAP,
                               top + step / 2, Place::right);
         }
+        // A feed's supply node, above its bypass, named as the netlist names it.
+        if (e.count == 3 && (e.stage == Stage::input_feed || e.stage == Stage::output_feed))
+            out += draw::text_at(x - 6, y + 2 * step + 4).attr("text-anchor", "end").px("font-size", Q_SIZE)
+                       .attr("fill", draw::palette::GRID_LABEL).text(e.stage == Stage::input_feed ? "vb" : "vc");
     } else {
         const double xa = x, xb = x + 2 * SPLIT, top = y + 14, bottom = g - 14;
         out += draw::wire({x, y, x, top, xb, top}) + draw::wire({x, bottom, xb, bottom}) + draw::wire({x, bottom, x, g});
