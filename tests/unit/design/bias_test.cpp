@@ -21,8 +21,11 @@
 #include "design/design.h"
 #include "design/outputs.h"
 #include "design/tolerance.h"
+#include "elements.h"
 
 namespace {
+
+using design::testing::largest_difference;
 
 design::BandInput band_of(const char* name, double at_hz) {
     const std::string file = std::string(HALCYON_SOURCE_DIR "/examples/") + name;
@@ -154,11 +157,6 @@ TEST(Bias, AtDcThePortsAreBlockedAndTheSuppliesFeedTheTransistorAlone) {
         EXPECT_FALSE(w.off_ground.same("vb", "vc"));
         for (const char* supply : {"vb", "vc"}) EXPECT_FALSE(w.shorts.same(supply, "0")) << supply;
     }
-}
-
-double largest_difference(const twoport::Mat2& x, const twoport::Mat2& y) {
-    return std::max({std::abs(x.m11 - y.m11), std::abs(x.m12 - y.m12), std::abs(x.m21 - y.m21),
-                     std::abs(x.m22 - y.m22)});
 }
 
 TEST(Bias, TheFiguresAreThoseOfTheWholeCircuitWithItsBias) {
