@@ -109,12 +109,13 @@ TEST(TableParts, EveryPartIsOfTheTableAndItsModelIsInTheCircuit) {
     }
 }
 
-// The degeneration chosen for a return-loss target is a part of the table
-// too, resonating above F, with its model in the circuit.
+// The degeneration of a design of bought parts is a part of the table too,
+// resonating above F, with its model in the circuit.
 TEST(TableParts, TheDegenerationIsOfTheTable) {
     const design::BandInput band = band_of("BFU520_05V0_010mA_NF_SP.s2p", 915e6);
     design::DesignOptions o = table_options(design::Goal::noise, "0402");
-    o.feedback = {design::FeedbackMode::automatic, 0, 10.0, {}};
+    // A value between the table's, so that the nearest usable inductor is taken.
+    o.feedback = {design::FeedbackMode::value, 1.45e-9, 10.0, {}};
     const auto outcome = design::design_amplifier(band, o);
     ASSERT_TRUE(outcome.design) << outcome.error;
     const auto& inductor = outcome.design->feedback.inductor;
@@ -122,6 +123,7 @@ TEST(TableParts, TheDegenerationIsOfTheTable) {
     ASSERT_NE(inductor->sold, nullptr);
     EXPECT_TRUE(in_table(*o.table, *inductor->sold));
     EXPECT_GT(parts::self_resonance(*inductor->sold), 915e6);
+    EXPECT_EQ(inductor->value, 1.5e-9);
     EXPECT_TRUE(outcome.design->feedback.miss.met());
     const auto amplifier = design::amplifier_circuit(outcome.design->schematic, nullptr, inductor);
     bool model = false;
