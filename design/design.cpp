@@ -222,7 +222,8 @@ DesignOutcome design_around(const BandInput& input, const DesignOptions& options
     for (const Network other : {Network::pi, Network::tee}) {
         if (outcome.design || !outcome.error.starts_with(NO_PART_FITS)) return outcome;
         DesignOptions next = options;
-        next.network = {other, std::nullopt};
+        next.network.network = other;
+        next.network.q.reset();
         DesignOutcome tried = design_with(input, next);
         if (tried.design || !tried.error.starts_with(NO_PART_FITS)) return tried;
     }
