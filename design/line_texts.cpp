@@ -71,7 +71,7 @@ std::string substrate_text(const lines::Substrate& s) {
 }
 
 std::string line_label(const Line& line) {
-    return line.ref + " W " + fixed(line.width * 1e3, 2) + " L " + fixed(line.length * 1e3, 2) + " MM";
+    return line.ref + " W " + fixed(line.width * 1e3, 2) + " L " + fixed(line.length * 1e3, 2) + " mm";
 }
 
 }  // namespace design

@@ -19,7 +19,7 @@ std::string line_dimensions_text(const Line& line);
 std::string line_netlist_text(const Line& line, const std::string& a, const std::string& b);
 // The board as --substrate takes it: "er=3.66,h=0.508mm,t=35um,...".
 std::string substrate_text(const lines::Substrate& s);
-// The picture's label: "TL1 W 1.10 L 4.13 MM".
+// The picture's label: "TL1 W 1.10 L 4.13 mm".
 std::string line_label(const Line& line);
 
 }  // namespace design
