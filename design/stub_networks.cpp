@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 
@@ -68,13 +69,19 @@ struct Strip {
     lines::LineAt at;
 };
 
+std::string mm_text(double metres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f mm", metres * 1e3);
+    return text;
+}
+
 std::optional<Strip> strip_for(const StubRequest& r, double z0, std::string& error) {
     const auto w = lines::width_for_z0(r.substrate, z0, r.f_hz);
     const double widest = WIDEST_H * r.substrate.h;
     if (!w || *w < NARROWEST_M || *w > widest) {
         error = "a line of " + numeric::shortest_text(z0) + " ohms is " +
-                (w ? numeric::shortest_text(*w * 1e3) + " mm wide, " : std::string("of no width ")) +
-                "outside 0.1 mm to 5 heights (" + numeric::shortest_text(widest * 1e3) + " mm) on this board";
+                (w ? mm_text(*w) + " wide, " : std::string("of no width ")) +
+                "outside 0.1 mm to 5 heights (" + mm_text(widest) + ") on this board";
         return std::nullopt;
     }
     return Strip{*w, lines::line_at(r.substrate, *w, r.f_hz)};
