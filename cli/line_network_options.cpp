@@ -21,7 +21,7 @@ std::string finish(Request& r) {
     const std::string word = design::network_word(n);
     if (!design::network_of_lines(n)) {
         if (r.has("--substrate") || r.has("--line-z0"))
-            return "'--substrate' and '--line-z0' go with '--network stub'";
+            return "'--substrate' and '--line-z0' go with '--network stub' or '--network line-l'";
         return "";
     }
     if (!r.has("--substrate")) return "'--network " + word + "' needs '--substrate'";

@@ -150,18 +150,26 @@ Solved solve_tee(const NetworkChoice& choice, Side a, Side b, std::string& error
 // conjugate of the transistor's termination) in double precision.
 using LineSolver = NetworkSolutions (*)(const NetworkChoice& choice, Complex load, Stage stage, double omega);
 
-NetworkSolutions solve_stub(const NetworkChoice& choice, Complex load, Stage stage, double omega) {
+NetworkSolutions solve_lines(const NetworkChoice& choice, Complex load, Stage stage, double omega, bool both_orders) {
     NetworkSolutions r;
     if (!choice.substrate) {
         r.error = "a network of lines needs the board's substrate";
         return r;
     }
     const StubRequest request{*choice.substrate, choice.line_z0, choice.stub_z0, omega / (2 * std::numbers::pi)};
-    LineNetworks lines = stub_networks(request, load, stage, stage == Stage::input_network);
+    LineNetworks lines = stub_networks(request, load, stage, stage == Stage::input_network, both_orders);
     r.error = std::move(lines.error);
     for (std::size_t i = 0; i < lines.solutions.size(); ++i)
         r.solutions.push_back({std::move(lines.solutions[i]), lines.labels[i]});
     return r;
+}
+
+NetworkSolutions solve_stub(const NetworkChoice& choice, Complex load, Stage stage, double omega) {
+    return solve_lines(choice, load, stage, omega, false);
+}
+
+NetworkSolutions solve_line_l(const NetworkChoice& choice, Complex load, Stage stage, double omega) {
+    return solve_lines(choice, load, stage, omega, true);
 }
 
 // The network kinds: the option's word, the report's name, the solver
@@ -179,6 +187,7 @@ constexpr NetworkKind NETWORK_KINDS[] = {
     {Network::pi, "pi", "PI NETWORKS", solve_pi, nullptr},
     {Network::tee, "tee", "TEE NETWORKS", solve_tee, nullptr},
     {Network::stub, "stub", "STUB NETWORKS", nullptr, solve_stub},
+    {Network::line_l, "line-l", "LINE L-SECTIONS", nullptr, solve_line_l},
 };
 
 const NetworkKind& kind_of(Network network) {

@@ -18,6 +18,9 @@
 //   stub  microstrip on the board (stub_networks.h): a line from the
 //         transistor, then an open or shorted stub across the port, four
 //         solutions
+//   line-l  the L-section's two arrangements in microstrip: a series line
+//         and a stub, the stub across the port (as stub) or across the
+//         transistor's side, up to eight solutions
 // Where the two sides' resistances are equal the match of lumped parts is
 // one series element (or no network at all, where the reactances cancel
 // already).
@@ -31,7 +34,7 @@
 
 namespace design {
 
-enum class Network { l, pi, tee, stub };
+enum class Network { l, pi, tee, stub, line_l };
 
 // The kinds are one table (matching_networks.cpp): each one's word for
 // --network, its name in the report and its solver.

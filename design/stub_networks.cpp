@@ -62,6 +62,24 @@ std::vector<StubMatch> single_stub(std::complex<double> load, double r0, double 
     return out;
 }
 
+std::vector<StubMatch> stub_then_line(std::complex<double> load, double r0, double z_line, double z_stub, LineEnd end) {
+    std::vector<StubMatch> out;
+    const std::complex<double> yl = 1.0 / load;
+    if (!(yl.real() > 0)) return out;
+    const std::complex<double> j(0, 1);
+    // The port seen from the load's end through the line: its conductance
+    // must be the load's; the stub then cancels both susceptances.
+    const std::complex<double> y = z_line / r0;
+    for (const double t : line_tangents(y, yl.real() * z_line)) {
+        const double line = std::isnan(t) ? PI / 2 : half_turn(std::atan(t));
+        const std::complex<double> yin = (std::isnan(t) ? 1.0 / y : (y + j * t) / (1.0 + j * y * t)) / z_line;
+        const double bs = (-yin.imag() - yl.imag()) * z_stub;
+        const double stub = end == LineEnd::open ? half_turn(std::atan(bs)) : half_turn(std::atan2(-1.0, bs));
+        out.push_back({line, stub});
+    }
+    return out;
+}
+
 namespace {
 
 struct Strip {
@@ -119,26 +137,43 @@ double stub_length(const StubRequest& r, const Strip& s, double rad, LineEnd end
     return half_turn(rad - less) / s.at.beta;
 }
 
+// One solution's elements, from the load: the line then the stub, or the
+// stub then the line; none of no length or no susceptance.
+std::vector<Element> solution_elements(const StubRequest& r, const Strip& through, const Strip& stub, const StubMatch& m,
+                                       LineEnd end, Stage stage, bool stub_at_load) {
+    std::vector<Element> elements;
+    if (m.line_rad > 1e-9)
+        elements.push_back(line_element(r, through, r.line_z0, m.line_rad / through.at.beta, LineEnd::through, stage));
+    const bool none = end == LineEnd::open ? m.stub_rad < 1e-9 : std::fabs(m.stub_rad - PI / 2) < 1e-9;
+    if (!none) {
+        const Element e = line_element(r, stub, r.stub_z0, stub_length(r, stub, m.stub_rad, end), end, stage);
+        elements.insert(stub_at_load ? elements.begin() : elements.end(), e);
+    }
+    return elements;
+}
+
 }  // namespace
 
-LineNetworks stub_networks(const StubRequest& r, std::complex<double> load, Stage stage, bool from_port) {
+LineNetworks stub_networks(const StubRequest& r, std::complex<double> load, Stage stage, bool from_port,
+                           bool both_orders) {
     LineNetworks out;
     const auto through = strip_for(r, r.line_z0, out.error);
     if (!through) return out;
     const auto stub = strip_for(r, r.stub_z0, out.error);
     if (!stub) return out;
-    for (const LineEnd end : {LineEnd::open, LineEnd::shorted}) {
-        int n = 0;
-        for (const StubMatch& m : single_stub(load, 50, r.line_z0, r.stub_z0, end)) {
-            std::vector<Element> elements;
-            if (m.line_rad > 1e-9) elements.push_back(line_element(r, *through, r.line_z0, m.line_rad / through->at.beta,
-                                                                   LineEnd::through, stage));
-            // A stub of no susceptance is none.
-            const bool none = end == LineEnd::open ? m.stub_rad < 1e-9 : std::fabs(m.stub_rad - PI / 2) < 1e-9;
-            if (!none) elements.push_back(line_element(r, *stub, r.stub_z0, stub_length(r, *stub, m.stub_rad, end), end, stage));
-            if (from_port) std::reverse(elements.begin(), elements.end());
-            out.solutions.push_back(std::move(elements));
-            out.labels.push_back(std::string(end == LineEnd::open ? "OPEN" : "SHORTED") + " STUB " + std::to_string(++n));
+    for (const bool stub_at_load : {false, true}) {
+        if (stub_at_load && !both_orders) break;
+        for (const LineEnd end : {LineEnd::open, LineEnd::shorted}) {
+            const auto matches = stub_at_load ? stub_then_line(load, 50, r.line_z0, r.stub_z0, end)
+                                              : single_stub(load, 50, r.line_z0, r.stub_z0, end);
+            int n = 0;
+            for (const StubMatch& m : matches) {
+                std::vector<Element> elements = solution_elements(r, *through, *stub, m, end, stage, stub_at_load);
+                if (from_port) std::reverse(elements.begin(), elements.end());
+                out.solutions.push_back(std::move(elements));
+                const std::string what = std::string(end == LineEnd::open ? "OPEN" : "SHORTED");
+                out.labels.push_back((stub_at_load ? "LINE, " + what : what + " STUB") + " " + std::to_string(++n));
+            }
         }
     }
     if (out.solutions.empty()) out.error = "no single stub of " + numeric::shortest_text(r.line_z0) + " ohms matches at F";

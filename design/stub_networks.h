@@ -25,6 +25,12 @@ struct StubMatch {
 // load's conductance to 1 / r0), the stub's for the end asked for.
 std::vector<StubMatch> single_stub(std::complex<double> load, double r0, double z_line, double z_stub, LineEnd end);
 
+// The other order: the stub across the load, then the line to the port
+// (the lengths of the line from the port, the stub's). The line must bring
+// 50 ohms to the load's conductance: a line of 50 ohms does only where that
+// is 1/50 S already.
+std::vector<StubMatch> stub_then_line(std::complex<double> load, double r0, double z_line, double z_stub, LineEnd end);
+
 // The widths a board etches: from 0.1 mm to five heights.
 inline constexpr double NARROWEST_M = 0.1e-3, WIDEST_H = 5;
 
@@ -32,7 +38,7 @@ struct LineNetworks {
     // Each solution's elements in signal order, from the port side when
     // `from_port` (the input network), else from the transistor.
     std::vector<std::vector<Element>> solutions;
-    std::vector<std::string> labels;  // "OPEN STUB 1", "SHORTED STUB 2"
+    std::vector<std::string> labels;  // "OPEN STUB 1", "SHORTED STUB 2"; the line at the port: "LINE, OPEN 1"
     std::string error;
 };
 
@@ -43,7 +49,10 @@ struct StubRequest {
 };
 
 // The stub networks that match `load` (the transistor's side, conjugated
-// as the solvers take it) to 50 ohms, as microstrip on the board.
-LineNetworks stub_networks(const StubRequest& request, std::complex<double> load, Stage stage, bool from_port);
+// as the solvers take it) to 50 ohms, as microstrip on the board: the stub
+// across the port; with `both_orders` (line-l, as an L-section's two
+// arrangements) also the line from the port and the stub across the load.
+LineNetworks stub_networks(const StubRequest& request, std::complex<double> load, Stage stage, bool from_port,
+                           bool both_orders = false);
 
 }  // namespace design

@@ -32,9 +32,9 @@ TEST(LineNetworkCommandLine, UsageErrors) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--design", "a.s2p", "--at", "1GHz", "--network", "stub"}, "'--network stub' needs '--substrate'"},
         {{"--design", "a.s2p", "--at", "1GHz", "--substrate", "fr4"},
-         "'--substrate' and '--line-z0' go with '--network stub'"},
+         "'--substrate' and '--line-z0' go with '--network stub' or '--network line-l'"},
         {{"--design", "a.s2p", "--at", "1GHz", "--network", "pi", "--line-z0", "50"},
-         "'--substrate' and '--line-z0' go with '--network stub'"},
+         "'--substrate' and '--line-z0' go with '--network stub' or '--network line-l'"},
         {{"--design", "a.s2p", "--at", "1GHz", "--network", "stub", "--substrate", "fr4", "--q", "2"},
          "'--q' goes with '--network pi' or '--network tee'"},
         {{"--design", "a.s2p", "--at", "1GHz", "--network", "stub", "--substrate", "fr4", "--line-z0", "50,"},

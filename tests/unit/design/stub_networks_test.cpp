@@ -1,6 +1,6 @@
 // Single-stub matching: the two solutions against the textbook's worked
-// figures, any load on lines of other impedances checked by the ideal
-// lines' chain matrices, and designs of microstrip stubs (the laminate
+// figures, any load on lines of other impedances (and the stub across the
+// load, the line to the port) checked by the ideal lines' impedances, and designs of microstrip stubs (the laminate
 // er 3.66, 0.508 mm) against the same designs of ideal lumped parts: stable
 // at every frequency, GT at F within 1 dB, every strip between 0.1 and
 // 2.5 mm wide, and the nodal analysis of their circuit the cascade's.
@@ -74,6 +74,14 @@ TEST(StubNetworks, AnyLoadOnAnyLines) {
                     const std::complex<double> ystub = end == design::LineEnd::open ? j * u / z2 : 1.0 / (j * z2 * u);
                     const std::complex<double> y = 1.0 / zin + ystub;
                     EXPECT_NEAR(std::abs(y * 50.0 - 1.0), 0, 1e-9) << load << " " << z1 << " " << z2;
+                }
+                // The other order: the stub across the load, the line on to the port.
+                for (const design::StubMatch& m : design::stub_then_line(load, 50, z1, z2, end)) {
+                    const double t = std::tan(m.line_rad), u = std::tan(m.stub_rad);
+                    const std::complex<double> ystub = end == design::LineEnd::open ? j * u / z2 : 1.0 / (j * z2 * u);
+                    const std::complex<double> za = 1.0 / (1.0 / load + ystub);
+                    const std::complex<double> zin = z1 * (za + j * z1 * t) / (z1 + j * za * t);
+                    EXPECT_NEAR(std::abs(zin / 50.0 - 1.0), 0, 1e-9) << load << " " << z1 << " " << z2;
                 }
             }
 }
