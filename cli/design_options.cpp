@@ -83,6 +83,13 @@ std::string stabilise(Request& r, const std::string& name, const std::string& va
     return "";
 }
 
+std::string bias(Request& r, const std::string& name, const std::string& value) {
+    const auto choice = design::bias_named(value);
+    if (!choice) return bad(name, value) + " (feed or none)";
+    r.design.bias = *choice;
+    return "";
+}
+
 // Without a value (--tolerance alone) the default count of samples.
 std::string tolerance(Request& r, const std::string& name, const std::string& value) {
     const auto n = parse_whole_number(value, design::MOST_SAMPLES);

@@ -17,6 +17,7 @@ std::string q_inductor(Request& r, const std::string& name, const std::string& v
 std::string q_capacitor(Request& r, const std::string& name, const std::string& value);
 std::string margin(Request& r, const std::string& name, const std::string& value);
 std::string stabilise(Request& r, const std::string& name, const std::string& value);
+std::string bias(Request& r, const std::string& name, const std::string& value);
 std::string tolerance(Request& r, const std::string& name, const std::string& value);  // --tolerance [N]
 std::string tolerance_pct(Request& r, const std::string& name, const std::string& value);
 std::string seed(Request& r, const std::string& name, const std::string& value);

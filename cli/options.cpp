@@ -102,6 +102,7 @@ std::vector<Option> option_table() {
         {"--q-capacitor", Takes::value, d::q_capacitor, DESIGN | MATCH, Mode::interactive, ""},
         {"--margin", Takes::value, d::margin, DESIGN, Mode::interactive, ""},
         {"--stabilise", Takes::value, d::stabilise, DESIGN, Mode::interactive, ""},
+        {"--bias", Takes::value, d::bias, DESIGN, Mode::interactive, ""},
         {"--degeneration", Takes::value, feedback_option::degeneration, DESIGN, Mode::interactive, ""},
         {"--min-irl", Takes::value, feedback_option::min_irl, DESIGN, Mode::interactive, ""},
         {"--min-orl", Takes::value, feedback_option::min_orl, DESIGN, Mode::interactive, ""},

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <string>
 
+#include "design/bias.h"
 #include "design/degeneration.h"
 
 namespace design {
@@ -80,6 +81,11 @@ struct Builder {
         if (p.cp != 0) add(circuit::capacitor(p.cp_ref(), a, b, p.cp), {Role::model, element, index});
     }
 
+    // A feed's cold end: the supply node of its terminal.
+    circuit::Node supply(Stage stage) {
+        return circuit::node(out.circuit, stage == Stage::input_feed ? INPUT_SUPPLY : OUTPUT_SUPPLY);
+    }
+
     // The element from node `at`; returns the node after it.
     circuit::Node element(const Element& e, circuit::Node at, std::size_t i) {
         const bool series = e.connection == Connection::series;
@@ -95,9 +101,15 @@ struct Builder {
             part(e.parts[0], at, far, i, 0);
             part(e.parts[1], at, far, i, 1);
         } else {
-            const circuit::Node mid = fresh();
-            part(e.parts[0], at, mid, i, 0);
-            part(e.parts[1], mid, far, i, 1);
+            // In series from `at` to `far`; a feed's bypass is from its supply node.
+            circuit::Node from = at;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(e.count); ++k) {
+                const bool last = k + 1 == static_cast<std::size_t>(e.count);
+                const bool fed = !last && e.parts[0].function == Function::feed && e.parts[k + 1].function == Function::bypass;
+                const circuit::Node to = last ? far : fed ? supply(e.stage) : fresh();
+                part(e.parts[k], from, to, i, k);
+                from = to;
+            }
         }
         return after;
     }

@@ -58,7 +58,8 @@ std::shared_ptr<const circuit::NPortTable> device_table(const BandInput& band);
 
 // With its cascade form, the schematic itself; with a degeneration
 // inductor, X1's common terminal is node "ne", the inductor from it to
-// ground, and no cascade form.
+// ground, and no cascade form. A feed's choke and bypass meet at the
+// supply node of its terminal, "vb" or "vc" (bias.h).
 AmplifierCircuit amplifier_circuit(const Schematic& schematic, std::shared_ptr<const circuit::NPortTable> device,
                                    const std::optional<Part>& degeneration = std::nullopt);
 

@@ -15,14 +15,29 @@
 namespace design {
 namespace {
 
-std::string function_of(Stage stage) {
+std::string stage_of(Stage stage) {
     switch (stage) {
     case Stage::input_network: return "input network";
     case Stage::input_stabiliser: return "input stabiliser";
+    case Stage::input_feed: return "input feed";
+    case Stage::output_feed: return "output feed";
     case Stage::output_stabiliser: return "output stabiliser";
     case Stage::output_network: return "output network";
     }
     return "";
+}
+
+// What the part does, as the report's parts list says it.
+std::string function_of(const Element& e, const Part& p) {
+    switch (p.function) {
+    case Function::signal: break;
+    case Function::block: return stage_of(e.stage) + " and dc block";
+    case Function::dc_block: return "dc block";
+    case Function::feed: return "feed";
+    case Function::damping: return "feed damping";
+    case Function::bypass: return "bypass";
+    }
+    return stage_of(e.stage);
 }
 
 std::string tolerance_of(const Part& p, Series series) {
@@ -51,7 +66,7 @@ std::string design_bom(const Design& design, const BandInput& band) {
             text += part_row(*design.feedback.inductor, "degeneration", design.options.series);
         if (r.role != Role::part) continue;
         const Element& e = design.schematic.elements[r.element];
-        text += part_row(e.parts[r.index], function_of(e.stage), design.options.series);
+        text += part_row(e.parts[r.index], function_of(e, e.parts[r.index]), design.options.series);
     }
     return text;
 }

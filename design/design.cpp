@@ -42,12 +42,14 @@ std::optional<DesignOutcome> goal_refusal(const BandInput& band, const DeviceAtF
     return std::nullopt;
 }
 
-Schematic exact_amplifier(const NetworkSolution& in, const std::vector<Element>& stabiliser,
-                          const NetworkSolution& out) {
+// The networks around the stabilised transistor, and with the bias their
+// DC blocks (the feeds are the band's, bias.h).
+Schematic exact_amplifier(const Design& d, const NetworkSolution& in, const NetworkSolution& out,
+                          const PartsChoice& parts) {
     Schematic s{in.elements};
-    for (const Element& e : stabiliser) s.elements.push_back(e);
+    for (const Element& e : d.stabiliser.elements) s.elements.push_back(e);
     for (const Element& e : out.elements) s.elements.push_back(e);
-    return s;
+    return d.options.bias == BiasChoice::feed ? with_dc_blocks(s, parts) : s;
 }
 
 PartsChoice parts_choice(const DesignOptions& o, double omega) {
@@ -60,7 +62,7 @@ SolutionPair finish_pair(const Design& d, std::size_t i, std::size_t o, const st
     const PartsChoice parts = parts_choice(d.options, band[d.f_index].omega);
     const NeighbourRequest request{d.options.goal, parts, d.options.margin,
                                    d.options.stabilise != StabiliserPlace::none, d.f_index};
-    const Schematic exact = exact_amplifier(d.inputs.solutions[i], d.stabiliser.elements, d.outputs.solutions[o]);
+    const Schematic exact = exact_amplifier(d, d.inputs.solutions[i], d.outputs.solutions[o], parts);
     const std::optional<Schematic> nearest =
         parts.table ? nearest_table_values(exact, parts, &pair.no_parts) : nearest_values(exact, parts);
     if (!nearest) return pair;
@@ -132,8 +134,11 @@ std::optional<DesignOutcome> terminate(Design& d, const std::vector<DevicePoint>
 
 std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint>& band) {
     const double omega = band[d.f_index].omega;
-    d.inputs = input_networks(d.options.network, d.zs, omega);
-    d.outputs = output_networks(d.options.network, d.zl, omega);
+    // A shorted stub would be the bias feed's short to ground.
+    NetworkChoice choice = d.options.network;
+    choice.open_stubs_only = d.options.bias != BiasChoice::none;
+    d.inputs = input_networks(choice, d.zs, omega);
+    d.outputs = output_networks(choice, d.zl, omega);
     if (d.inputs.error.empty() && d.outputs.error.empty()) return std::nullopt;
     if (d.options.network.q && (d.inputs.solutions.empty() || d.outputs.solutions.empty())) {
         const double q = *d.options.network.q;
@@ -242,14 +247,22 @@ DesignOutcome design_with(const BandInput& input, const DesignOptions& options) 
     if (!(input.freq_hz[d.f_index] > 0)) return failure("'--at' 0 Hz: no network of inductors and capacitors matches at 0 Hz", true);
     d.device = device_at_f(input, d.f_index);
     if (auto refusal = goal_refusal(input, d.device, options.goal)) return *refusal;
-    const std::vector<DevicePoint> band = prepare_band(input);
+    std::vector<DevicePoint> band = prepare_band(input);
+    const std::vector<DevicePoint> plain = band;
+    // With the bias the design works around the transistor with its feeds,
+    // as it does around one with its feedback: its stabiliser, terminations
+    // and networks are those of the transistor as it is fed.
+    if (options.bias == BiasChoice::feed) {
+        d.feeds = feed_elements({options.series, options.q_inductor, options.q_capacitor, band[d.f_index].omega});
+        band = fed_band(band, d.feeds);
+    }
     if (auto f = stabilise(d, band)) return *f;
     const std::vector<DevicePoint> checks = worst_first(band);
     if (auto f = finish(d, band, checks)) return *f;
     if (!d.stabiliser.runners_up.empty()) weigh_runners_up(d, band, checks);
-    d.schematic = *d.pairs[d.chosen].schematic;
+    d.schematic = with_feeds(*d.pairs[d.chosen].schematic, d.feeds);
     number_parts(d.schematic);
-    d.response = respond(d.schematic, band);
+    d.response = respond(d.schematic, plain);
     d.summary = summarise(d.response, d.f_index);
     return {std::move(d), "", false};
 }

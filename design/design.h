@@ -10,6 +10,7 @@
 
 #include "design/analysis.h"
 #include "design/band_input.h"
+#include "design/bias.h"
 #include "design/degeneration.h"
 #include "design/goal.h"
 #include "design/matching_networks.h"
@@ -38,6 +39,7 @@ struct DesignOptions {
     // Without --network, where no L-section of the table's parts fits, the
     // pi and then the tee are tried.
     bool network_given = false;
+    BiasChoice bias = BiasChoice::none;
 };
 
 // The transistor alone at F.
@@ -74,6 +76,7 @@ struct Design {
     std::size_t f_index = 0;  // F's index in the band
     DeviceAtF device;
     StabiliserChoice stabiliser;
+    std::vector<Element> feeds;  // with --bias feed, the transistor's two (bias.h)
     Terminations terminations;
     Complex zs, zl;  // ohms
     NetworkSolutions inputs, outputs;

@@ -156,7 +156,8 @@ NetworkSolutions solve_lines(const NetworkChoice& choice, Complex load, Stage st
         r.error = "a network of lines needs the board's substrate";
         return r;
     }
-    const StubRequest request{*choice.substrate, choice.line_z0, choice.stub_z0, omega / (2 * std::numbers::pi)};
+    const StubRequest request{*choice.substrate, choice.line_z0, choice.stub_z0, omega / (2 * std::numbers::pi),
+                              choice.open_stubs_only};
     LineNetworks lines = stub_networks(request, load, stage, stage == Stage::input_network, both_orders);
     r.error = std::move(lines.error);
     for (std::size_t i = 0; i < lines.solutions.size(); ++i)

@@ -53,6 +53,7 @@ struct NetworkChoice {
     // from the transistor and of the stub (ohms at F).
     std::optional<lines::Substrate> substrate;
     double line_z0 = 50, stub_z0 = 50;
+    bool open_stubs_only = false;  // no stub shorted through a via (a bias feed's DC path)
 };
 
 // True for a network of microstrip lines (it needs a board).

@@ -1,8 +1,9 @@
 // The finished amplifier as a SPICE subcircuit to include in a deck:
-// comment lines, then `.subckt NAME in out`, one line per part of its
-// circuit (amplifier_circuit.h) in signal order, each between its nodes (a
-// part of finite Q as the ideal part and its series resistor, the
-// transistor X1 between its two nodes and its common terminal), `.ends`.
+// comment lines, then `.subckt NAME in out` (and `vb vc`, the supply
+// nodes, with the bias), one line per part of its circuit
+// (amplifier_circuit.h) in signal order, each between its nodes (a part
+// of finite Q as the ideal part and its series resistor, the transistor X1
+// between its two nodes and its common terminal), `.ends`.
 // No `.end`: the deck that includes it has its own.
 #include <algorithm>
 #include <cctype>
@@ -12,6 +13,7 @@
 
 #include "console/visible_text.h"
 #include "design/amplifier_circuit.h"
+#include "design/bias.h"
 #include "design/line_texts.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
@@ -92,16 +94,24 @@ std::string device_name(const std::string& file) {
     return name;
 }
 
+bool has_supplies(const AmplifierCircuit& a) {
+    return circuit::find_node(a.circuit, INPUT_SUPPLY) && circuit::find_node(a.circuit, OUTPUT_SUPPLY);
+}
+
 std::string design_netlist(const Design& design, const BandInput& band, const std::string& amplifier) {
     const std::string name = device_name(band.file);
     std::string text = "* " + command_text(design, band) + "\n";
+    // The text needs the circuit's nodes and values, not the transistor's data.
+    const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr, design.feedback.inductor);
+    const bool supplies = has_supplies(a);
     text += "* subcircuit " + amplifier + ": pins in (port 1) and out (port 2), 50 ohms each; ground 0\n";
+    if (supplies)
+        text += "* and the supply pins vb (X1's input terminal) and vc (its output terminal),\n"
+                "* each bypassed to ground inside\n";
     text += "* X1: the transistor of the Touchstone file " + console::visible_text(band.file) + ", an instance of the\n";
     text += "* subcircuit " + name + " with pins (port 1, port 2, common), defined elsewhere:\n";
     text += "* a vendor's model, or the linear one of kestrel --bench\n";
-    text += ".subckt " + amplifier + " in out\n";
-    // The text needs the circuit's nodes and values, not the transistor's data.
-    const AmplifierCircuit a = amplifier_circuit(design.schematic, nullptr, design.feedback.inductor);
+    text += ".subckt " + amplifier + " in out" + (supplies ? " vb vc" : "") + "\n";
     for (std::size_t k = 0; k < a.circuit.parts.size(); ++k) {
         const CircuitRole& role = a.roles[k];
         if (role.role == Role::line) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/amplifier_circuit.h"
 #include "design/band_input.h"
 #include "design/design.h"
 #include "design/tolerance.h"
@@ -27,6 +28,9 @@ std::string tolerance_csv(const ToleranceRun& run);
 // The amplifier as the SPICE subcircuit `amplifier` (pins in, out), its
 // transistor X1 an instance of the subcircuit device_name(band.file).
 std::string design_netlist(const Design& design, const BandInput& band, const std::string& amplifier);
+// Whether the circuit has the supply nodes vb and vc (--bias feed): the
+// subcircuit's pins then.
+bool has_supplies(const AmplifierCircuit& amplifier);
 // The transistor's name in the netlist (and the picture): the file's name
 // without folders and extension where it is a plain SPICE word (letters,
 // digits, '_', '-'), else "ts_" and its bytes with every other one as

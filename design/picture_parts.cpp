@@ -75,7 +75,7 @@ DrawnSchematic drawn_schematic(const Design& d) {
         const std::vector<Ends>& at = ends[i];
         const bool grounded = at.back().b == circuit::GROUND;
         e.connection = grounded ? Connection::shunt : Connection::series;
-        if (e.count == 2)
+        if (e.count >= 2)
             e.branch = at[0].a == at[1].a && at[0].b == at[1].b ? Branch::in_parallel : Branch::in_series;
     }
     if (out.device_at > out.elements.size()) out.device_at = out.elements.size();

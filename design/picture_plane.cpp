@@ -1,5 +1,6 @@
-// The source plane's figures at F: the stabilised transistor as built, the
-// source chosen for it, and the source the built input network presents.
+// The source plane's figures at F: the stabilised transistor as built (with
+// its feeds, as the networks match it), the source chosen for it, and the
+// source the built input network presents.
 #include "design/picture.h"
 
 #include "twoport/conjugate_match.h"
@@ -14,7 +15,7 @@ SourcePlane source_plane(const Design& d, const BandInput& band) {
         prepare_band(d.feedback.inductor ? degenerated_band(band, *d.feedback.inductor) : band)[d.f_index];
     Schematic stabilised, input;
     for (const Element& e : d.schematic.elements) {
-        if (e.stage == Stage::input_stabiliser || e.stage == Stage::output_stabiliser) stabilised.elements.push_back(e);
+        if (e.stage != Stage::input_network && e.stage != Stage::output_network) stabilised.elements.push_back(e);
         if (e.stage == Stage::input_network) input.elements.push_back(e);
     }
     const twoport::NoisyTwoPort chain = cascade_at(stabilised, at);

@@ -21,7 +21,8 @@ namespace design::picture {
 namespace {
 
 constexpr double LINE_DY = 60;                        // the signal line below the box's top
-constexpr double GROUND_ONE = 96, GROUND_TWO = 150;   // ground below the line: one part, or two in a branch
+// Ground below the line: one part, two in a branch, three (a bias feed).
+constexpr double GROUND_ONE = 96, GROUND_TWO = 150, GROUND_THREE = 204;
 constexpr double LABEL_SIZE = 12, Q_SIZE = 10, LINE_HEIGHT = 14;
 constexpr double PORT_RADIUS = 11, LEFT_ROOM = 30, LABEL_GAP = 16, SPLIT = 18;
 
@@ -85,6 +86,8 @@ const char* stage_name(Stage stage) {
     switch (stage) {
     case Stage::input_network: return "input_network";
     case Stage::input_stabiliser: return "input_stabiliser";
+    case Stage::input_feed: return "input_feed";
+    case Stage::output_feed: return "output_feed";
     case Stage::output_stabiliser: return "output_stabiliser";
     case Stage::output_network: return "output_network";
     }
@@ -157,6 +160,7 @@ double slot_width(const Layout& l, const Slot& s) {
     if (e.count == 2) w = e.branch == Branch::in_series && e.connection == Connection::series
                               ? w + label_width(e.parts[1], o) + 14
                               : std::max(w, label_width(e.parts[1], o));
+    if (e.count == 3) w = std::max({w, label_width(e.parts[1], o), label_width(e.parts[2], o)});
     if (e.connection == Connection::shunt)
         return LEFT_ROOM + (e.count == 2 && e.branch == Branch::in_parallel ? 2 * SPLIT : 0) + LABEL_GAP + w + 18;
     return std::max(w + 18, e.count == 2 && e.branch == Branch::in_parallel ? 100.0 : 90.0);
@@ -186,9 +190,17 @@ std::string shunt_element(const Layout& l, const Element& e, const Slot& s) {
     if (e.count == 1) {
         out += part_group(l, e, e.parts[0], x, y, x, g, x + LABEL_GAP, mid, Place::right);
     } else if (e.branch == Branch::in_series) {
-        const double a = (y + mid) / 2, b = (mid + g) / 2;
-        out += part_group(l, e, e.parts[0], x, y, x, mid, x + LABEL_GAP, a, Place::right);
-        out += part_group(l, e, e.parts[1], x, mid, x, g, x + LABEL_GAP, b, Place::right);
+        // The parts one above the other, each its share of the way to ground.
+        const double step = (g - y) / e.count;
+        for (int k = 0; k < e.count; ++k) {
+            const double top = y + k * step;
+            out += part_group(l, e, e.parts[static_cast<std::size_t>(k)], x, top, x, top + step, x + LABEL_GAP,
+                              top + step / 2, Place::right);
+        }
+        // A feed's supply node, above its bypass, named as the netlist names it.
+        if (e.count == 3 && (e.stage == Stage::input_feed || e.stage == Stage::output_feed))
+            out += draw::text_at(x - 6, y + 2 * step + 4).attr("text-anchor", "end").px("font-size", Q_SIZE)
+                       .attr("fill", draw::palette::GRID_LABEL).text(e.stage == Stage::input_feed ? "vb" : "vc");
     } else {
         const double xa = x, xb = x + 2 * SPLIT, top = y + 14, bottom = g - 14;
         out += draw::wire({x, y, x, top, xb, top}) + draw::wire({x, bottom, xb, bottom}) + draw::wire({x, bottom, x, g});
@@ -257,19 +269,22 @@ std::vector<Slot> slots(const Layout& l) {
     return out;
 }
 
-bool has_two_part_shunt(const DrawnSchematic& drawn) {
+// How far below the line ground lies: room for the longest shunt branch.
+double ground_drop(const DrawnSchematic& drawn) {
+    int most = 1;
     for (const Element& e : drawn.elements)
-        if (e.connection == Connection::shunt && e.count == 2) return true;
-    return false;
+        if (e.connection == Connection::shunt) most = std::max(most, e.count);
+    return most >= 3 ? GROUND_THREE : most == 2 ? GROUND_TWO : GROUND_ONE;
 }
 
 Layout layout_of(const Design& d, const BandInput& band, const Box& box) {
     DrawnSchematic drawn = drawn_schematic(d);
-    const double line = box.top + LINE_DY, ground = line + (has_two_part_shunt(drawn) ? GROUND_TWO : GROUND_ONE);
+    const double line = box.top + LINE_DY, ground = line + ground_drop(drawn);
     return {d, band, std::move(drawn), device_name(band.file), line, ground};
 }
 
 const char* stage_title(Stage stage) {
+    if (stage == Stage::input_feed || stage == Stage::output_feed) return "feed";
     return stage == Stage::input_network ? "input network" : stage == Stage::output_network ? "output network" : "stabiliser";
 }
 
@@ -298,7 +313,7 @@ std::string stage_brackets(const Layout& l, const std::vector<Slot>& all) {
 }  // namespace
 
 double schematic_height(const Design& d) {
-    return LINE_DY + (has_two_part_shunt(drawn_schematic(d)) ? GROUND_TWO : GROUND_ONE) + 54;
+    return LINE_DY + ground_drop(drawn_schematic(d)) + 54;
 }
 
 double schematic_width(const Design& d, const BandInput& band) {

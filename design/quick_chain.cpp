@@ -37,7 +37,7 @@ QuickChain::QuickChain(const Schematic& schematic, const std::vector<DevicePoint
         if (!lossless_alone(e)) s.op = Op::element;
         else if (e.parts[0].kind == Kind::R) s.op = in_series ? Op::series_resistance : Op::shunt_conductance;
         else s.op = in_series ? Op::series_reactance : Op::shunt_susceptance;
-        for (std::size_t n = 0; n < 2; ++n) s.parts[n].kind = e.parts[n].kind;
+        for (std::size_t n = 0; n < s.parts.size(); ++n) s.parts[n].kind = e.parts[n].kind;
         steps_.push_back(s);
     }
     for (std::size_t j = 0; j < LANES; ++j) load(j, schematic);
@@ -66,7 +66,7 @@ void QuickChain::load(std::size_t lane, const Schematic& schematic) {
         Step& s = steps_[k];
         const double v = e.parts[0].value;
         if (s.op == Op::element) {
-            for (std::size_t n = 0; n < 2; ++n) s.parts[n].value[lane] = e.parts[n].value, s.parts[n].esr[lane] = e.parts[n].esr;
+            for (std::size_t n = 0; n < s.parts.size(); ++n) s.parts[n].value[lane] = e.parts[n].value, s.parts[n].esr[lane] = e.parts[n].esr;
         } else if (e.parts[0].kind == Kind::R) {
             s.per_omega[lane] = s.op == Op::series_resistance ? v : 1 / v;
         } else {
@@ -95,10 +95,13 @@ ComplexLanes impedance(Kind kind, const RealLanes& value, const RealLanes& esr, 
 }  // namespace
 
 ComplexLanes QuickChain::element_impedance(const Step& s, double omega) {
-    const ComplexLanes z = impedance(s.parts[0].kind, s.parts[0].value, s.parts[0].esr, omega);
-    if (s.count != 2) return z;
+    ComplexLanes z = impedance(s.parts[0].kind, s.parts[0].value, s.parts[0].esr, omega);
+    if (s.count == 1) return z;
     const ComplexLanes z2 = impedance(s.parts[1].kind, s.parts[1].value, s.parts[1].esr, omega);
-    return s.branch == Branch::in_parallel ? z * z2 * twoport::plain_reciprocal(z + z2) : z + z2;
+    if (s.branch == Branch::in_parallel) return z * z2 * twoport::plain_reciprocal(z + z2);
+    z = z + z2;
+    if (s.count == 3) z = z + impedance(s.parts[2].kind, s.parts[2].value, s.parts[2].esr, omega);
+    return z;
 }
 
 // Every lane's chain at every frequency, a step at a time: the chain

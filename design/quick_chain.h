@@ -58,7 +58,7 @@ private:
         Connection connection = Connection::series;
         Branch branch = Branch::one;
         int count = 1;
-        std::array<PartLanes, 2> parts{};
+        std::array<PartLanes, 3> parts{};
     };
     static twoport::ComplexLanes element_impedance(const Step& step, double omega);
     void walk();

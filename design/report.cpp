@@ -91,14 +91,17 @@ std::string stabiliser_section(const Design& d, const BandInput& band) {
     const std::string u = " " + report::unit(band);
     std::string text = "STABILISER: ";
     if (d.options.stabilise == StabiliserPlace::none) text += "NONE ASKED FOR (--stabilise none)\n";
-    else if (!s.needed) text += "NONE NEEDED: THE TRANSISTOR KEEPS THE MARGIN AT EVERY FREQUENCY\n";
+    else if (!s.needed)
+        text += std::string("NONE NEEDED: THE TRANSISTOR") + (d.feeds.empty() ? "" : " WITH ITS FEEDS") +
+                " KEEPS THE MARGIN AT EVERY FREQUENCY\n";
     else text += "THE LEAST COSTLY FOR THE GOAL OF " + std::to_string(s.candidates_tried) + " CANDIDATES" +
                  place_words(d.options.stabilise) + "\n";
     for (const Element& e : d.schematic.elements)
         if (e.stage == Stage::input_stabiliser || e.stage == Stage::output_stabiliser)
             text += "  " + describe_stabiliser(e) + ": " + element_values(e) + "\n";
     text += "  LOWEST OF MU AND MU' ACROSS THE BAND:" + shown(s.lowest_before, 3) + " AT " +
-            report::frequency(band, s.lowest_before_hz) + u + " (TRANSISTOR)";
+            report::frequency(band, s.lowest_before_hz) + u +
+            (d.feeds.empty() ? " (TRANSISTOR)" : " (FED TRANSISTOR)");
     if (!s.elements.empty())
         text += ",\n" + std::string(39, ' ') + shown(s.lowest_after, 3) + " AT " +
                 report::frequency(band, s.lowest_after_hz) + u + " (STABILISED)";

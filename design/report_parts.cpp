@@ -6,6 +6,7 @@
 
 #include "console/visible_text.h"
 #include "design/amplifier_circuit.h"
+#include "design/bias.h"
 #include "design/line_texts.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
@@ -28,6 +29,22 @@ std::string place(const Element& e) {
     const std::string what = describe_stabiliser(e);  // "SHUNT R + L AT OUTPUT"
     const std::size_t at = what.find(" AT ");
     return what.substr(at + 4) + " STABILISER, " + what.substr(0, at);
+}
+
+// Where a part stands and, for the bias's parts, what it does there.
+std::string place_of(const Element& e, const Part& p) {
+    const bool input = e.stage < Stage::output_feed;
+    const std::string supply = input ? "VB" : "VC";
+    switch (p.function) {
+    case Function::signal: break;
+    case Function::block: return place(e) + ", " + function_text(p.function);
+    case Function::dc_block: return std::string("DC BLOCK AT ") + (input ? "INPUT" : "OUTPUT") + ", SERIES";
+    case Function::feed: return "FEED, X1 " + std::string(input ? "INPUT" : "OUTPUT") + " TO " + supply;
+    case Function::damping: return "FEED DAMPING, IN SERIES TO " + supply;
+    case Function::bypass:
+        return "BYPASS, " + (e.parts[0].function == Function::feed ? supply : e.parts[0].ref) + " TO GROUND";
+    }
+    return place(e);
 }
 
 std::string error_percent(const Part& p) {
@@ -128,7 +145,7 @@ std::string parts_section(const Design& d, const BandInput& band) {
         if (r.role != Role::part) continue;
         const Element& e = d.schematic.elements[r.element];
         const Part& p = e.parts[r.index];
-        text += part_line(p, place(e), p.kind == Kind::L ? d.options.q_inductor : d.options.q_capacitor);
+        text += part_line(p, place_of(e, p), p.kind == Kind::L ? d.options.q_inductor : d.options.q_capacitor);
     }
     return text + "\n";
 }

@@ -4,6 +4,7 @@
 #include "design/report_sections.h"
 #include "design/report_text.h"
 #include "design/summary.h"
+#include "numeric/shortest_text.h"
 #include "twoport/decibel.h"
 
 namespace design::report {
@@ -52,6 +53,30 @@ std::string rows_section(const Design& d, const BandInput& band) {
     return text + "\n";
 }
 
+namespace {
+
+// The margin as built: the search holds it on the stabilised transistor;
+// what the finished amplifier keeps is said here, and that nothing below
+// the band's first frequency is looked at.
+std::string margin_lines(const Design& d, const BandInput& band) {
+    std::string text;
+    if (d.options.stabilise != StabiliserPlace::none) {
+        std::size_t missed = 0;
+        for (const PointResponse& r : d.response) missed += meets_margin(std::min(r.mu, r.mu_prime), d.options.margin) ? 0 : 1;
+        text += "MARGIN MU, MU' >= " + numeric::shortest_text(1 + d.options.margin) + " AS BUILT: " +
+                (missed == 0 ? std::string("KEPT AT EVERY FREQUENCY")
+                             : "MISSED AT " + std::to_string(missed) + " OF " + std::to_string(d.response.size()) +
+                                   " FREQUENCIES") +
+                "\n";
+    }
+    if (!band.freq_hz.empty() && band.freq_hz.front() > 0)
+        text += "BELOW " + frequency(band, band.freq_hz.front()) + " " + unit(band) +
+                " NOTHING IS CHECKED: BIAS CHOKES AND BYPASSES RESONATE THERE\n";
+    return text;
+}
+
+}  // namespace
+
 std::string summary_section(const Design& d, const BandInput& band) {
     const Summary& s = d.summary;
     const std::string u = " " + unit(band);
@@ -65,6 +90,7 @@ std::string summary_section(const Design& d, const BandInput& band) {
                 "\n";
     text += "LOWEST MU =" + shown(s.lowest_mu, 3) + " AT " + frequency(band, s.lowest_mu_hz) + u + "   LOWEST MU' =" +
             shown(s.lowest_mu_prime, 3) + " AT " + frequency(band, s.lowest_mu_prime_hz) + u + "\n";
+    text += margin_lines(d, band);
     text += "1 DB GAIN BANDWIDTH: " + (s.gain_1db ? span_text(band, *s.gain_1db) : "-") + "\n";
     text += "3 DB GAIN BANDWIDTH: " + (s.gain_3db ? span_text(band, *s.gain_3db) : "-") + "\n";
     text += "BOTH RETURN LOSSES BETTER THAN 10 DB: ";

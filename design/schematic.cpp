@@ -9,7 +9,7 @@ namespace design {
 
 std::size_t Schematic::device_at() const {
     std::size_t i = 0;
-    while (i < elements.size() && elements[i].stage < Stage::output_stabiliser) ++i;
+    while (i < elements.size() && elements[i].stage < Stage::output_feed) ++i;
     return i;
 }
 
@@ -45,9 +45,11 @@ Complex part_impedance(const Part& part, double omega) {
 twoport::NoisyTwoPort element_twoport(const Element& element, double omega) {
     if (element.line) return line_twoport(*element.line, omega);
     Complex z = part_impedance(element.parts[0], omega);
-    if (element.count == 2) {
+    if (element.count == 2 && element.branch == Branch::in_parallel) {
         const Complex z2 = part_impedance(element.parts[1], omega);
-        z = element.branch == Branch::in_parallel ? z * z2 / (z + z2) : z + z2;
+        z = z * z2 / (z + z2);
+    } else {
+        for (int i = 1; i < element.count; ++i) z += part_impedance(element.parts[static_cast<std::size_t>(i)], omega);
     }
     if (element.connection == Connection::series) return twoport::series_element(z);
     return twoport::shunt_element(1.0 / z);

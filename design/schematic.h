@@ -22,8 +22,15 @@ using Complex = std::complex<double>;
 
 enum class Kind { R, L, C };
 enum class Connection { series, shunt };
-// Where an element sits: the transistor comes after the input stabiliser.
-enum class Stage { input_network, input_stabiliser, output_stabiliser, output_network };
+// Where an element sits: the transistor comes after the input stabiliser
+// and the feed to its input terminal (bias.h).
+enum class Stage { input_network, input_stabiliser, input_feed, output_feed, output_stabiliser, output_network };
+
+// What a part does for the transistor's bias (bias.h): a part of the signal
+// path alone, one that is also the DC block of its port (a series
+// capacitor of a network), or one added for the bias: a DC block, a feed
+// choke, a bypass to ground.
+enum class Function { signal, block, dc_block, feed, damping, bypass };
 
 struct Part {
     std::string ref;   // "L1", "C2", "R1": the kind's letter and its number in signal order
@@ -42,6 +49,7 @@ struct Part {
     // its points show (parts/measured.h), between them linear in frequency;
     // its model is then none.
     const std::vector<parts::MeasuredPoint>* measured = nullptr;
+    Function function = Function::signal;
     // The resistor that stands for the loss in the netlist: "RL1", "RC2".
     std::string esr_ref() const { return "R" + ref; }
     // The model's series inductance "LC1" and capacitance across "CL2".
@@ -56,8 +64,10 @@ struct Element {
     Stage stage = Stage::input_network;
     Connection connection = Connection::series;
     Branch branch = Branch::one;
-    std::array<Part, 2> parts{};
-    int count = 1;  // parts used: 1, or 2 with in_series / in_parallel
+    std::array<Part, 3> parts{};
+    // Parts used: 1, or 2 with in_series / in_parallel, or 3 in_series (a
+    // bias feed: its choke, its damping resistor and its bypass, bias.h).
+    int count = 1;
     // A microstrip line (series) or stub (shunt) instead of parts; its
     // count is then 0.
     std::optional<Line> line;

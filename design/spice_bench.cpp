@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "console/visible_text.h"
+#include "design/amplifier_circuit.h"
 #include "design/outputs.h"
 #include "design/spice_model.h"
 #include "draw/fitted_text.h"
@@ -155,7 +156,16 @@ std::string design_bench(const Design& design, const BandInput& band, const std:
     t += "* the transistor's linear model; the control block sets its values\n" + model_subcircuit(device) + "\n";
     t += "* port 1: 2 V behind 50 ohms; port 2: a noiseless 50 ohms, driven by I2\n"
          "V1 s1 0 dc 0 ac 2\nR1 s1 in 50\nG2 out 0 out 0 0.02\nI2 0 out dc 0 ac 0\n";
-    t += std::string(BENCH_AMPLIFIER) + " in out " + amplifier + "\n\n";
+    if (has_supplies(amplifier_circuit(design.schematic, nullptr, design.feedback.inductor))) {
+        // The supplies at 0 V, each through a choke of 1 H (6.3 Mohm at
+        // 1 MHz): the bypass inside is the supply node's AC ground, as the
+        // analysis takes it.
+        t += "* the supplies: 0 V each, through a 1 H choke\n"
+             "VB sb 0 dc 0\nLB sb vb 1\nVC sc 0 dc 0\nLC sc vc 1\n";
+        t += std::string(BENCH_AMPLIFIER) + " in out vb vc " + amplifier + "\n\n";
+    } else {
+        t += std::string(BENCH_AMPLIFIER) + " in out " + amplifier + "\n\n";
+    }
     return t + control_block(c) + ".end\n";
 }
 

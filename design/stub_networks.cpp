@@ -164,6 +164,7 @@ LineNetworks stub_networks(const StubRequest& r, std::complex<double> load, Stag
     for (const bool stub_at_load : {false, true}) {
         if (stub_at_load && !both_orders) break;
         for (const LineEnd end : {LineEnd::open, LineEnd::shorted}) {
+            if (end == LineEnd::shorted && r.open_only) continue;
             const auto matches = stub_at_load ? stub_then_line(load, 50, r.line_z0, r.stub_z0, end)
                                               : single_stub(load, 50, r.line_z0, r.stub_z0, end);
             int n = 0;

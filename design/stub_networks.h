@@ -46,6 +46,7 @@ struct StubRequest {
     lines::Substrate substrate;
     double line_z0 = 50, stub_z0 = 50;  // ohms asked for
     double f_hz = 0;                    // F
+    bool open_only = false;             // no shorted stub (the DC path of a bias feed)
 };
 
 // The stub networks that match `load` (the transistor's side, conjugated

@@ -62,6 +62,7 @@ std::string options_text(const DesignOptions& o) {
     if (o.stabilise != StabiliserPlace::automatic)
         text += std::string(" --stabilise ") + stabiliser_place_word(o.stabilise);
     if (o.table) text += " --parts " + console::visible_text(o.parts_name);
+    if (o.bias == BiasChoice::feed) text += " --bias feed";
     return text + feedback_text(o.feedback);
 }
 

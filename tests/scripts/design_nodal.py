@@ -121,7 +121,7 @@ def read_netlist(text):
     """(parts, device, comments): parts (name, kind, a, b, value); device
     (node1, node2, name, common): its ports' nodes, its subcircuit and its
     common terminal's node ("0", or the node of a feedback part). The netlist is comments, then the subcircuit
-    `.subckt NAME in out` ... `.ends NAME`, with no `.end`."""
+    `.subckt NAME in out` (or `in out vb vc`) ... `.ends NAME`, with no `.end`."""
     parts, device, comments = [], None, []
     lines = text.split("\n")
     assert lines[-1] == "" and lines[-2].startswith(".ends "), "the netlist ends with .ends"
@@ -130,7 +130,10 @@ def read_netlist(text):
     while lines[head].startswith("*"):
         comments.append(lines[head])
         head += 1
-    assert lines[head] == f".subckt {name} in out", f"the subcircuit's head: {lines[head]!r}"
+    # The supply pins of a design with its bias are nodes like any other:
+    # each has its bypass to ground inside.
+    assert lines[head] in (f".subckt {name} in out", f".subckt {name} in out vb vc"), \
+        f"the subcircuit's head: {lines[head]!r}"
     for line in lines[head + 1:-2]:
         # A comment within the subcircuit: what a bought part's model is.
         if line.startswith("*"):

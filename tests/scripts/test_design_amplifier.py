@@ -60,6 +60,12 @@ CASES = [
     (BFP450, 2e9, ["--parts", "0402"], 1.85, 14.0),
     (ATF36163, 4e9, ["--parts", "0402"], 1.05, 11.5),
     (ATF36163, 4e9, ["--for", "gain", "--parts", "0603"], None, 12.0),
+    # The bias: DC blocks, damped feeds to vb and vc, bypassed shunt inductors.
+    (BFU520, 915e6, ["--bias", "feed"], 1.02, 17.5),
+    (BFU520, 915e6, ["--bias", "feed", "--min-irl", "10"], 1.0, 14.5),
+    (BFP450, 2e9, ["--bias", "feed", "--for", "gain", "--q-inductor", "40"], None, 14.0),
+    (ATF36163, 4e9, ["--bias", "feed"], 0.95, 12.0),
+    (SAV541, 2.4e9, ["--bias", "feed", "--min-irl", "10", "--from", "0.5GHz", "--to", "6GHz"], 0.45, 12.0),
 ]
 
 

@@ -37,6 +37,10 @@ DESIGNS = [
     ("CE3520K3 12 GHz gain", os.path.join(FIXTURES, "CE3520K3.s2p"), ["--at", "12GHz", "--for", "gain"]),
     ("BFU520 915 MHz Q 30", BFU, ["--at", "915MHz", "--q-inductor", "30", "--q-capacitor", "80"]),
     ("BFU520 915 MHz series feedback Q 40", BFU, ["--at", "915MHz", "--min-irl", "10", "--q-inductor", "40"]),
+    ("BFU520 915 MHz bias feed", BFU, ["--at", "915MHz", "--bias", "feed"]),
+    ("BFP450 2 GHz gain tee bias feed, series feedback Q 40", os.path.join(SOURCE, "examples/BFP450_3V040M.s2p"),
+     ["--at", "2GHz", "--for", "gain", "--network", "tee", "--q", "3", "--bias", "feed", "--degeneration", "0.3nH",
+      "--q-inductor", "40"]),
 ]
 S_DB, NF_DB = 0.01, 0.02
 Z0 = 50.0

@@ -41,6 +41,7 @@ USAGE = [
     D + ["--seed", "7"],                        # without --tolerance
     D + ["--series", "exact", "--tolerance"],   # exact values: --tolerance-pct needed
     D + ["--stabilise", "left"],
+    D + ["--bias", "choke"],
 ]
 FAILS = [
     (["--design", os.path.join(SOURCE, "no_such_file.s2p"), "--at", "1GHz"], "no_such_file.s2p"),
@@ -92,7 +93,8 @@ def check_report():
     for extra in ([], ["--for", "gain"], ["--q-inductor", "30", "--q-capacitor", "200", "--network", "tee", "--q", "3"],
                   ["--stabilise", "none"], ["--series", "exact", "--max-nf", "1.1"], ["--min-irl", "10"],
                   ["--degeneration", "1nH", "--min-irl", "14"], ["--min-irl", "10", "--q-inductor", "40"],
-                  ["--stabilise", "input"], ["--stabilise", "both", "--max-nf", "1.2"]):
+                  ["--stabilise", "input"], ["--stabilise", "both", "--max-nf", "1.2"], ["--bias", "feed"],
+                  ["--bias", "feed", "--min-irl", "10", "--q-inductor", "40"]):
         status, out, err = run(D + extra)
         check(status == 0 and err == "", f"{extra}: {status} {err!r}")
         lines = out.splitlines()

@@ -66,6 +66,9 @@ CASES = [
     (os.path.join(FIXTURES, "f361632c.s2p"), 4e9, ["--for", "gain"]),
     # Series feedback: LE1 with its loss from the transistor's common terminal to ground.
     (os.path.join(EXAMPLES, "BFU520_05V0_010mA_NF_SP.s2p"), 915e6, ["--min-irl", "10", "--q-inductor", "40"]),
+    # The bias: DC blocks, feeds of three parts to ground, a network's inductor bypassed.
+    (os.path.join(EXAMPLES, "BFU520_05V0_010mA_NF_SP.s2p"), 915e6, ["--min-irl", "10", "--bias", "feed"]),
+    (os.path.join(EXAMPLES, "BFP450_3V040M.s2p"), 2e9, ["--for", "gain", "--network", "tee", "--q", "3", "--bias", "feed"]),
 ]
 
 
@@ -262,9 +265,10 @@ def built_source(parts, node, hz):
 
 
 def stabilised(by, device, a, b, path, hz):
-    """The transistor, its feedback and its stabiliser as a circuit of their own, ports at a and b."""
+    """The transistor, its feedback, its feeds and its stabiliser as a circuit of their own, ports at a and b."""
     rename = lambda n: "in" if n == a else "out" if n == b else n  # noqa: E731
-    parts = [(n, k, rename(x), rename(y), v) for st in ("input_stabiliser", "feedback", "output_stabiliser")
+    stages = ("input_stabiliser", "input_feed", "feedback", "output_feed", "output_stabiliser")
+    parts = [(n, k, rename(x), rename(y), v) for st in stages
              for n, k, x, y, v in by.get(st, [])]
     points, noise = nodal.read_touchstone(path)
     return nodal.Circuit(parts, (rename(device[0]), rename(device[1]), device[2], device[3]), nodal.s_at(points, hz),

@@ -17,8 +17,11 @@
 #include "design/circuit_response.h"
 #include "design/design.h"
 #include "design/tolerance.h"
+#include "elements.h"
 
 namespace {
+
+using design::testing::largest_difference;
 
 struct CircuitCase {
     const char* file;
@@ -34,11 +37,6 @@ design::BandInput band_of(const CircuitCase& c) {
     EXPECT_TRUE(read.source);
     const auto& s = *read.source;
     return kestrel::band::design_band(s, file, {0, s.points.size()}, c.at_hz);
-}
-
-double largest_difference(const twoport::Mat2& x, const twoport::Mat2& y) {
-    return std::max({std::abs(x.m11 - y.m11), std::abs(x.m12 - y.m12), std::abs(x.m21 - y.m21),
-                     std::abs(x.m22 - y.m22)});
 }
 
 TEST(AmplifierCircuit, NodalAnalysisAgreesWithTheCascade) {

@@ -1,9 +1,12 @@
 #pragma once
 // An element of one part, the frequency of 915 MHz and a part's impedance
-// there, for the design's tests.
+// there, and the distance of two matrices, for the design's tests.
+#include <algorithm>
+#include <complex>
 #include <numbers>
 
 #include "design/schematic.h"
+#include "twoport/mat2.h"
 
 namespace design::testing {
 
@@ -23,6 +26,12 @@ inline Element element(Connection c, Kind kind, double value) {
     e.parts[0].kind = kind;
     e.parts[0].value = value;
     return e;
+}
+
+// The largest difference between two matrices' entries.
+inline double largest_difference(const twoport::Mat2& x, const twoport::Mat2& y) {
+    return std::max({std::abs(x.m11 - y.m11), std::abs(x.m12 - y.m12), std::abs(x.m21 - y.m21),
+                     std::abs(x.m22 - y.m22)});
 }
 
 }  // namespace design::testing

@@ -132,6 +132,13 @@ TEST(StubNetworks, DesignsOfStubsAgainstLumpedParts) {
             EXPECT_LE(e.line->width, 2.5e-3);
         }
         EXPECT_GE(lines_met, 2);
+        // With a bias feed no stub may short its DC to ground.
+        design::DesignOptions fed = o;
+        fed.bias = design::BiasChoice::feed;
+        const auto with_bias = design::design_amplifier(band, fed);
+        ASSERT_TRUE(with_bias.design) << with_bias.error;
+        for (const design::Element& e : with_bias.design->schematic.elements)
+            EXPECT_FALSE(e.line && e.line->end == design::LineEnd::shorted) << e.line->ref;
         const auto amplifier = design::amplifier_circuit(d.schematic, design::device_table(band));
         for (const design::DevicePoint& p : design::prepare_band(band)) {
             const auto nodal = circuit::as_two_port(circuit::analyse(amplifier.circuit, p.freq_hz));

@@ -21,8 +21,11 @@
 #include "design/tolerance.h"
 #include "parts/generic.h"
 #include "parts/model.h"
+#include "elements.h"
 
 namespace {
+
+using design::testing::largest_difference;
 
 struct TableCase {
     const char* file;  // in tests/fixtures/touchstone
@@ -55,11 +58,6 @@ design::DesignOptions table_options(design::Goal goal, const char* table) {
     o.table = std::make_shared<const parts::PartsTable>(*parts::generic_table(table));
     o.parts_name = table;
     return o;
-}
-
-double largest_difference(const twoport::Mat2& x, const twoport::Mat2& y) {
-    return std::max({std::abs(x.m11 - y.m11), std::abs(x.m12 - y.m12), std::abs(x.m21 - y.m21),
-                     std::abs(x.m22 - y.m22)});
 }
 
 bool in_table(const parts::PartsTable& table, const parts::Part& p) {
