@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cli/feedback_options.h"
+#include "cli/line_network_options.h"
 #include "design/part_sampler.h"
 #include "parts/generic.h"
 
@@ -128,6 +129,7 @@ std::string finish(Request& r) {
     if (r.has("--for") && r.has("--max-nf")) return "'--for' and '--max-nf' cannot be combined";
     if (r.design.network.q && r.design.network.network == design::Network::l)
         return "'--q' goes with '--network pi' or '--network tee'";
+    if (const std::string lines = line_network_option::finish(r); !lines.empty()) return lines;
     const bool samples = r.has("--tolerance"), percent = r.has("--tolerance-pct");
     if ((percent || r.has("--seed")) && !samples) return "'--tolerance-pct' and '--seed' go with '--tolerance'";
     const bool bought = r.design.parts_name != "ideal";

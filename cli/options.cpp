@@ -3,6 +3,7 @@
 #include "cli/design_options.h"
 #include "cli/design_outputs.h"
 #include "parts/generic.h"
+#include "cli/line_network_options.h"
 #include "cli/line_options.h"
 #include "cli/feedback_options.h"
 #include "cli/match_options.h"
@@ -110,7 +111,8 @@ std::vector<Option> option_table() {
         {"--tolerance-pct", Takes::value, d::tolerance_pct, DESIGN, Mode::interactive, ""},
         {"--seed", Takes::value, d::seed, DESIGN, Mode::interactive, ""},
         {"--elements", Takes::value, match_option::elements, MATCH, Mode::interactive, ""},
-        {"--substrate", Takes::value, l::substrate, LINE, Mode::interactive, ""},
+        {"--substrate", Takes::value, l::substrate, LINE | DESIGN, Mode::interactive, ""},
+        {"--line-z0", Takes::value, line_network_option::line_z0, DESIGN, Mode::interactive, ""},
         {"--width", Takes::value, l::width, LINE, Mode::interactive, ""},
         {"--length", Takes::value, l::length, LINE, Mode::interactive, ""},
         {"--points", Takes::value, l::points, LINE, Mode::interactive, ""},

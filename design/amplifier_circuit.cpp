@@ -28,6 +28,20 @@ std::shared_ptr<const circuit::NPortTable> measured_table(const Part& p, const c
     return table;
 }
 
+// A line as the n-port of its admittance at each of the device table's
+// frequencies, with the thermal noise of its loss.
+std::shared_ptr<const circuit::NPortTable> line_table(const Line& line, const circuit::NPortTable* device) {
+    if (!device) return nullptr;
+    auto table = std::make_shared<circuit::NPortTable>();
+    table->ports = line.end == LineEnd::through ? 2 : 1;
+    for (const circuit::NPortSample& d : device->samples) {
+        circuit::Matrix m(table->ports, table->ports);
+        m.a = line_admittance(line, 2 * std::numbers::pi * d.freq_hz);
+        table->samples.push_back(circuit::passive_sample(d.freq_hz, m));
+    }
+    return table;
+}
+
 // The circuit as it is built up: nodes n1, n2, ... in the order they are met.
 struct Builder {
     AmplifierCircuit out;
@@ -77,7 +91,11 @@ struct Builder {
         const bool series = e.connection == Connection::series;
         const circuit::Node after = series ? fresh() : at;
         const circuit::Node far = series ? after : circuit::GROUND;
-        if (e.count == 1) {
+        if (e.line) {
+            std::vector<circuit::Node> ends{at};
+            if (series) ends.push_back(after);
+            add(circuit::nport(e.line->ref, ends, circuit::GROUND, line_table(*e.line, device)), {Role::line, i, 0});
+        } else if (e.count == 1) {
             part(e.parts[0], at, far, i, 0);
         } else if (e.branch == Branch::in_parallel) {
             part(e.parts[0], at, far, i, 0);

@@ -7,7 +7,9 @@
 // its model's elements (schematic.h) named from its reference: LC1 in
 // series, RC1 its loss, CL2 across; a measured part as the two-port XC1
 // from its node to the next, its common terminal on ground, of the series
-// impedance its data show at the device table's frequencies. Nodes n1, n2, ...
+// impedance its data show at the device table's frequencies; a line TL1 as
+// the n-port of its admittance there (a series line's two ends, a stub's
+// one, against ground). Nodes n1, n2, ...
 // are numbered as the parts are met in signal order. The netlist and the
 // report's parts list are written from it; a circuit that is no cascade
 // (a part from the common terminal, a bias feed) is analysed by nodal
@@ -26,8 +28,9 @@ namespace design {
 // What a part of the circuit is in the design: a part, its loss resistor,
 // another element of a bought part's model (its series inductance, its
 // capacitance across), the transistor, and the feedback inductor from the
-// transistor's common terminal to ground (degeneration.h).
-enum class Role { part, loss, model, device, feedback };
+// transistor's common terminal to ground (degeneration.h), a microstrip
+// line (its element's `line`, a shorted stub's via in it).
+enum class Role { part, loss, model, device, feedback, line };
 
 struct CircuitRole {
     Role role = Role::part;

@@ -134,8 +134,11 @@ std::optional<DesignOutcome> terminate(Design& d, const std::vector<DevicePoint>
 
 std::optional<DesignOutcome> synthesise(Design& d, const std::vector<DevicePoint>& band) {
     const double omega = band[d.f_index].omega;
-    d.inputs = input_networks(d.options.network, d.zs, omega);
-    d.outputs = output_networks(d.options.network, d.zl, omega);
+    // A shorted stub would be the bias feed's short to ground.
+    NetworkChoice choice = d.options.network;
+    choice.open_stubs_only = d.options.bias != BiasChoice::none;
+    d.inputs = input_networks(choice, d.zs, omega);
+    d.outputs = output_networks(choice, d.zl, omega);
     if (d.inputs.error.empty() && d.outputs.error.empty()) return std::nullopt;
     if (d.options.network.q && (d.inputs.solutions.empty() || d.outputs.solutions.empty())) {
         const double q = *d.options.network.q;
@@ -224,7 +227,8 @@ DesignOutcome design_around(const BandInput& input, const DesignOptions& options
     for (const Network other : {Network::pi, Network::tee}) {
         if (outcome.design || !outcome.error.starts_with(NO_PART_FITS)) return outcome;
         DesignOptions next = options;
-        next.network = {other, std::nullopt};
+        next.network.network = other;
+        next.network.q.reset();
         DesignOutcome tried = design_with(input, next);
         if (tried.design || !tried.error.starts_with(NO_PART_FITS)) return tried;
     }

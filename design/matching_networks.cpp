@@ -1,11 +1,13 @@
 #include "design/matching_networks.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "matching/l_section.h"
 #include "matching/pi_network.h"
 #include "matching/series_match.h"
 #include "matching/tee_network.h"
+#include "design/stub_networks.h"
 
 namespace design {
 namespace {
@@ -144,18 +146,49 @@ Solved solve_tee(const NetworkChoice& choice, Side a, Side b, std::string& error
     return through(a, b, static_cast<float>(std::min(a.r, b.r) * qq), false);
 }
 
-// The network kinds: the option's word, the report's name, the solver.
+// A network of lines, from the load it matches to 50 ohms (the solvers'
+// conjugate of the transistor's termination) in double precision.
+using LineSolver = NetworkSolutions (*)(const NetworkChoice& choice, Complex load, Stage stage, double omega);
+
+NetworkSolutions solve_lines(const NetworkChoice& choice, Complex load, Stage stage, double omega, bool both_orders) {
+    NetworkSolutions r;
+    if (!choice.substrate) {
+        r.error = "a network of lines needs the board's substrate";
+        return r;
+    }
+    const StubRequest request{*choice.substrate, choice.line_z0, choice.stub_z0, omega / (2 * std::numbers::pi),
+                              choice.open_stubs_only};
+    LineNetworks lines = stub_networks(request, load, stage, stage == Stage::input_network, both_orders);
+    r.error = std::move(lines.error);
+    for (std::size_t i = 0; i < lines.solutions.size(); ++i)
+        r.solutions.push_back({std::move(lines.solutions[i]), lines.labels[i]});
+    return r;
+}
+
+NetworkSolutions solve_stub(const NetworkChoice& choice, Complex load, Stage stage, double omega) {
+    return solve_lines(choice, load, stage, omega, false);
+}
+
+NetworkSolutions solve_line_l(const NetworkChoice& choice, Complex load, Stage stage, double omega) {
+    return solve_lines(choice, load, stage, omega, true);
+}
+
+// The network kinds: the option's word, the report's name, the solver
+// (of lumped parts, or of lines).
 struct NetworkKind {
     Network network;
     const char* word;
     const char* report_name;
     Solver solve;
+    LineSolver lines;
 };
 
 constexpr NetworkKind NETWORK_KINDS[] = {
-    {Network::l, "l", "L-SECTIONS", solve_l},
-    {Network::pi, "pi", "PI NETWORKS", solve_pi},
-    {Network::tee, "tee", "TEE NETWORKS", solve_tee},
+    {Network::l, "l", "L-SECTIONS", solve_l, nullptr},
+    {Network::pi, "pi", "PI NETWORKS", solve_pi, nullptr},
+    {Network::tee, "tee", "TEE NETWORKS", solve_tee, nullptr},
+    {Network::stub, "stub", "STUB NETWORKS", nullptr, solve_stub},
+    {Network::line_l, "line-l", "LINE L-SECTIONS", nullptr, solve_line_l},
 };
 
 const NetworkKind& kind_of(Network network) {
@@ -201,6 +234,8 @@ std::optional<Network> network_named(std::string_view word) {
     return std::nullopt;
 }
 
+bool network_of_lines(Network network) { return kind_of(network).lines != nullptr; }
+
 const char* network_word(Network network) { return kind_of(network).word; }
 
 const char* network_report_name(Network network) { return kind_of(network).report_name; }
@@ -213,10 +248,12 @@ std::string network_words(const char* between, const char* last) {
 }
 
 NetworkSolutions input_networks(const NetworkChoice& choice, Complex zs, double omega) {
+    if (const LineSolver lines = kind_of(choice.network).lines) return lines(choice, std::conj(zs), Stage::input_network, omega);
     return solve(choice, Side{50, 0}, conjugate(zs), Stage::input_network, omega);
 }
 
 NetworkSolutions output_networks(const NetworkChoice& choice, Complex zl, double omega) {
+    if (const LineSolver lines = kind_of(choice.network).lines) return lines(choice, std::conj(zl), Stage::output_network, omega);
     return solve(choice, conjugate(zl), Side{50, 0}, Stage::output_network, omega);
 }
 

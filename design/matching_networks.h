@@ -15,18 +15,26 @@
 //   tee   without a Q: the minimum-Q tee of the solver; with a Q: two
 //         L-sections through a resistance above both sides' series
 //         resistances, the two shunt elements joined, four solutions
-// Where the two sides' resistances are equal the match is one series
-// element (or no network at all, where the reactances cancel already).
+//   stub  microstrip on the board (stub_networks.h): a line from the
+//         transistor, then an open or shorted stub across the port, four
+//         solutions
+//   line-l  the L-section's two arrangements in microstrip: a series line
+//         and a stub, the stub across the port (as stub) or across the
+//         transistor's side, up to eight solutions
+// Where the two sides' resistances are equal the match of lumped parts is
+// one series element (or no network at all, where the reactances cancel
+// already).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "design/schematic.h"
+#include "lines/substrate.h"
 
 namespace design {
 
-enum class Network { l, pi, tee };
+enum class Network { l, pi, tee, stub, line_l };
 
 // The kinds are one table (matching_networks.cpp): each one's word for
 // --network, its name in the report and its solver.
@@ -37,9 +45,19 @@ const char* network_report_name(Network network);  // "PI NETWORKS"
 std::string network_words(const char* between, const char* last);
 
 struct NetworkChoice {
+    NetworkChoice() = default;
+    NetworkChoice(Network kind, std::optional<double> network_q = std::nullopt) : network(kind), q(network_q) {}
     Network network = Network::l;
     std::optional<double> q;  // for pi and tee
+    // For networks of lines: the board, and the impedances of the line
+    // from the transistor and of the stub (ohms at F).
+    std::optional<lines::Substrate> substrate;
+    double line_z0 = 50, stub_z0 = 50;
+    bool open_stubs_only = false;  // no stub shorted through a via (a bias feed's DC path)
 };
+
+// True for a network of microstrip lines (it needs a board).
+bool network_of_lines(Network network);
 
 // One solution: its elements in signal order, values exact, ideal.
 struct NetworkSolution {

@@ -14,6 +14,7 @@
 #include "console/visible_text.h"
 #include "design/amplifier_circuit.h"
 #include "design/bias.h"
+#include "design/line_texts.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
 #include "draw/fitted_text.h"
@@ -113,6 +114,13 @@ std::string design_netlist(const Design& design, const BandInput& band, const st
     text += ".subckt " + amplifier + " in out" + (supplies ? " vb vc" : "") + "\n";
     for (std::size_t k = 0; k < a.circuit.parts.size(); ++k) {
         const CircuitRole& role = a.roles[k];
+        if (role.role == Role::line) {
+            const circuit::Part& p = a.circuit.parts[k];
+            const bool series = p.nodes.size() == 3;
+            text += line_netlist_text(*design.schematic.elements[role.element].line, a.circuit.nodes[p.nodes[0]],
+                                      series ? a.circuit.nodes[p.nodes[1]] : "");
+            continue;
+        }
         const Part* part = role.role == Role::part ? &design.schematic.elements[role.element].parts[role.index] : nullptr;
         if (part && part->measured) {
             text += measured_comment(*part) + netlist_line(a.circuit, a.circuit.parts[k], device_name(part->sold->file)) + "\n";

@@ -43,6 +43,14 @@ DrawnSchematic drawn_schematic(const Design& d) {
         std::vector<Ends>& at = ends[it->second];
         // A model's series inductance carries the part's far end on; its
         // capacitance across adds no end.
+        // A line is drawn as the schematic has it: its far end on ground
+        // for a stub, as a shunt part's.
+        if (role.role == Role::line) {
+            e.line = d.schematic.elements[role.element].line;
+            e.count = 0;
+            at.push_back({p.nodes[0], p.nodes.size() == 3 ? p.nodes[1] : circuit::GROUND});
+            continue;
+        }
         if (role.role == Role::model) {
             if (p.nodes[0] == at.back().b) at.back().b = p.nodes[1];
             continue;

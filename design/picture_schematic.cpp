@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "design/line_texts.h"
 #include "design/outputs.h"
 #include "design/picture.h"
 #include "draw/element.h"
@@ -105,6 +106,43 @@ std::string part_group(const Layout& l, const Element& e, const Part& p, double 
            part_label(p, l.design.options, lx, ly, place) + draw::group_end();
 }
 
+// A microstrip line: its reference (bold) and its width and length.
+std::string line_title(const Line& line) { return line_label(line); }
+
+double line_label_width(const Line& line) {
+    return draw::text_width(line_title(line), LABEL_SIZE) + 0.1 * draw::text_width(line.ref, LABEL_SIZE);
+}
+
+// A line as a strip of board between its leads, from (x0, y0) to (x1, y1),
+// with its label; a shorted stub's via to the ground below it.
+std::string line_group(const Element& e, double x0, double y0, double x1, double y1, double lx, double ly, Place place) {
+    const Line& line = *e.line;
+    draw::Element g = draw::group("line");
+    g.attr("data-ref", line.ref).attr("data-kind", line_kind_text(line)).number("data-width", line.width)
+        .number("data-length", line.length);
+    g.attr("data-connection", e.connection == Connection::series ? "series" : "shunt").attr("data-stage", stage_name(e.stage));
+    const bool across = y0 == y1;
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, half = draw::SYMBOL_LENGTH / 2, w = 8;
+    std::string out = g.open();
+    if (across) {
+        out += draw::wire({x0, y0, cx - half, y0}) + draw::wire({cx + half, y0, x1, y0});
+        out += draw::rect(cx - half, cy - w / 2, 2 * half, w).attr("fill", draw::palette::SCHEMATIC).line();
+    } else {
+        // A stub: the strip from the line down; open at its end, or on to ground through its via.
+        const double end = y0 + 12 + 2 * half;
+        out += draw::wire({x0, y0, x0, y0 + 12});
+        out += draw::rect(x0 - w / 2, y0 + 12, w, 2 * half).attr("fill", draw::palette::SCHEMATIC).line();
+        if (line.end == LineEnd::shorted) out += draw::wire({x0, end, x0, y1}) + draw::ground(x0, y1);
+    }
+    const char* anchor = place == Place::right ? "start" : "middle";
+    std::string ref = draw::Element("tspan").attr("font-weight", "bold").text(line.ref);
+    ref.pop_back();
+    const std::string dims = line_title(line).substr(line.ref.size());
+    out += draw::text_at(lx, place == Place::above ? ly - 4 : ly + 4).attr("text-anchor", anchor).px("font-size", LABEL_SIZE)
+               .wrap(ref + draw::escape(dims));
+    return out + draw::group_end();
+}
+
 double slot_width(const Layout& l, const Slot& s) {
     const DesignOptions& o = l.design.options;
     if (s.kind == SlotKind::port_in) return 100;
@@ -116,6 +154,8 @@ double slot_width(const Layout& l, const Slot& s) {
         return le ? std::max(box, 2 * (LABEL_GAP + label_width(*le, o) + 12)) : box;
     }
     const Element& e = *s.element;
+    if (e.line) return e.connection == Connection::shunt ? LEFT_ROOM + LABEL_GAP + line_label_width(*e.line) + 18
+                                                         : std::max(line_label_width(*e.line) + 18, 90.0);
     double w = label_width(e.parts[0], o);
     if (e.count == 2) w = e.branch == Branch::in_series && e.connection == Connection::series
                               ? w + label_width(e.parts[1], o) + 14
@@ -128,6 +168,7 @@ double slot_width(const Layout& l, const Slot& s) {
 
 std::string series_element(const Layout& l, const Element& e, const Slot& s) {
     const double y = l.line, top = y - draw::SYMBOL_HALF_WIDTH - 6, bottom = y + draw::SYMBOL_HALF_WIDTH + 4;
+    if (e.line) return line_group(e, s.left, y, s.right(), y, s.centre(), top, Place::above);
     if (e.count == 1) return part_group(l, e, e.parts[0], s.left, y, s.right(), y, s.centre(), top, Place::above);
     if (e.branch == Branch::in_series) {
         const double mid = s.centre();
@@ -145,6 +186,7 @@ std::string series_element(const Layout& l, const Element& e, const Slot& s) {
 std::string shunt_element(const Layout& l, const Element& e, const Slot& s) {
     const double x = s.left + LEFT_ROOM, y = l.line, g = l.ground, mid = (y + g) / 2;
     std::string out = draw::wire({s.left, y, s.right(), y}) + draw::junction(x, y);
+    if (e.line) return out + line_group(e, x, y, x, g, x + LABEL_GAP, mid, Place::right);
     if (e.count == 1) {
         out += part_group(l, e, e.parts[0], x, y, x, g, x + LABEL_GAP, mid, Place::right);
     } else if (e.branch == Branch::in_series) {

@@ -44,7 +44,9 @@ QuickChain::QuickChain(const Schematic& schematic, const std::vector<DevicePoint
 }
 
 bool QuickChain::takes(const Schematic& schematic) {
-    for (const Element& e : schematic.elements)
+    for (const Element& e : schematic.elements) {
+        // A line: the cascade's own element two-port.
+        if (e.line) return false;
         for (int n = 0; n < e.count; ++n) {
             const Part& p = e.parts[static_cast<std::size_t>(n)];
             const double v = p.value;
@@ -52,6 +54,7 @@ bool QuickChain::takes(const Schematic& schematic) {
             // A bought part's model or measured data: the cascade's own element two-port.
             if (p.esl != 0 || p.cp != 0 || p.measured) return false;
         }
+    }
     return true;
 }
 

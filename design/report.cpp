@@ -9,6 +9,7 @@
 #include "design/part_text.h"
 #include "design/report_sections.h"
 #include "design/report_text.h"
+#include "numeric/shortest_text.h"
 #include "twoport/decibel.h"
 
 namespace design {
@@ -32,6 +33,8 @@ std::string parts_q(const DesignOptions& o) {
 
 std::string network_text(const NetworkChoice& n) {
     std::string text = network_report_name(n.network);
+    if (network_of_lines(n.network))
+        return text + " OF " + numeric::shortest_text(n.line_z0) + " AND " + numeric::shortest_text(n.stub_z0) + " OHMS";
     if (n.network != Network::l) text += n.q ? " OF Q" + shown(*n.q, 2) : " OF THE LOWEST Q";
     return text;
 }

@@ -7,6 +7,7 @@
 #include "console/visible_text.h"
 #include "design/amplifier_circuit.h"
 #include "design/bias.h"
+#include "design/line_texts.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
 #include "design/report_sections.h"
@@ -91,6 +92,19 @@ std::string part_line(const Part& p, const std::string& where, const std::option
     return line;
 }
 
+// A line: its place and kind, then its dimensions and impedance at F, a
+// shorted stub's via.
+std::string line_part_line(const Element& e) {
+    const Line& l = *e.line;
+    std::string line = "  " + l.ref;
+    line.resize(8, ' ');
+    line += (e.stage == Stage::input_network ? "INPUT NETWORK, " : "OUTPUT NETWORK, ") + line_kind_text(l) + "\n";
+    line += "        " + line_dimensions_text(l) + "\n";
+    if (l.end == LineEnd::shorted)
+        line += "        " + l.via_ref() + " " + value_with_unit(Kind::L, l.via_l()) + ": ITS VIA TO GROUND\n";
+    return line;
+}
+
 std::string pair_label(const Design& d, const SolutionPair& p) {
     std::string line = "  " + d.inputs.solutions[p.input].label;
     line.resize(24, ' ');
@@ -127,6 +141,7 @@ std::string parts_section(const Design& d, const BandInput& band) {
         if (r.role == Role::device) text += "  X1    THE TRANSISTOR: " + console::visible_text(draw::file_name(band.file)) + "\n";
         if (r.role == Role::feedback)
             text += part_line(*d.feedback.inductor, "DEGENERATION, X1 COMMON TO GROUND", d.options.q_inductor);
+        if (r.role == Role::line) text += line_part_line(d.schematic.elements[r.element]);
         if (r.role != Role::part) continue;
         const Element& e = d.schematic.elements[r.element];
         const Part& p = e.parts[r.index];

@@ -43,6 +43,7 @@ Complex part_impedance(const Part& part, double omega) {
 }
 
 twoport::NoisyTwoPort element_twoport(const Element& element, double omega) {
+    if (element.line) return line_twoport(*element.line, omega);
     Complex z = part_impedance(element.parts[0], omega);
     if (element.count == 2 && element.branch == Branch::in_parallel) {
         const Complex z2 = part_impedance(element.parts[1], omega);
@@ -55,14 +56,16 @@ twoport::NoisyTwoPort element_twoport(const Element& element, double omega) {
 }
 
 void number_parts(Schematic& schematic) {
-    int counts[3] = {0, 0, 0};
+    int counts[3] = {0, 0, 0}, line_count = 0;
     const char letters[3] = {'R', 'L', 'C'};
-    for (Element& e : schematic.elements)
+    for (Element& e : schematic.elements) {
+        if (e.line) e.line->ref = "TL" + std::to_string(++line_count);
         for (int i = 0; i < e.count; ++i) {
             Part& p = e.parts[static_cast<std::size_t>(i)];
             const int k = static_cast<int>(p.kind);
             p.ref = letters[k] + std::to_string(++counts[k]);
         }
+    }
 }
 
 double esr_at(Kind kind, double value, double omega, const std::optional<double>& q) {

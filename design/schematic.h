@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/e_series.h"
+#include "design/line_element.h"
 #include "parts/measured.h"
 #include "parts/part.h"
 #include "twoport/noisy_twoport.h"
@@ -67,6 +68,9 @@ struct Element {
     // Parts used: 1, or 2 with in_series / in_parallel, or 3 in_series (a
     // bias feed: its choke, its damping resistor and its bypass, bias.h).
     int count = 1;
+    // A microstrip line (series) or stub (shunt) instead of parts; its
+    // count is then 0.
+    std::optional<Line> line;
 };
 
 struct Schematic {
@@ -86,7 +90,7 @@ Complex measured_impedance(const std::vector<parts::MeasuredPoint>& points, doub
 twoport::NoisyTwoPort element_twoport(const Element& element, double omega);
 
 // The parts' references in signal order: per kind L1, L2, ..., C1, ...,
-// R1, ...
+// R1, ...; the lines TL1, TL2, ...
 void number_parts(Schematic& schematic);
 // A part of the given kind and value, its loss from the quality factor at
 // omega (none: ideal).

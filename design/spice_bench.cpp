@@ -134,6 +134,12 @@ std::string about(const BenchColumns& c) {
     return t;
 }
 
+bool has_lines(const Schematic& schematic) {
+    for (const Element& e : schematic.elements)
+        if (e.line) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string design_bench(const Design& design, const BandInput& band, const std::string& amplifier) {
@@ -142,6 +148,9 @@ std::string design_bench(const Design& design, const BandInput& band, const std:
     std::string t = "kestrel bench of " + amplifier + ": " + console::visible_text(draw::file_name(band.file)) + " at " +
                     frequency_text(band, band.freq_hz[design.f_index]) + "\n";
     t += about(c);
+    if (has_lines(design.schematic))
+        t += "* The microstrip lines are SPICE's lossless T lines: each its impedance and\n"
+             "* delay at F, without the loss and dispersion of the design's own analysis.\n";
     t += ".options temp=16.85 rshunt=1e15\n\n";
     t += design_netlist(design, band, amplifier) + "\n";
     t += "* the transistor's linear model; the control block sets its values\n" + model_subcircuit(device) + "\n";

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "console/visible_text.h"
+#include "design/line_texts.h"
 #include "design/outputs.h"
 #include "design/part_text.h"
 #include "design/report_text.h"
@@ -50,6 +51,9 @@ std::string options_text(const DesignOptions& o) {
     }
     text += std::string(" --network ") + network_word(o.network.network);
     text += q_text("--q", o.network.q);
+    if (network_of_lines(o.network.network) && o.network.substrate)
+        text += " --substrate " + substrate_text(*o.network.substrate) + " --line-z0 " +
+                numeric::shortest_text(o.network.line_z0) + "," + numeric::shortest_text(o.network.stub_z0);
     std::string series = series_name(o.series);
     if (o.series == Series::exact) series = "exact";
     text += " --series " + series;

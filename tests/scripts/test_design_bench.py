@@ -5,6 +5,9 @@ S21, S12 and S22 within 0.01 dB of it and the noise figure within 0.02 dB
 where the file has noise data (nothing where it has none). And two
 designs' netlists, included in one deck behind a transistor model written
 here and cascaded, agree with the cascade of their two Touchstone files.
+A design of microstrip stubs on a lossless board runs as SPICE's lossless
+lines, of their impedance and delay at F: its deck agrees with the CSV at F
+within 0.01 dB (elsewhere the design's dispersion is not the deck's).
 Without ngspice the script says so and is skipped.
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
@@ -92,6 +95,30 @@ def check_bench(name, path, options, folder):
     noise_rows = sum(w[2] is not None for w in want)
     print(f"{name}: {len(rows)} frequencies ({noise_rows} with noise), "
           f"S within {worst_s:.2g} dB, NF within {worst_nf:.2g} dB")
+
+
+STUB_BOARD = "er=3.66,h=0.508mm,t=35um,tand=0,rho=0,rough=0um"
+
+
+def check_stub_bench(folder):
+    name = "VMMK1218 10 GHz stubs"
+    deck = os.path.join(folder, "bench.cir")
+    path = os.path.join(FIXTURES, "VMMK1218_2V20mA.s2p")
+    done = run(["--design", path, "--at", "10GHz", "--network", "stub", "--substrate", STUB_BOARD, "--csv",
+                "--bench", deck])
+    if not check(done.status == 0, f"{name}: kestrel {done.status} {done.err!r}"):
+        return
+    with open(deck) as f:
+        check("lossless T lines" in f.read(), f"{name}: the deck does not say its lines are lossless")
+    want = {float(freq): s for freq, s, _ in csv_rows(done.out)}
+    rows, noted = ngspice(deck, folder)
+    check(not noted, f"{name}: ngspice says {noted[:4]}")
+    at_f = [got for freq, got in rows if float(freq) == 10e9]
+    if not check(len(at_f) == 1 and 10e9 in want, f"{name}: no row at F"):
+        return
+    worst = max(abs(a - b) for a, b in zip(at_f[0][:4], want[10e9]))
+    check(worst <= S_DB, f"{name}: S at F off by {worst:.3g} dB")
+    print(f"{name}: {len(rows)} frequencies, S at F within {worst:.2g} dB")
 
 
 # ---- two designs cascaded ----
@@ -204,6 +231,8 @@ def main():
     for name, path, options in DESIGNS:
         with tempfile.TemporaryDirectory(prefix="halcyon-bench-") as folder:
             check_bench(name, path, options, folder)
+    with tempfile.TemporaryDirectory(prefix="halcyon-bench-") as folder:
+        check_stub_bench(folder)
     with tempfile.TemporaryDirectory(prefix="halcyon-cascade-") as folder:
         check_cascade(folder)
     return finish(f"{len(DESIGNS)} benches and a cascade simulated in ngspice")

@@ -142,7 +142,7 @@ TEST(LineCommandLine, UsageErrors) {
          "'--from' goes with '--width' and '--length', not '--z0'"},
         {{"--line", "--substrate", "fr4", "--z0", "50", "--at", "1GHz", "--s2p", "a.s2p"},
          "'--s2p' goes with '--width' and '--length', not '--z0'"},
-        {{"--band", "x.s2p", "--substrate", "fr4"}, "'--substrate' goes with '--line' only"},
+        {{"--band", "x.s2p", "--substrate", "fr4"}, "'--substrate' goes with '--design' or '--line'"},
         {{"--csv"}, "no option selects --band, --chart, --plot, --design, --match or --line"},
     };
     for (const auto& [args, message] : cases) {
