@@ -1,11 +1,16 @@
 // The bill of materials: one row per part of the amplifier's circuit
 // (amplifier_circuit.h) in signal order, the transistor X1 among them, its
-// model's elements left out (they come with the part). Under the header
+// model's elements left out (they come with the part), each microstrip
+// line with its length and width. Under the header
 //   ref,kind,value,package,tolerance,function,part_number
 // a part's value in farads, henries or ohms in its shortest exact text,
 // its tolerance as sold (the series' for an ideal part), what it does as
 // the report names it, and the part number of the user's table.
+#include <cctype>
+#include <cstdio>
+
 #include "design/amplifier_circuit.h"
+#include "design/line_texts.h"
 #include "design/outputs.h"
 #include "design/part_sampler.h"
 #include "numeric/shortest_text.h"
@@ -53,6 +58,18 @@ std::string part_row(const Part& p, const std::string& function, Series series) 
     return row + "," + (p.sold ? parts::csv_field(p.sold->part_number) : "") + "\n";
 }
 
+// A line is etched, not bought: its row gives its length in metres as the
+// value and its kind and width as the package.
+std::string line_row(const Element& e) {
+    const Line& l = *e.line;
+    std::string kind = line_kind_text(l);
+    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    char width[32];
+    std::snprintf(width, sizeof width, "%.4g", l.width * 1e3);
+    return l.ref + ",TL," + numeric::shortest_text(l.length) + ",microstrip " + kind + " W=" + width + "mm,," +
+           stage_of(e.stage) + ",\n";
+}
+
 }  // namespace
 
 const char* const BOM_HEADER = "ref,kind,value,package,tolerance,function,part_number";
@@ -64,6 +81,7 @@ std::string design_bom(const Design& design, const BandInput& band) {
         if (r.role == Role::device) text += "X1,X,,,,transistor," + parts::csv_field(device_name(band.file)) + "\n";
         if (r.role == Role::feedback && design.feedback.inductor)
             text += part_row(*design.feedback.inductor, "degeneration", design.options.series);
+        if (r.role == Role::line) text += line_row(design.schematic.elements[r.element]);
         if (r.role != Role::part) continue;
         const Element& e = design.schematic.elements[r.element];
         text += part_row(e.parts[r.index], function_of(e, e.parts[r.index]), design.options.series);

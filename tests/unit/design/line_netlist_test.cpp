@@ -1,7 +1,7 @@
 // A stub design's netlist: each microstrip line a SPICE T element between
 // its nodes and ground, after exactly one comment naming its strip, an open
 // stub's far end on a node of its own, a shorted stub's via after it; and
-// the lines listed in the report's parts.
+// the lines listed in the report's parts and in the bill of materials.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -64,6 +64,25 @@ TEST(LineNetlist, EachLineAfterOneComment) {
         }
     }
     EXPECT_GE(found, 2);
+    // The bill of materials lists each line with the comment's length and width.
+    std::map<std::string, std::pair<double, std::string>> etched;  // ref: length in metres, width text
+    for (const std::string& l : lines_of(design::design_bom(*outcome.design, band))) {
+        std::smatch m;
+        if (std::regex_match(l, m, std::regex(R"((TL\d+),TL,([^,]+),microstrip [a-z ]+ W=([0-9.]+)mm,,[a-z ]+network,)")))
+            etched[m[1]] = {std::stod(m[2]), m[3]};
+    }
+    EXPECT_EQ(static_cast<int>(etched.size()), found);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        std::smatch c;
+        if (!std::regex_match(text[i], c, comment)) continue;
+        const std::string ref = c[1];
+        ASSERT_TRUE(etched.count(ref)) << ref;
+        const std::regex dims(R"(\* TL\d+ microstrip W=([0-9.]+)mm L=([0-9.]+)mm.*)");
+        std::smatch d;
+        ASSERT_TRUE(std::regex_match(text[i], d, dims));
+        EXPECT_NEAR(etched[ref].first * 1e3, std::stod(d[2]), 5e-4) << ref;
+        EXPECT_NEAR(std::stod(etched[ref].second), std::stod(d[1]), 5e-4) << ref;
+    }
     const std::string report = design::design_report(*outcome.design, band);
     EXPECT_NE(report.find("  TL1   INPUT NETWORK, "), std::string::npos);
     EXPECT_NE(report.find(" MM, Z0 "), std::string::npos);
