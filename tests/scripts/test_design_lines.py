@@ -40,6 +40,11 @@ run = runner(KESTREL)
 CASES = [
     ("VMMK1218_2V20mA.s2p", 10e9, ["--for", "noise", "--network", "stub"]),
     ("CE3520K3.s2p", 12e9, ["--for", "gain", "--network", "stub"]),
+    # Strips of other widths: a narrow stub, a wide stub beside a narrow line.
+    ("VMMK1218_2V20mA.s2p", 10e9, ["--for", "noise", "--network", "stub", "--line-z0", "50,70"]),
+    ("CE3520K3.s2p", 12e9, ["--for", "gain", "--network", "stub", "--line-z0", "60,35"]),
+    # Open stubs only, the bias fed through lumped parts.
+    ("VMMK1218_2V20mA.s2p", 10e9, ["--for", "noise", "--network", "stub", "--bias", "feed"]),
 ]
 S_DB, NF_DB, MU = 0.05, 0.05, 0.02
 
