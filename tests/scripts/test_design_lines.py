@@ -36,7 +36,7 @@ TOUCHSTONE = os.path.join(os.path.abspath(sys.argv[2]), "tests", "fixtures", "to
 LAMINATE = "er=3.66,h=0.508mm,t=35um,tand=0.0037,rho=1.72e-8,rough=0um"
 run = runner(KESTREL)
 
-# (file, F in Hz, options)
+# (file, F in Hz, options); the substrate LAMINATE unless the options give one
 CASES = [
     ("VMMK1218_2V20mA.s2p", 10e9, ["--for", "noise", "--network", "stub"]),
     ("CE3520K3.s2p", 12e9, ["--for", "gain", "--network", "stub"]),
@@ -45,6 +45,9 @@ CASES = [
     ("CE3520K3.s2p", 12e9, ["--for", "gain", "--network", "stub", "--line-z0", "60,35"]),
     # Open stubs only, the bias fed through lumped parts.
     ("VMMK1218_2V20mA.s2p", 10e9, ["--for", "noise", "--network", "stub", "--bias", "feed"]),
+    # Rough foil (1.5 um rms, a skin depth is 0.66 um at 10 GHz) and a thinner board.
+    ("VMMK1218_2V20mA.s2p", 10e9, ["--for", "noise", "--network", "stub", "--substrate",
+                                   "er=3.66,h=0.254mm,t=18um,tand=0.0037,rho=1.72e-8,rough=1.5um"]),
 ]
 S_DB, NF_DB, MU = 0.05, 0.05, 0.02
 
@@ -108,7 +111,9 @@ def check_case(file, hz, options, folder):
     path = os.path.join(TOUCHSTONE, file)
     name = f"{file} {hz / 1e9:g} GHz {' '.join(options)}"
     netlist = os.path.join(folder, "amp.cir")
-    done = run(["--design", path, "--at", f"{hz}Hz", "--substrate", LAMINATE, "--csv", "--netlist", netlist] + options)
+    substrate = options[options.index("--substrate") + 1] if "--substrate" in options else LAMINATE
+    options = options if "--substrate" in options else options + ["--substrate", substrate]
+    done = run(["--design", path, "--at", f"{hz}Hz", "--csv", "--netlist", netlist] + options)
     if done.status != 0:
         check(False, f"{name}: kestrel --design failed: {done.err!r}")
         return
@@ -118,7 +123,7 @@ def check_case(file, hz, options, folder):
     check(len(lines) >= 2, f"{name}: {len(lines)} lines")
     for line in lines:
         check(0.1e-3 <= line[4][0] <= 2.5e-3, f"{name}: {line[0]} {line[4][0] * 1e3} mm wide")
-    sub = microstrip.read_substrate(LAMINATE)
+    sub = microstrip.read_substrate(substrate)
     exact, gaps = resolved(parts, sub, hz)
     check(max(gaps) <= 0.55e-6, f"{name}: a printed width or length {max(gaps) * 1e6:.3f} um from its element's")
     rows = list(csv.reader(io.StringIO(done.out.decode())))[1:]
