@@ -10,9 +10,24 @@ Fmin, Rn and Yopt) turned into the currents they drive into the shorted
 ports. Every resistor is a noise current 4kT/R at 290 K. The noise figure
 is the ratio of all the output noise to the part due to the 50-ohm source
 (the load's noise left out, as the definition says).
+
+A T line is the microstrip its comment names (microstrip.py) on the
+substrate given to the circuit: a two-port Y block between its ends, its
+loss a noise current source of correlation Re Y (a passive network at
+290 K). An open stub is its drawn length and its end's extension (the
+element's delay counts both); a shorted one ends in its via's inductor, the
+element after it.
 """
 import cmath
+import collections
 import math
+import re
+
+import microstrip
+
+# A T line's value: width and drawn length (m) from its comment, whether it
+# ends in a via or open, and its element's delay (s) and impedance (ohms).
+Line = collections.namedtuple("Line", "w l via opened delay z0")
 
 UNITS = {"HZ": 1.0, "KHZ": 1e3, "MHZ": 1e6, "GHZ": 1e9}
 SUFFIX = {"f": 1e-15, "p": 1e-12, "n": 1e-9, "u": 1e-6, "m": 1e-3, "k": 1e3, "meg": 1e6, "g": 1e9}
@@ -118,7 +133,8 @@ def spice_number(text):
 
 
 def read_netlist(text):
-    """(parts, device, comments): parts (name, kind, a, b, value); device
+    """(parts, device, comments): parts (name, kind, a, b, value), a T
+    line's value a Line; device
     (node1, node2, name, common): its ports' nodes, its subcircuit and its
     common terminal's node ("0", or the node of a feedback part). The netlist is comments, then the subcircuit
     `.subckt NAME in out` (or `in out vb vc`) ... `.ends NAME`, with no `.end`."""
@@ -134,20 +150,54 @@ def read_netlist(text):
     # each has its bypass to ground inside.
     assert lines[head] in (f".subckt {name} in out", f".subckt {name} in out vb vc"), \
         f"the subcircuit's head: {lines[head]!r}"
-    for line in lines[head + 1:-2]:
+    for previous, line in zip(lines[head:-3], lines[head + 1:-2]):
         # A comment within the subcircuit: what a bought part's model is.
         if line.startswith("*"):
             comments.append(line)
             continue
         words = line.split()
         kind = words[0][0]
-        if kind == "X":
+        if kind == "T":
+            parts.append(_line_part(words, previous, comments))
+        elif kind == "X":
             assert len(words) == 5, line
             device = (words[1], words[2], words[4], words[3])
         else:
             assert kind in "RLC" and len(words) == 4, line
             parts.append((words[0], kind, words[1], words[2], spice_number(words[3])))
+    _check_line_ends(parts, device)
     return parts, device, comments
+
+
+LINE_COMMENT = re.compile(r"\* (TL\d+) microstrip W=([0-9.]+)mm L=([0-9.]+)mm( via)?$")
+
+
+def _line_part(words, previous, comments):
+    """A T line `TLn a 0 b 0 Z0=.. TD=..` right after its one comment."""
+    assert len(words) == 7 and words[2] == "0" and words[4] == "0", " ".join(words)
+    assert words[5].startswith("Z0=") and words[6].startswith("TD="), " ".join(words)
+    found = LINE_COMMENT.match(previous)
+    assert found and found.group(1) == words[0], f"{words[0]}: its comment {previous!r}"
+    assert sum(1 for c in comments if re.match(rf"\* {words[0]} ", c)) == 1, f"{words[0]}: more than one comment"
+    return (words[0], "T", words[1], words[3],
+            Line(float(found.group(2)) * 1e-3, float(found.group(3)) * 1e-3, bool(found.group(4)), None,
+                 spice_number(words[6][3:]), float(words[5][3:])))
+
+
+def _check_line_ends(parts, device):
+    """A stub's far end: alone when open (the line then also counts its end's
+    extension), its via's inductor LV<ref> to ground when shorted."""
+    ports = {"in", "out"} | set(device[:2] if device else ())
+    for k, (name, kind, a, b, value) in enumerate(parts):
+        if kind != "T":
+            continue
+        others = [p for p in parts if p[0] != name and b in (p[2], p[3])]
+        if value.via:
+            assert [(p[0], p[1], {p[2], p[3]}) for p in others] == [(f"LV{name}", "L", {b, "0"})], \
+                f"{name}: a via's stub ends in LV{name} to ground alone"
+        opened = not others and b not in ports
+        assert opened == b.endswith("_end") or value.via, f"{name}: its far end {b}"
+        parts[k] = (name, kind, a, b, value._replace(opened=opened))
 
 
 # ---- complex linear algebra ----
@@ -188,9 +238,14 @@ def y_of_s(s):
 # ---- the circuit at one frequency ----
 
 class Circuit:
-    def __init__(self, parts, device, s, noise, hz):
+    def __init__(self, parts, device, s, noise, hz, substrate=None):
         self.parts, self.device, self.noise = parts, device, noise
         self.omega = 2 * math.pi * hz
+        self.lines = {}
+        for name, _, _, _, line in (p for p in parts if p[1] == "T"):
+            assert substrate, f"{name}: a microstrip line needs its substrate"
+            extension = microstrip.open_end(line.w, substrate) if line.opened else 0.0
+            self.lines[name] = microstrip.line_y(line.w, line.l + extension, substrate, hz)
         names = {"in"} | ({"out"} if device else set())
         for _, _, a, b, _ in parts:
             names |= {a, b}
@@ -219,8 +274,13 @@ class Circuit:
                 if p != "0" and q != "0":
                     y[self.index[p]][self.index[q]] += sign * g
 
-        for _, kind, a, b, v in self.parts:
-            stamp(a, b, self.admittance(kind, v))
+        for name, kind, a, b, v in self.parts:
+            if kind == "T":
+                for (p, i), (q, j) in ((x, z) for x in ((a, 0), (b, 1)) for z in ((a, 0), (b, 1))):
+                    if p != "0" and q != "0":
+                        y[self.index[p]][self.index[q]] += self.lines[name][i][j]
+            else:
+                stamp(a, b, self.admittance(kind, v))
         if self.device:
             # The ports' voltages are against the common terminal: its row
             # and column take the negated sums (the indefinite matrix).
@@ -267,6 +327,11 @@ class Circuit:
 
         source = abs(at("in")) ** 2 * ys.real          # 4kT0 = 1
         added = sum(abs(at(a) - at(b)) ** 2 / v for _, kind, a, b, v in self.parts if kind == "R")
+        for name, kind, a, b, _ in (p for p in self.parts if p[1] == "T"):
+            # A passive two-port's noise currents: correlation (Y + Y^H) / 2.
+            ty, yl = (at(a), at(b)), self.lines[name]
+            added += sum((ty[i] * (yl[i][j] + yl[j][i].conjugate()) / 2 * ty[j].conjugate()).real
+                         for i in range(2) for j in range(2))
         # The transistor's noise: en in series and in = iu + Ycor en in shunt
         # at its input drive the currents j1 = in - Y11 en, j2 = -Y21 en.
         bcor = -yopt.imag
@@ -295,10 +360,10 @@ class Circuit:
         return x1 + 2 * rn * gopt, (1 - Z0 * yopt) / (1 + Z0 * yopt), rn
 
 
-def circuit_at(netlist_text, touchstone_path, hz, points_noise=None):
+def circuit_at(netlist_text, touchstone_path, hz, points_noise=None, substrate=None):
     parts, device, _ = read_netlist(netlist_text)
     points, noise = points_noise or read_touchstone(touchstone_path)
-    return Circuit(parts, device, s_at(points, hz), noise_at(noise, hz), hz)
+    return Circuit(parts, device, s_at(points, hz), noise_at(noise, hz), hz, substrate)
 
 
 def mu(s):
