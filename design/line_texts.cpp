@@ -53,7 +53,10 @@ std::string line_netlist_text(const Line& line, const std::string& a, const std:
     const bool shorted = line.end == LineEnd::shorted;
     const std::string far = b.empty() ? line.ref + "_end" : b;
     const double td = delay_length(line) * std::sqrt(at.eeff) / lines::C0;
-    std::string text = "* " + line.ref + " microstrip W=" + mm(line.width) + "mm L=" + mm(line.length) + "mm" +
+    // To 0.1 um: at a stub's quarter-wave notch a micrometre of length moves S21 by half a dB, and a
+    // simulator that rebuilds the strip from this line should find the design's.
+    std::string text = "* " + line.ref + " microstrip W=" + fixed(line.width * 1e3, 4) + "mm L=" +
+                       fixed(line.length * 1e3, 4) + "mm" +
                        (shorted ? " via" : "") + "\n";
     text += line.ref + " " + a + " 0 " + far + " 0 Z0=" + spice_number(at.z0) + " TD=" + spice_number(td) + "\n";
     if (shorted) text += line.via_ref() + " " + far + " 0 " + spice_number(line.via_l()) + "\n";

@@ -8,14 +8,15 @@ The model itself first: Hammerstad and Jensen's published impedance and
 effective permittivity of a 3 mm line on a 1.55 mm board (49.1 ohms, 3.32).
 
 For each design: every line between 0.1 mm and 2.5 mm wide; each comment's
-length agrees with its element's delay (the delay at the effective
-permittivity at F, with an open end's extension) to the half micrometre the
-comment is printed to; and the CSV agrees with the analysis at every row:
-S in dB within 0.05 dB, NF within 0.05 dB, mu and mu' within 0.02, the
-lengths those of the delays. A length printed to the micrometre is not
-enough at a stub's quarter-wave notch (S21 some 40 dB down moves by a
-quarter of a dB for half a micrometre of stub), hence the delay's length;
-the differences with the printed lengths are shown too.
+width and length agree with its element's impedance and delay (the delay
+at the effective permittivity at F, with an open end's extension) to the
+0.05 micrometre the comment is printed to; and the CSV agrees with the
+analysis of the printed strips at every row: S in dB within 0.05 dB, NF
+within 0.05 dB, mu and mu' within 0.02. (At a stub's quarter-wave notch,
+S21 some 40 dB down moves by a quarter of a dB for half a micrometre of
+stub: the comment's tenth of a micrometre is what makes the strips it
+names the design's.) The differences with the elements' own dimensions
+are shown too.
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
 """
@@ -125,16 +126,16 @@ def check_case(file, hz, options, folder):
         check(0.1e-3 <= line[4][0] <= 2.5e-3, f"{name}: {line[0]} {line[4][0] * 1e3} mm wide")
     sub = microstrip.read_substrate(substrate)
     exact, gaps = resolved(parts, sub, hz)
-    check(max(gaps) <= 0.55e-6, f"{name}: a printed width or length {max(gaps) * 1e6:.3f} um from its element's")
+    check(max(gaps) <= 0.055e-6, f"{name}: a printed width or length {max(gaps) * 1e6:.3f} um from its element's")
     rows = list(csv.reader(io.StringIO(done.out.decode())))[1:]
     touchstone = nodal.read_touchstone(path)
     printed = differences(rows, parts, device, touchstone, sub)
     worst = differences(rows, exact, device, touchstone, sub)
     print(f"{name}: {len(rows)} rows; printed widths within {gaps[0] * 1e6:.3f} um, lengths within "
           f"{gaps[1] * 1e6:.3f} um of the elements'\n"
-          f"  with the elements' dimensions: {show(worst)}\n  with the printed ones:         {show(printed)}")
-    check(max(worst[:4]) <= S_DB and worst[4] <= NF_DB and max(worst[5:]) <= MU,
-          f"{name}: the CSV and the analysis differ: {show(worst)}")
+          f"  with the printed dimensions:   {show(printed)}\n  with the elements' ones:       {show(worst)}")
+    check(max(printed[:4]) <= S_DB and printed[4] <= NF_DB and max(printed[5:]) <= MU,
+          f"{name}: the CSV and the analysis of the printed strips differ: {show(printed)}")
 
 
 def main():

@@ -35,7 +35,7 @@ TEST(LineNetlist, EachLineAfterOneComment) {
     const auto outcome = design::design_amplifier(band, o);
     ASSERT_TRUE(outcome.design) << outcome.error;
     const auto text = lines_of(design::design_netlist(*outcome.design, band, "amp"));
-    const std::regex comment(R"(\* (TL\d+) microstrip W=\d+\.\d{3}mm L=\d+\.\d{3}mm( via)?)");
+    const std::regex comment(R"(\* (TL\d+) microstrip W=\d+\.\d{4}mm L=\d+\.\d{4}mm( via)?)");
     const std::regex element(R"((TL\d+) (\S+) 0 (\S+) 0 Z0=[0-9.]+ TD=[0-9.]+[pn])");
     std::map<std::string, int> nodes;  // how often each node is met on an element's line
     for (const std::string& l : text) {
