@@ -13,7 +13,9 @@ std::string elements(Request& r, const std::string& name, const std::string& val
     return "";
 }
 
-bool writes(const std::string& option) { return option == MAIN_OUTPUT || option == "--netlist" || option == "--s2p"; }
+bool writes(const std::string& option) {
+    return option == MAIN_OUTPUT || option == "--netlist" || option == "--s2p" || option == "--svg";
+}
 
 std::string finish(Request& r) {
     if (!r.has("--from") || !r.has("--to")) return "'--match' needs '--from' and '--to'";

@@ -10,7 +10,7 @@ namespace kestrel::cli::match_option {
 
 std::string elements(Request& r, const std::string& name, const std::string& value);  // --elements N
 
-// Whether a match writes the output of this option: -o, --netlist, --s2p.
+// Whether a match writes the output of this option: -o, --netlist, --s2p, --svg.
 bool writes(const std::string& option);
 
 // The error text, or empty.

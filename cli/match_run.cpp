@@ -5,6 +5,7 @@
 
 #include "band/load_source.h"
 #include "broadband/match_texts.h"
+#include "cli/match_picture.h"
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "console/file_bytes.h"
@@ -84,10 +85,12 @@ broadband::MatchRequest match_request(const Request& r, const std::vector<broadb
     return m;
 }
 
-std::vector<Named> texts(const Request& r, const broadband::Match& m, const broadband::MatchTexts& t) {
+std::vector<Named> texts(const Request& r, const broadband::Match& m, const broadband::MatchTexts& t,
+                         const std::vector<broadband::LoadSample>& load) {
     std::vector<Named> named;
     if (const std::string p = r.file_of("--netlist"); !p.empty()) named.push_back({"--netlist", p, match_netlist(m, t)});
     if (const std::string p = r.file_of("--s2p"); !p.empty()) named.push_back({"--s2p", p, match_touchstone(m, t)});
+    if (const std::string p = r.file_of("--svg"); !p.empty()) named.push_back({"--svg", p, match_picture_svg(m, t, load)});
     named.push_back({"-o", r.file_of("-o"), r.csv ? match_csv(m, t) : match_report(m, t)});
     return named;
 }
@@ -114,7 +117,7 @@ int run_match(const Request& r) {
     const broadband::MatchTexts t{console::visible_text(r.file),
                                   r.design.series == design::Series::exact ? "exact" : design::series_name(r.design.series),
                                   design::device_name(r.file), r.elements, request.losses, rows};
-    const std::vector<Named> named = texts(r, *outcome.match, t);
+    const std::vector<Named> named = texts(r, *outcome.match, t, load);
     if (const std::string error = clash(named, read.file, r.file); !error.empty()) return usage_error(error);
     return write_all(named);
 }

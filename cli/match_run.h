@@ -1,6 +1,6 @@
 #pragma once
 // kestrel --match: a one-port load matched to 50 ohms over a band, its
-// report (or CSV), netlist and Touchstone file.
+// report (or CSV), netlist, Touchstone file and picture.
 #include "cli/command_line.h"
 
 namespace kestrel::cli {
