@@ -4,7 +4,7 @@ node by node here (plain Python, complex Gaussian elimination, the load
 read from its .s1p file by this script's own reader) and its worst
 reflection over the band held to the figures the theory gives; the CSV and
 the ladder's Touchstone file agree with that analysis; each match ends
-within 2 s; usage errors exit 2 with the hint, files that cannot serve
+within 2 s; the picture holds its traces and the bound; usage errors exit 2 with the hint, files that cannot serve
 exit 1 with nothing written. (Under the sanitizers the time is not held.)
 
 argv[1]: the folder of built programs; argv[2]: the source folder.
@@ -16,6 +16,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_runs import check, finish, runner  # noqa: E402
@@ -244,7 +245,7 @@ USAGE = [
     M + ["--series", "E6"],
     M + ["--q-inductor", "0"],
     M + ["--at", "300MHz"],
-    M + ["--svg", "x.svg"],
+    M + ["--bom", "x.csv"],
     M + ["--bench", "x.cir"],
     M + ["--tolerance"],
     ["--match", ANTENNA, "--from", "405MHz", "--to", "295MHz"],
@@ -271,10 +272,61 @@ def check_usage(folder):
               f"{args}: {result.status} {result.err!r}")
 
 
+def floats(element, name):
+    return [float(v) for v in element.get(name).split()]
+
+
+def check_svg(folder):
+    """The picture is well-formed XML; its chart holds the load and the
+    matched input (exact and E24) over the band, the netlist's own input at
+    F1 among them; its plot the same as return loss, and the bound as a line
+    at the report's figure. A picture that cannot be written leaves no file."""
+    svg, netlist = os.path.join(folder, "m.svg"), os.path.join(folder, "m.cir")
+    result = run(M + ["--elements", "10", "--svg", svg, "--netlist", netlist])
+    check(result.status == 0 and result.err == "", f"--svg: {result.status} {result.err!r}")
+    root = ET.parse(svg).getroot()
+    lines = {(e.get("class"), e.get("data-series")): e for e in root.iter("{http://www.w3.org/2000/svg}polyline")}
+    for series in ("load", "input_exact", "input_built"):
+        for cls in ("reflection", "return-loss"):
+            check((cls, series) in lines, f"--svg: no {cls} trace of {series}")
+    chart = {k[1]: e for k, e in lines.items() if k[0] == "reflection"}
+    for series, e in chart.items():
+        freq, re, im = floats(e, "data-freq-hz"), floats(e, "data-re"), floats(e, "data-im")
+        check(len(freq) == len(re) == len(im) > 100, f"--svg: {series} lengths")
+        check(abs(freq[0] - 295e6) < 1 and abs(freq[-1] - 405e6) < 1, f"--svg: {series} from {freq[0]} to {freq[-1]}")
+    load = dict(read_s1p(ANTENNA))
+    zin = input_impedance(open(netlist).read(), 295e6, load[295e6])
+    e = chart["input_built"]
+    g = complex(floats(e, "data-re")[0], floats(e, "data-im")[0])
+    check(abs(g - (zin - 50) / (zin + 50)) < 1e-6, f"--svg: the input at F1 {g}")
+    zl = load[295e6]
+    e = chart["load"]
+    check(abs(complex(floats(e, "data-re")[0], floats(e, "data-im")[0]) - (zl - 50) / (zl + 50)) < 1e-9, "--svg: the load")
+    worst = max(abs(complex(a, b)) for a, b in zip(floats(chart["input_exact"], "data-re"),
+                                                   floats(chart["input_exact"], "data-im")))
+    exact = float(next(line for line in result.out.splitlines() if line.startswith("exact values")).split()[3])
+    check(abs(worst - exact) < 1e-4, f"--svg: worst exact {worst} against {exact}")
+    plot = lines[("return-loss", "input_exact")]
+    check(len(floats(plot, "data-freq-hz")) == len(floats(plot, "data-values")), "--svg: plot lengths")
+    bound = [e for e in root.iter("{http://www.w3.org/2000/svg}line") if e.get("class") == "bound"]
+    report = next(line for line in result.out.splitlines() if line.startswith("Bode-Fano bound"))
+    rl = float(report.split("return loss <= ")[1].split()[0])
+    check(len(bound) == 1 and abs(float(bound[0].get("data-return-loss-db")) - rl) < 0.006,
+          f"--svg: bound {[b.attrib for b in bound]} against {rl}")
+    edges = sorted(float(e.get("data-freq-hz")) for e in root.iter("{http://www.w3.org/2000/svg}line")
+                   if e.get("class") == "band-edge")
+    check(len(edges) == 2 and abs(edges[0] - 295e6) < 1 and abs(edges[1] - 405e6) < 1, f"--svg: edges {edges}")
+    out_file = os.path.join(folder, "never.txt")
+    result = run(M + ["--svg", os.path.join(folder, "no", "m.svg"), "-o", out_file])
+    check(result.status == 1 and result.err.startswith("kestrel: ") and not os.path.exists(out_file),
+          f"--svg to a missing folder: {result.status} {result.err!r}")
+
+
 def main():
     with tempfile.TemporaryDirectory() as folder:
         check_cases(folder)
         check_csv()
+        check_svg(folder)
         check_usage(folder)
     return finish("kestrel --match: the netlists reach their figures; CSV, Touchstone and errors as expected")
 
