@@ -151,8 +151,10 @@ std::string return_loss_panel(const broadband::Match& m, const std::vector<Match
         const double px = x.pixel(hz(edge) / unit.hz);
         out += draw::line(px, b.top, px, b.bottom).attr("class", "band-edge").number("data-freq-hz", hz(edge))
                    .attr("stroke", draw::palette::FRAME).attr("stroke-dasharray", "6 3").line();
-        out += draw::text_at(px, b.top - 6).attr("text-anchor", "middle").attr("font-size", "12")
-                   .text((edge == m.band.omega1 ? "F1 = " : "F2 = ") + draw::frequency_text(hz(edge)));
+        // Kept above the frame, where an edge lies at the frame's end.
+        const std::string label = (edge == m.band.omega1 ? "F1 = " : "F2 = ") + draw::frequency_text(hz(edge));
+        const double w = draw::text_width(label, 12), at = std::clamp(px, b.left + w / 2, b.right - w / 2);
+        out += draw::text_at(at, b.top - 6).attr("text-anchor", "middle").attr("font-size", "12").text(label);
     }
     const double yb = y.pixel(return_loss(m.bound));
     out += draw::line(x1, yb, x2, yb).attr("class", "bound").number("data-gamma", m.bound)
