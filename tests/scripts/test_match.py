@@ -246,6 +246,7 @@ USAGE = [
     M + ["--q-inductor", "0"],
     M + ["--at", "300MHz"],
     M + ["--bom", "x.csv"],
+    M + ["--svg", "same.out", "-o", "same.out"],
     M + ["--bench", "x.cir"],
     M + ["--tolerance"],
     ["--match", ANTENNA, "--from", "405MHz", "--to", "295MHz"],
