@@ -54,8 +54,8 @@ struct MatchOutcome {
 
 MatchOutcome match_load(const MatchRequest& request);
 
-// The load between its samples: the reflection at 50 ohms linear in
-// frequency, as the band side interpolates.
+// The load's impedance between its samples, its reflection at 50 ohms
+// taken linear in frequency, as the band side interpolates.
 std::complex<double> load_at(const std::vector<LoadSample>& load, double omega);
 
 }  // namespace broadband
