@@ -32,6 +32,11 @@ enum class Stage { input_network, input_stabiliser, input_feed, output_feed, out
 // choke, a bypass to ground.
 enum class Function { signal, block, dc_block, feed, damping, bypass };
 
+// Whether the search chooses the part's value (standard values, a table's
+// parts): every part but those the bias adds (a DC block, a feed, its
+// damping, a bypass), which keep their rule's values.
+inline bool searched(Function f) { return f == Function::signal || f == Function::block; }
+
 struct Part {
     std::string ref;   // "L1", "C2", "R1": the kind's letter and its number in signal order
     Kind kind = Kind::R;

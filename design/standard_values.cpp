@@ -26,13 +26,11 @@ struct Slot {
 
 // The bias's own parts keep the values their rules give (bias.h): only
 // the parts that match and stabilise are searched.
-bool varied(const Part& p) { return p.function == Function::signal || p.function == Function::block; }
-
 std::vector<Slot> standard_slots(const Schematic& s) {
     std::vector<Slot> slots;
     for (std::size_t e = 0; e < s.elements.size(); ++e)
         for (std::size_t p = 0; p < static_cast<std::size_t>(s.elements[e].count); ++p)
-            if ((s.elements[e].parts[p].standard || s.elements[e].parts[p].sold) && varied(s.elements[e].parts[p]))
+            if ((s.elements[e].parts[p].standard || s.elements[e].parts[p].sold) && searched(s.elements[e].parts[p].function))
                 slots.push_back({e, p});
     return slots;
 }

@@ -110,7 +110,7 @@ std::optional<Schematic> nearest_table_values(const Schematic& exact, const Part
     for (Element& e : s.elements)
         for (int i = 0; i < e.count; ++i) {
             Part& p = e.parts[static_cast<std::size_t>(i)];
-            if (p.sold) continue;
+            if (p.sold || !searched(p.function)) continue;
             const parts::Part* sold = nearest_bought(p.kind, p.exact, parts);
             if (!sold) {
                 if (why)

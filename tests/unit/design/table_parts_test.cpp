@@ -131,6 +131,31 @@ TEST(TableParts, TheDegenerationIsOfTheTable) {
     EXPECT_TRUE(model);
 }
 
+// The bias's own parts keep their rules' values with a table too: a
+// 180 pF bypass, above the 0402 capacitors that resonate above F, once
+// refused every design of bias and feedback.
+TEST(TableParts, TheBiasKeepsItsOwnValues) {
+    const design::BandInput band = band_of("BFU520_05V0_010mA_NF_SP.s2p", 915e6);
+    design::DesignOptions o = table_options(design::Goal::noise, "0402");
+    o.bias = design::BiasChoice::feed;
+    o.feedback = {design::FeedbackMode::value, 1.5e-9, 10.0, {}};
+    const auto outcome = design::design_amplifier(band, o);
+    ASSERT_TRUE(outcome.design) << outcome.error;
+    int bias_parts = 0;
+    for (const design::Element& e : outcome.design->schematic.elements)
+        for (int i = 0; i < e.count; ++i) {
+            const design::Part& p = e.parts[static_cast<std::size_t>(i)];
+            if (design::searched(p.function)) {
+                EXPECT_NE(p.sold, nullptr) << p.ref;
+            } else {
+                ++bias_parts;
+                EXPECT_EQ(p.sold, nullptr) << p.ref;
+            }
+        }
+    EXPECT_GE(bias_parts, 6);
+    EXPECT_TRUE(outcome.design->feedback.miss.met());
+}
+
 TEST(TableParts, OutsideTheRangeNoPartIsTaken) {
     const auto table = *parts::generic_table("0402");
     design::PartsChoice choice;
