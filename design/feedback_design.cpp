@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "design/design.h"
-#include "design/processors.h"
 #include "design/table_parts.h"
+#include "numeric/processors.h"
 #include "numeric/shortest_text.h"
 #include "numeric/constants.h"
 
@@ -96,7 +96,7 @@ DesignOutcome automatic(const BandInput& band, const DesignOptions& options) {
         for (std::size_t i; (i = next++) < tries.size();) outcomes[i] = with_inductor(band, options, tries[i]);
     };
     std::vector<std::thread> pool;
-    const std::size_t threads = std::min<std::size_t>(processors_allowed(), tries.size());
+    const std::size_t threads = std::min<std::size_t>(numeric::processors_allowed(), tries.size());
     for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();

@@ -8,8 +8,8 @@
 
 #include "design/circuit_response.h"
 #include "design/part_sampler.h"
-#include "design/processors.h"
 #include "design/quick_chain.h"
+#include "numeric/processors.h"
 #include "twoport/decibel.h"
 #include "twoport/stability.h"
 
@@ -176,7 +176,7 @@ ToleranceRun tolerance_run(const AmplifierCircuit& amplifier, const std::vector<
     run.samples.resize(values.size());
     for (std::size_t k = 0; k < values.size(); ++k) run.samples[k].values = std::move(values[k]);
     const std::size_t count = run.samples.size();
-    if (threads == 0) threads = processors_allowed();
+    if (threads == 0) threads = numeric::processors_allowed();
     const std::size_t workers = std::clamp<std::size_t>(count / SAMPLES_A_THREAD, 1, threads);
     // Consecutive blocks, a few a thread so that one slowed by the rest of
     // the machine holds up little; each sample is its own, so the run is

@@ -9,11 +9,8 @@
 #include <thread>
 #include <vector>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 #include "kestrel/precision.h"
+#include "numeric/processors.h"
 
 namespace kestrel {
 namespace {
@@ -350,20 +347,8 @@ Best search_rows(const Fixed& x, const Axes& a, Best best, long long k0, long lo
 // others would cost more than they save.
 constexpr long long SERIAL_POINTS = 1 << 16;
 
-// The processors of the machine that this program may run on (fewer than
-// the machine's when it is started with an affinity mask, as by taskset).
-unsigned processor_count() {
-    unsigned count = std::max(1u, std::thread::hardware_concurrency());
-#ifdef __linux__
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        count = std::min(count, static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed))));
-#endif
-    return count;
-}
-
 unsigned worker_count(unsigned threads, long long points) {
-    if (threads == 0) threads = points * points < SERIAL_POINTS ? 1 : processor_count();
+    if (threads == 0) threads = points * points < SERIAL_POINTS ? 1 : numeric::processors_allowed();
     return static_cast<unsigned>(std::min<long long>(threads, std::max(points, 1LL)));
 }
 

@@ -1,4 +1,4 @@
-#include "design/processors.h"
+#include "numeric/processors.h"
 
 #include <algorithm>
 #include <thread>
@@ -7,7 +7,7 @@
 #include <sched.h>
 #endif
 
-namespace design {
+namespace numeric {
 
 unsigned processors_allowed() {
     unsigned count = std::max(1u, std::thread::hardware_concurrency());
@@ -19,4 +19,4 @@ unsigned processors_allowed() {
     return count;
 }
 
-}  // namespace design
+}  // namespace numeric
