@@ -76,16 +76,17 @@ def solve(a, b):
     return x
 
 
-def input_impedance(netlist, hz, z_load):
-    """The impedance at node in: 1 A driven into it, the load's impedance
-    from node load to ground, each R, L, C line an admittance."""
+def nodal(netlist, hz, z_load):
+    """The netlist's nodal admittance matrix at hz, the load's impedance
+    from node load to ground, each R, L, C line an admittance; and its
+    nodes' indices."""
+    s = 2j * math.pi * hz
     branches = []
     for line in netlist.splitlines():
         w = line.split()
         if not w or w[0].startswith("*"):
             continue
         kind = w[0][0].upper()
-        s = 2j * math.pi * hz
         if kind == "X":
             branches.append((w[1], w[2], 1 / z_load))
         elif kind == "V":
@@ -102,7 +103,13 @@ def input_impedance(netlist, hz, z_load):
                 y[index[p]][index[p]] += g
                 if q != "0":
                     y[index[p]][index[q]] -= g
-    current = [0j] * len(nodes)
+    return y, index
+
+
+def input_impedance(netlist, hz, z_load):
+    """The impedance at node in: 1 A driven into it."""
+    y, index = nodal(netlist, hz, z_load)
+    current = [0j] * len(index)
     current[index["in"]] = 1
     return solve(y, current)[index["in"]]
 
@@ -119,31 +126,8 @@ def worst_over(netlist, load, f1, f2):
 def loss_to_load_db(netlist, hz, z_load):
     """1 - GT in dB: a 1 V source behind 50 ohms at node in (its Norton
     form), the power into the load's resistance."""
-    driven = netlist + "\nRSOURCE in 0 50\n"
-    s = 2j * math.pi * hz
-    branches = []
-    for line in driven.splitlines():
-        w = line.split()
-        if not w or w[0].startswith("*"):
-            continue
-        kind = w[0][0].upper()
-        if kind == "X":
-            branches.append((w[1], w[2], 1 / z_load))
-        elif kind == "V":
-            branches.append((w[1], w[2], 1e12))
-        else:
-            v = number(w[3])
-            branches.append((w[1], w[2], {"R": 1 / v, "L": 1 / (s * v), "C": s * v}[kind]))
-    nodes = sorted({n for b in branches for n in b[:2]} - {"0"})
-    index = {n: i for i, n in enumerate(nodes)}
-    y = [[0j] * len(nodes) for _ in nodes]
-    for a, b, g in branches:
-        for p, q in ((a, b), (b, a)):
-            if p != "0":
-                y[index[p]][index[p]] += g
-                if q != "0":
-                    y[index[p]][index[q]] -= g
-    current = [0j] * len(nodes)
+    y, index = nodal(netlist + "\nRSOURCE in 0 50\n", hz, z_load)
+    current = [0j] * len(index)
     current[index["in"]] = 1 / 50
     v = solve(y, current)[index["load"]]
     return -10 * math.log10(abs(v) ** 2 * (1 / z_load).real * 200)
